@@ -1,0 +1,30 @@
+// ROM BIOS: data area, keyboard (16h), clock (1Ah, timer interrupt 8 and 1Ch), equipment
+// (11h), memory size (12h), model bytes.
+#pragma once
+
+#include <cstdint>
+
+namespace machine {
+
+class Machine;
+
+class Bios {
+ public:
+  explicit Bios(Machine& m);
+
+  // Timer ticks that became due since the last call (18.2 per second of machine time).
+  unsigned dueTimerTicks();
+
+  // Host keyboard input: one key stroke into the type-ahead buffer, and the shift flags
+  // byte at 0040:0017 (bit 0 right Shift, 1 left Shift, 2 Ctrl, 3 Alt).
+  void keyStroke(uint8_t scanCode, uint8_t ascii);
+  void setShiftFlags(uint8_t flags);
+  uint8_t shiftFlags() const;
+  bool keyBufferEmpty() const;
+
+ private:
+  Machine& m_;
+  uint64_t lastTickMicros_ = 0;
+};
+
+}  // namespace machine

@@ -1,0 +1,18 @@
+// Settings of the emulated PC, filled from the host options.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace machine {
+
+struct MachineConfig {
+  unsigned conventionalKb = 560;  // free conventional memory when the program starts
+  unsigned emsKb = 4096;          // 0: no expanded-memory manager
+  bool mousePresent = true;
+  std::string video = "vga-vesa";
+  std::map<char, std::string> drives;  // upper-case letter -> host directory
+  std::string lpt1, lpt2;               // printer port destinations: file or "|command"
+};
+
+}  // namespace machine

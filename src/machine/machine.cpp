@@ -1,0 +1,127 @@
+#include "machine/machine.h"
+
+#include "machine/bios.h"
+#include "machine/dos.h"
+#include "machine/ems.h"
+#include "machine/mouse.h"
+#include "machine/video/video.h"
+
+namespace machine {
+
+namespace {
+constexpr uint8_t kIret = 0xCF;
+constexpr uint8_t kTimerVector = 0x08;
+// Interrupts that one safe point may deliver in a burst after a long busy stretch; the
+// rest are dropped the way a PC loses ticks when interrupts stay off too long.
+constexpr unsigned kMaxTicksPerSafePoint = 4;
+}  // namespace
+
+Machine::Machine(const MachineConfig& config, HostLink* host)
+    : config_(config), host_(host), ports_(0x10000, nullptr) {
+  bios_ = std::make_unique<Bios>(*this);
+  dos_ = std::make_unique<Dos>(*this);
+  ems_ = std::make_unique<Ems>(*this);
+  mouse_ = std::make_unique<MouseDriver>(*this);
+  video_ = std::make_unique<Video>(*this);
+}
+
+Machine::~Machine() = default;
+
+bool Machine::isNative(FarAddr a) const {
+  return a.seg == kNativeSegment && a.off % 4 == 0 && a.off / 4u < natives_.size();
+}
+
+FarAddr Machine::registerNative(NativeRoutine routine) {
+  const auto index = uint16_t(natives_.size());
+  natives_.push_back(std::move(routine));
+  const FarAddr a{kNativeSegment, uint16_t(index * 4)};
+  memory_.write8(a.linear(), kIret);
+  return a;
+}
+
+FarAddr Machine::getVector(uint8_t vector) const {
+  const uint32_t at = uint32_t(vector) * 4;
+  return FarAddr{memory_.read16(at + 2), memory_.read16(at)};
+}
+
+void Machine::setVector(uint8_t vector, FarAddr routine) {
+  const uint32_t at = uint32_t(vector) * 4;
+  memory_.write16(at, routine.off);
+  memory_.write16(at + 2, routine.seg);
+}
+
+void Machine::callFar(FarAddr routine, Regs& regs) {
+  // An address outside the native area holds no code we can run: it behaves as an IRET.
+  if (!isNative(routine)) return;
+  // Copy: the routine may register further routines and grow the table.
+  NativeRoutine fn = natives_[routine.off / 4u];
+  fn(regs);
+}
+
+void Machine::interrupt(uint8_t vector, Regs& regs) {
+  safePoint();
+  // INT clears IF for the handler; IRET restores the caller's flag.
+  const bool saved = interruptFlag_;
+  interruptFlag_ = false;
+  callFar(getVector(vector), regs);
+  interruptFlag_ = saved;
+}
+
+void Machine::raiseHardware(uint8_t vector) {
+  Regs regs;
+  ++hardwareDepth_;
+  interruptFlag_ = false;
+  callFar(getVector(vector), regs);
+  interruptFlag_ = true;
+  --hardwareDepth_;
+}
+
+void Machine::setInterruptsEnabled(bool on) {
+  interruptFlag_ = on;
+  if (on) safePoint();
+}
+
+void Machine::safePoint() {
+  if (!interruptFlag_ || hardwareDepth_ > 0) return;
+  unsigned ticks = bios_->dueTimerTicks();
+  if (ticks > kMaxTicksPerSafePoint) ticks = kMaxTicksPerSafePoint;
+  for (unsigned i = 0; i < ticks; ++i) raiseHardware(kTimerVector);
+  ++hardwareDepth_;
+  interruptFlag_ = false;
+  mouse_->deliverPending();
+  interruptFlag_ = true;
+  --hardwareDepth_;
+}
+
+void Machine::idle() {
+  // A service that waits (the BIOS keyboard, say) runs with interrupts on, as the BIOS does.
+  const bool saved = interruptFlag_;
+  interruptFlag_ = true;
+  if (host_) host_->idle(*this);
+  safePoint();
+  interruptFlag_ = saved;
+}
+
+uint64_t Machine::microseconds() {
+  if (host_) return host_->microseconds();
+  // Without a host, time moves a little with every question so busy waits end.
+  fallbackClock_ += 100;
+  return fallbackClock_;
+}
+
+void Machine::attachPorts(uint16_t first, uint16_t count, PortDevice* device) {
+  for (uint32_t p = first; p < uint32_t(first) + count && p < ports_.size(); ++p) {
+    ports_[p] = device;
+  }
+}
+
+uint8_t Machine::portIn(uint16_t port) {
+  PortDevice* d = ports_[port];
+  return d ? d->in(port) : 0xFF;
+}
+
+void Machine::portOut(uint16_t port, uint8_t value) {
+  if (PortDevice* d = ports_[port]) d->out(port, value);
+}
+
+}  // namespace machine
