@@ -1,0 +1,6 @@
+// Signed 16.16 fixed point.
+#pragma once
+
+#include <cstdint>
+
+using Fixed = int32_t;
