@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "machine/regs.h"
+
 namespace machine {
 
 class Machine;
@@ -23,8 +25,16 @@ class Bios {
   bool keyBufferEmpty() const;
 
  private:
+  void initDataArea();
+  void installVectors();
+  void keyboardService(Regs& r);  // INT 16h
+  void clockService(Regs& r);     // INT 1Ah
+  void timerInterrupt(Regs& r);   // INT 8
+  uint16_t takeKey();             // buffer must not be empty
+  uint16_t firstKey() const;
+
   Machine& m_;
-  uint64_t lastTickMicros_ = 0;
+  uint64_t ticksSeen_ = 0;  // 18.2 Hz ticks of machine time already handed out
 };
 
 }  // namespace machine

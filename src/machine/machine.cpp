@@ -27,8 +27,12 @@ Machine::Machine(const MachineConfig& config, HostLink* host)
 
 Machine::~Machine() = default;
 
-bool Machine::isNative(FarAddr a) const {
-  return a.seg == kNativeSegment && a.off % 4 == 0 && a.off / 4u < natives_.size();
+const NativeRoutine* Machine::findNative(FarAddr a) const {
+  if (a.seg == kNativeSegment && a.off % 4 == 0 && a.off / 4u < natives_.size()) {
+    return &natives_[a.off / 4u];
+  }
+  const auto placed = placedNatives_.find(a.linear());
+  return placed == placedNatives_.end() ? nullptr : &placed->second;
 }
 
 FarAddr Machine::registerNative(NativeRoutine routine) {
@@ -37,6 +41,11 @@ FarAddr Machine::registerNative(NativeRoutine routine) {
   const FarAddr a{kNativeSegment, uint16_t(index * 4)};
   memory_.write8(a.linear(), kIret);
   return a;
+}
+
+void Machine::registerNativeAt(FarAddr at, NativeRoutine routine) {
+  placedNatives_[at.linear()] = std::move(routine);
+  memory_.write8(at.linear(), kIret);
 }
 
 FarAddr Machine::getVector(uint8_t vector) const {
@@ -52,9 +61,10 @@ void Machine::setVector(uint8_t vector, FarAddr routine) {
 
 void Machine::callFar(FarAddr routine, Regs& regs) {
   // An address outside the native area holds no code we can run: it behaves as an IRET.
-  if (!isNative(routine)) return;
+  const NativeRoutine* found = findNative(routine);
+  if (!found) return;
   // Copy: the routine may register further routines and grow the table.
-  NativeRoutine fn = natives_[routine.off / 4u];
+  NativeRoutine fn = *found;
   fn(regs);
 }
 

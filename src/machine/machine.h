@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ class Machine {
   void callFar(FarAddr routine, Regs& regs);
   // A fresh address in the ROM segment that runs `routine` when called or used as a vector.
   FarAddr registerNative(NativeRoutine routine);
+  // The same at a chosen address in mapped memory, for a driver whose segment must hold
+  // more than code (the EMS device name, say).
+  void registerNativeAt(FarAddr at, NativeRoutine routine);
   FarAddr getVector(uint8_t vector) const;
   void setVector(uint8_t vector, FarAddr routine);
 
@@ -82,13 +86,14 @@ class Machine {
   }
 
  private:
-  bool isNative(FarAddr a) const;
+  const NativeRoutine* findNative(FarAddr a) const;
   void raiseHardware(uint8_t vector);
 
   MachineConfig config_;
   HostLink* host_;
   Memory memory_;
   std::vector<NativeRoutine> natives_;
+  std::map<uint32_t, NativeRoutine> placedNatives_;  // by linear address
   std::vector<PortDevice*> ports_;
   bool interruptFlag_ = true;
   int hardwareDepth_ = 0;

@@ -1,0 +1,32 @@
+// A host for device tests: a clock the test sets, and an idle step the test scripts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "machine/host_link.h"
+#include "machine/machine.h"
+
+namespace testing_host {
+
+class FakeHost : public machine::HostLink {
+ public:
+  uint64_t microseconds() override {
+    now += step;
+    return now;
+  }
+  void idle(machine::Machine& m) override {
+    ++idleCalls;
+    if (onIdle) onIdle(m);
+  }
+
+  uint64_t now = 0;
+  uint64_t step = 0;  // time that passes with every look at the clock
+  int idleCalls = 0;
+  std::function<void(machine::Machine&)> onIdle;
+};
+
+// Machine time at which tick n of the 18.2 Hz timer falls due (rounded up to a microsecond).
+constexpr uint64_t tickTime(uint64_t n) { return (n * 65536 * 1000000 + 1193181) / 1193182; }
+
+}  // namespace testing_host
