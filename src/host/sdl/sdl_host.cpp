@@ -1,0 +1,196 @@
+#include "host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+
+#include "host/headless/script_runner.h"
+#include "host/sdl/presenter.h"
+#include "host/sdl/sdl_keys.h"
+#include "host/timer_ticks.h"
+#include "machine/bios.h"
+#include "machine/machine.h"
+#include "machine/mouse.h"
+#include "machine/video/video.h"
+
+namespace host {
+
+namespace {
+
+constexpr char kTitle[] = "qUOl-pAINt!";
+// While the program is busy the window is refreshed at most this often.
+constexpr uint64_t kBusyRefreshMicros = 1000000 / 70;
+
+// SDL's video subsystem, shut down after everything that uses it.
+struct SdlVideo {
+  SdlVideo() : ready(SDL_Init(SDL_INIT_VIDEO) == 0) {}
+  ~SdlVideo() {
+    if (ready) SDL_Quit();
+  }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  const bool ready;
+};
+
+class SdlHost : public HostFront {
+ public:
+  explicit SdlHost(const Script* script) {
+    if (script) runner_.emplace(*script);
+  }
+
+  bool open(const HostOptions& options, std::string& error) {
+    if (!video_.ready) {
+      error = SDL_GetError();
+      return false;
+    }
+    return presenter_.open(kTitle, options.scale, options.fullscreen, error);
+  }
+
+  uint64_t microseconds() override {
+    const uint64_t now = sinceStart();
+    // A busy program does not idle: keep the window alive from its clock readings.
+    if (machine_ && !busy_ && now - lastRefresh_ >= kBusyRefreshMicros) {
+      busy_ = true;
+      refresh(*machine_);
+      pollEvents(*machine_);
+      busy_ = false;
+    }
+    return now;
+  }
+
+  void idle(machine::Machine& m) override {
+    refresh(m);
+    if (runner_) {
+      MachineTarget target(m);
+      if (runner_->step(target) == IdleOutcome::Input) {
+        pollEvents(m);
+        return;
+      }
+    }
+    waitForInputOrTick(m);
+  }
+
+  void displayChanged(machine::Machine&) override { presenter_.invalidate(); }
+
+ private:
+  uint64_t sinceStart() const {
+    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now() - start_)
+                        .count());
+  }
+
+  void refresh(machine::Machine& m) {
+    lastRefresh_ = sinceStart();
+    m.video().scanOut(frame_);
+    presenter_.show(frame_);
+  }
+
+  // Sleeps without using the processor until an event comes or the next clock tick is due.
+  void waitForInputOrTick(machine::Machine& m) {
+    const uint64_t now = sinceStart();
+    const uint64_t due = microsecondsOfNextTick(now);
+    const int timeoutMs = int((due - now + 999) / 1000);
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeoutMs)) handle(e, m);
+    pollEvents(m);
+  }
+
+  void pollEvents(machine::Machine& m) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, m);
+  }
+
+  void handle(const SDL_Event& e, machine::Machine& m) {
+    switch (e.type) {
+      case SDL_QUIT:
+        windowClosed();
+        return;
+      case SDL_WINDOWEVENT:
+        windowEvent(e.window);
+        return;
+      case SDL_MOUSEMOTION:
+        pointerAt(e.motion.x, e.motion.y, m);
+        return;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        button(e.button, m);
+        return;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        key(e.key, m);
+        return;
+      default:
+        return;
+    }
+  }
+
+  void windowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_ENTER:
+        SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
+        return;
+      case SDL_WINDOWEVENT_LEAVE:
+        SDL_ShowCursor(SDL_ENABLE);
+        return;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        presenter_.invalidate();
+        return;
+      case SDL_WINDOWEVENT_CLOSE:
+        windowClosed();
+        return;
+      default:
+        return;
+    }
+  }
+
+  void pointerAt(int windowX, int windowY, machine::Machine& m) {
+    int x = 0, y = 0;
+    if (runner_ || !presenter_.toDisplay(windowX, windowY, x, y)) return;
+    m.mouse().hostMove(x, y, presenter_.displayWidth(), presenter_.displayHeight());
+  }
+
+  void button(const SDL_MouseButtonEvent& b, machine::Machine& m) {
+    if (runner_) return;
+    const unsigned bit = b.button == SDL_BUTTON_LEFT ? 1u : b.button == SDL_BUTTON_RIGHT ? 2u : 0u;
+    if (bit == 0) return;
+    pointerAt(b.x, b.y, m);
+    buttons_ = b.state == SDL_PRESSED ? (buttons_ | bit) : (buttons_ & ~bit);
+    m.mouse().hostButtons(buttons_);
+  }
+
+  void key(const SDL_KeyboardEvent& k, machine::Machine& m) {
+    if (runner_) return;
+    const uint8_t flags = shiftFlagsFromSdl(k.keysym.mod);
+    m.bios().setShiftFlags(flags);
+    KeyPress press;
+    if (k.type != SDL_KEYDOWN || !keyFromSdl(k.keysym.sym, press)) return;
+    const KeyCode code = keyCode(press, flags);
+    if (code.scan != 0) m.bios().keyStroke(code.scan, code.ascii);
+  }
+
+  // The user closed the window. For now that powers the machine off; the program is
+  // not asked to quit.
+  [[noreturn]] void windowClosed() { throw machine::PowerOff{0}; }
+
+  SdlVideo video_;
+  Presenter presenter_;
+  std::optional<ScriptRunner> runner_;
+  machine::Frame frame_;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  uint64_t lastRefresh_ = 0;
+  bool busy_ = false;
+  unsigned buttons_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<HostFront> openSdlHost(const HostOptions& options, const Script* script,
+                                       std::string& error) {
+  auto front = std::make_unique<SdlHost>(script);
+  if (!front->open(options, error)) return nullptr;
+  return front;
+}
+
+}  // namespace host

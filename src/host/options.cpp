@@ -1,0 +1,190 @@
+#include "host/options.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <string_view>
+
+namespace host {
+
+namespace {
+
+// An option's action: store `value` (empty for a switch) or answer an error text.
+using Apply = std::string (*)(HostOptions& o, const std::string& value);
+
+struct OptionRow {
+  std::string_view name;
+  std::string_view valueName;  // empty: a switch without a value
+  std::string_view meaning;
+  Apply apply;
+};
+
+bool parseUnsigned(const std::string& text, unsigned max, unsigned& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return !text.empty() && ec == std::errc() && ptr == end && out <= max;
+}
+
+std::string numberError(unsigned max) {
+  return "takes a whole number from 0 to " + std::to_string(max);
+}
+
+std::string applyVideo(HostOptions& o, const std::string& value) {
+  static constexpr std::array<std::string_view, 8> kKinds = {
+      "vga-vesa", "vga", "ega", "cga", "mcga", "hercules", "tandy", "amstrad"};
+  for (std::string_view kind : kKinds) {
+    if (value == kind) {
+      o.machine.video = value;
+      return {};
+    }
+  }
+  // A letter of the Super-VGA card list, a to t.
+  if (value.size() == 1 && std::tolower(uint8_t(value[0])) >= 'a' &&
+      std::tolower(uint8_t(value[0])) <= 't') {
+    o.machine.video = std::string(1, char(std::tolower(uint8_t(value[0]))));
+    return {};
+  }
+  return "'" + value +
+         "' is not an adapter: use vga-vesa, vga, ega, cga, mcga, hercules, tandy, amstrad "
+         "or a card letter a to t";
+}
+
+std::string applyKb(unsigned& field, unsigned max, const std::string& value) {
+  return parseUnsigned(value, max, field) ? std::string() : numberError(max);
+}
+
+std::string applyDrive(HostOptions& o, const std::string& value) {
+  namespace fs = std::filesystem;
+  if (value.size() < 3 || value[1] != '=' || !std::isalpha(uint8_t(value[0]))) {
+    return "takes L=DIR, a drive letter and a host directory (for example C=.)";
+  }
+  std::error_code ec;
+  const fs::path dir = fs::absolute(value.substr(2), ec);
+  if (ec || !fs::is_directory(dir, ec)) return "'" + value.substr(2) + "' is not a directory";
+  o.machine.drives[char(std::toupper(uint8_t(value[0])))] = dir.lexically_normal().string();
+  return {};
+}
+
+std::string applyScale(HostOptions& o, const std::string& value) {
+  unsigned scale = 0;
+  if (!parseUnsigned(value, 16, scale) || scale == 0) return "takes a whole number from 1 to 16";
+  o.scale = int(scale);
+  return {};
+}
+
+std::string applyName(std::string& field, const std::string& value) {
+  if (value.empty()) return "needs a name";
+  field = value;
+  return {};
+}
+
+constexpr unsigned kMaxEmsKb = 32768;  // LIM 4.0 addresses at most 32 MB
+constexpr unsigned kMaxConventionalKb = 640;
+
+const std::array<OptionRow, 13> kOptions = {{
+    {"--headless", "", "no window; virtual clock; pixels only through shots",
+     [](HostOptions& o, const std::string&) { o.headless = true; return std::string(); }},
+    {"--script", "FILE", "input script; without --headless it drives the real window",
+     [](HostOptions& o, const std::string& v) { return applyName(o.script, v); }},
+    {"--shot-at-exit", "FILE.png", "save the display when the run ends",
+     [](HostOptions& o, const std::string& v) { return applyName(o.shotAtExit, v); }},
+    {"--video", "KIND",
+     "emulated adapter: vga-vesa (default), vga, ega, cga, mcga, hercules, tandy, amstrad, "
+     "or a Super-VGA card letter a-t",
+     applyVideo},
+    {"--no-mouse", "", "no mouse driver answers",
+     [](HostOptions& o, const std::string&) { o.machine.mousePresent = false; return std::string(); }},
+    {"--ems-kb", "N", "expanded memory in KB (0: no EMS manager; default 4096)",
+     [](HostOptions& o, const std::string& v) { return applyKb(o.machine.emsKb, kMaxEmsKb, v); }},
+    {"--conventional-kb", "N", "free conventional memory in KB at start (default 560)",
+     [](HostOptions& o, const std::string& v) {
+       return applyKb(o.machine.conventionalKb, kMaxConventionalKb, v);
+     }},
+    {"--drive", "L=DIR",
+     "map drive letter L to a host directory (repeatable; C: is the start directory unless "
+     "given)",
+     applyDrive},
+    {"--lpt1", "DEST", "printer port 1 output: a file, or |command",
+     [](HostOptions& o, const std::string& v) { return applyName(o.machine.lpt1, v); }},
+    {"--lpt2", "DEST", "printer port 2 output: a file, or |command",
+     [](HostOptions& o, const std::string& v) { return applyName(o.machine.lpt2, v); }},
+    {"--scale", "N", "window scale factor (default: the largest that fits the desktop)",
+     applyScale},
+    {"--fullscreen", "", "fill the screen, keeping the display's aspect",
+     [](HostOptions& o, const std::string&) { o.fullscreen = true; return std::string(); }},
+    {"--help", "", "print these options and exit", nullptr},
+}};
+
+const OptionRow* findOption(std::string_view name) {
+  for (const OptionRow& row : kOptions) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+OptionsResult parseHostOptions(const std::vector<std::string>& args,
+                               const std::string& startDirectory, HostOptions& out,
+                               std::string& error) {
+  out.programArgs.assign(args.begin(), args.begin() + (args.empty() ? 0 : 1));
+  bool hostOptionsDone = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (hostOptionsDone || arg.rfind("--", 0) != 0) {
+      out.programArgs.push_back(arg);
+      continue;
+    }
+    // A lone "--" hands everything after it to the program untouched.
+    if (arg == "--") {
+      hostOptionsDone = true;
+      continue;
+    }
+    const size_t eq = arg.find('=');
+    const std::string name = arg.substr(0, eq);
+    const OptionRow* row = findOption(name);
+    if (!row) {
+      error = "unknown option " + name + " (see --help)";
+      return OptionsResult::Error;
+    }
+    if (!row->apply) return OptionsResult::Help;
+    std::string value;
+    if (!row->valueName.empty()) {
+      if (eq != std::string::npos) {
+        value = arg.substr(eq + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        error = name + " needs " + std::string(row->valueName);
+        return OptionsResult::Error;
+      }
+    } else if (eq != std::string::npos) {
+      error = name + " takes no value";
+      return OptionsResult::Error;
+    }
+    if (std::string why = row->apply(out, value); !why.empty()) {
+      error = name + " " + why;
+      return OptionsResult::Error;
+    }
+  }
+  out.machine.drives.try_emplace('C', startDirectory);
+  return OptionsResult::Run;
+}
+
+std::string hostOptionsHelp() {
+  std::string text =
+      "Usage: quolpaint [HOST OPTIONS] [PROGRAM ARGUMENTS]\n"
+      "Everything that is not a host option is the program's own command line.\n\n";
+  for (const OptionRow& row : kOptions) {
+    std::string left = "  " + std::string(row.name);
+    if (!row.valueName.empty()) left += " " + std::string(row.valueName);
+    left.resize(std::max<size_t>(left.size() + 1, 28), ' ');
+    text += left + std::string(row.meaning) + "\n";
+  }
+  text += "  --                          the rest goes to the program as it is\n";
+  return text;
+}
+
+}  // namespace host
