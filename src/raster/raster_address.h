@@ -28,12 +28,17 @@ extern RasterAdapterHooks rasterAdapterHooks;
 
 inline bool rasterIsScreen(const Raster& r) { return r.rowTable != nullptr; }
 
+// The data segment of the block after the chained block whose data segment is given.
+inline uint16_t chainNext(uint16_t dataSeg) { return peekWord(uint16_t(dataSeg - 1), 0); }
+
 void selectPlane(const Raster& r, int p);
 // Makes the block holding row y current; answers y's row inside it.
 int mapRow(Raster& r, int y);
 // Offset of the word holding pixel (x, y) in planeSeg[p] (maps the row, and for banked
 // screens selects the row's bank).
 uint16_t pixelOffset(Raster& r, int x, int y);
+// Offset of row y's first byte (maps the row, selects the bank).
+uint16_t rowOffset(Raster& r, int y);
 FarPtr rowAddress(Raster& r, int y, int p);
 FarPtr pageAliasRowAddress(Raster& r, int y, int p);
 // Rows from y to the end of its block, its bank, or the raster.
