@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bios_fake_host.h"
+#include "device_test_support.h"
 #include "machine/bios.h"
 #include "platform/bios.h"
 #include "platform/machine_link.h"
@@ -27,12 +27,7 @@ class BiosClock : public ::testing::Test {
   }
 
   machine::Regs clockInt(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
-    machine::Regs r;
-    r.ax = ax;
-    r.cx = cx;
-    r.dx = dx;
-    softwareInterrupt(0x1A, r);
-    return r;
+    return testing_host::intCall(0x1A, ax, 0, cx, dx);
   }
 
   FarPtr vector(uint8_t n) { return FarPtr{peekWord(0, uint16_t(n * 4 + 2)), peekWord(0, uint16_t(n * 4))}; }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bios_fake_host.h"
+#include "device_test_support.h"
 #include "machine/bios.h"
 #include "platform/bios.h"
 #include "platform/machine_link.h"

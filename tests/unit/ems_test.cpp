@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "device_test_support.h"
 #include "machine/machine.h"
 #include "platform/ems.h"
 #include "platform/machine_link.h"
@@ -21,12 +22,7 @@ class Ems : public ::testing::Test {
   Ems() : m(withEms(256)) { platformAttach(&m); }  // 16 pages
 
   machine::Regs ems(uint16_t ax, uint16_t bx = 0, uint16_t dx = 0) {
-    machine::Regs r;
-    r.ax = ax;
-    r.bx = bx;
-    r.dx = dx;
-    softwareInterrupt(0x67, r);
-    return r;
+    return testing_host::intCall(0x67, ax, bx, 0, dx);
   }
 
   void counts(uint16_t* freePages, uint16_t* total) { emsPageCounts(freePages, total); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "device_test_support.h"
 #include "machine/machine.h"
 #include "machine/mouse.h"
 #include "platform/machine_link.h"
@@ -32,12 +33,7 @@ class Mouse : public ::testing::Test {
     });
   }
 
-  machine::Regs position() {
-    machine::Regs r;
-    r.ax = 0x03;
-    softwareInterrupt(0x33, r);
-    return r;
-  }
+  machine::Regs position() { return testing_host::intCall(0x33, 0x03); }
 
   machine::Machine m;
   std::vector<Call> calls;

@@ -1,4 +1,5 @@
-// A host for device tests: a clock the test sets, and an idle step the test scripts.
+// Device test helpers: a host with a clock the test sets and an idle step it scripts, and
+// a one-line software interrupt.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 
 #include "machine/host_link.h"
 #include "machine/machine.h"
+#include "platform/machine_link.h"
 
 namespace testing_host {
 
@@ -28,5 +30,17 @@ class FakeHost : public machine::HostLink {
 
 // Machine time at which tick n of the 18.2 Hz timer falls due (rounded up to a microsecond).
 constexpr uint64_t tickTime(uint64_t n) { return (n * 65536 * 1000000 + 1193181) / 1193182; }
+
+// INT n with the given registers; answers the registers as the service left them.
+inline machine::Regs intCall(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
+                             uint16_t dx = 0) {
+  machine::Regs r;
+  r.ax = ax;
+  r.bx = bx;
+  r.cx = cx;
+  r.dx = dx;
+  softwareInterrupt(vector, r);
+  return r;
+}
 
 }  // namespace testing_host
