@@ -3,16 +3,7 @@
 // on the switch, so turning a switch on points at the line where the call belongs.
 #pragma once
 
-#include "shell/screen_formats.h"
-
-// Adapter detection and the VESA probe; with it the Tandy memory reservation and the
-// availability check with its warning screen.
-inline constexpr bool kHaveAdapterDetection = false;
-// The text-mode selection screen and the VGA card screen.
-inline constexpr bool kHaveSelectionScreen = false;
-// The preferences file in the home directory.
-inline constexpr bool kHavePreferences = false;
-// The display drivers: video mode, screen raster, pixel layout from the driver.
+// The display drivers: Tandy graphics memory, video mode, screen raster, pixel layout.
 inline constexpr bool kHaveDisplaySetup = false;
 // Default palette, palette slot files, colour cycling and its timer hook.
 inline constexpr bool kHavePalette = false;
@@ -30,15 +21,8 @@ inline constexpr bool kHavePerspective = false;
 inline constexpr bool kHaveSymmetry = false;
 // Loading the initial picture and the Save command.
 inline constexpr bool kHavePictureFiles = false;
-// Expanded-memory initialisation and release.
-inline constexpr bool kHaveExpandedMemory = false;
 // The spare page.
 inline constexpr bool kHaveSparePage = false;
-// Brush, undo buffer, stencil and background rasters; font buffers; printer settings.
+// Brush, undo buffer, stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
 inline constexpr bool kHaveFonts = false;
-inline constexpr bool kHavePrinting = false;
-
-// Without the selection screen a run without a format letter starts in the format that
-// a fresh preferences file remembers: k, VGA 640 x 480 in 16 colours.
-inline constexpr int kDefaultFormat = kFormatDefault;

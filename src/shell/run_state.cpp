@@ -1,6 +1,6 @@
 #include "shell/run_state.h"
 
-#include "shell/pending_parts.h"
+#include "shell/screen_formats.h"
 
 RunState runState;
 
@@ -8,8 +8,8 @@ void runStateReset() {
   runState = RunState{};
   runState.kerning = true;
   runState.emsSwitch = true;
-  runState.currentFormat = kDefaultFormat;
-  runState.lastUsedFormat = kDefaultFormat;
+  runState.currentFormat = kFormatDefault;
+  runState.lastUsedFormat = kFormatDefault;
   runState.formatArgument = kNoFormat;
 }
 

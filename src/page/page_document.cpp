@@ -1,0 +1,116 @@
+#include "page/page_document.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "page/page_file.h"
+#include "raster/raster_copy.h"
+#include "raster/raster_draw.h"
+
+PictureDocument picture;
+PageHooks pageHooks;
+
+void pageDocumentReset() {
+  picture = PictureDocument{};
+  picture.firstPage = 1;
+  std::strcpy(picture.pictureName, kDefaultPictureName);
+}
+
+void pageSetScreen(int width, int height, bool byteWidth) {
+  picture.screenRect = Rect{0, 0, int16_t(width), int16_t(height)};
+  picture.pageWidthUnit = byteWidth ? pixelLayout.pixelsPerByte : pixelLayout.pixelsPerWord;
+  picture.pageWidthMask = uint16_t(picture.pageWidthUnit - 1);
+}
+
+void markChanged() {
+  picture.changed = 1;
+  picture.windowDirty = 1;
+}
+
+void clearChanged() {
+  picture.changed = 0;
+  picture.windowDirty = 0;
+}
+
+void pageClear(bool alsoFile) {
+  rasterFill(picture.page, picture.backgroundColour, alsoFile && picture.pageOnDisk);
+}
+
+void pageRelease() {
+  pageFileDelete();
+  rasterFree(&picture.page);
+  // The alias described the freed memory; it must not outlive it.
+  rasterClear(picture.pageAlias);
+}
+
+namespace {
+
+// The scroll position that keeps a page at least as wide (tall) as the screen on screen.
+int visibleOrigin(int scroll, int pageSize, int screenSize) {
+  return pageSize >= screenSize ? std::min(scroll, pageSize - screenSize) : 0;
+}
+
+}  // namespace
+
+void showPageOnScreen() {
+  Raster* screen = picture.screen;
+  if (!screen || !rasterHasMemory(picture.page)) return;
+  int scrollX = 0;
+  int scrollY = 0;
+  if (pageHooks.viewScroll) pageHooks.viewScroll(&scrollX, &scrollY);
+  const Rect& s = picture.screenRect;
+  const Rect& p = picture.pageRect;
+  const int x0 = visibleOrigin(scrollX, p.w, s.w);
+  const int y0 = visibleOrigin(scrollY, p.h, s.h);
+  if (p.h < s.h) {
+    if (pageHooks.pointerHide) pageHooks.pointerHide();
+    rasterFill(*screen, picture.backgroundColour);
+    if (pageHooks.pointerShow) pageHooks.pointerShow();
+  }
+  rasterCopy(picture.page, x0, y0, *screen, 0, 0, std::min(s.w, p.w), std::min(s.h, p.h));
+}
+
+void takeScreenIntoPage() {
+  Raster* screen = picture.screen;
+  rasterFill(picture.page, picture.backgroundColour);
+  if (screen) {
+    const Rect& s = picture.screenRect;
+    const Rect& p = picture.pageRect;
+    rasterCopy(*screen, 0, 0, picture.page, 0, 0, std::min(s.w, p.w), std::min(s.h, p.h));
+  }
+  markChanged();
+}
+
+int pageSetSize(int width, int height, int planes, bool keepContent) {
+  Raster& page = picture.page;
+  const bool holdsMemory = rasterHasMemory(page);
+  if (holdsMemory && width == picture.requestedWidth && height == picture.pictureHeight &&
+      planes == page.planeCount) {
+    return PAGE_OK;
+  }
+  keepContent = keepContent && holdsMemory;
+  if (keepContent) {
+    if (pageHooks.endToolFeedback) pageHooks.endToolFeedback();
+    showPageOnScreen();
+  }
+  rasterFree(&page);
+
+  picture.requestedWidth = int16_t(std::max(width, 1));
+  const int unit = picture.pageWidthUnit ? picture.pageWidthUnit : 1;
+  const int wide = std::max<int>(picture.requestedWidth, picture.screenRect.w);
+  const int rasterWidth = (wide + unit - 1) / unit * unit;
+  picture.pageRect = Rect{0, 0, int16_t(rasterWidth), int16_t(std::max(height, 1))};
+
+  int result = pageAllocate(planes);
+  if (result == PAGE_FAILED) {
+    picture.pageRect = picture.screenRect;
+    if (pageAllocate(planes) != PAGE_OK) return PAGE_NONE;
+    result = PAGE_SCREEN_SIZED;
+  }
+  if (pageHooks.sizeChanged) pageHooks.sizeChanged();
+  if (keepContent) {
+    takeScreenIntoPage();
+    if (pageHooks.infoRefresh) pageHooks.infoRefresh();
+  }
+  return result;
+}

@@ -1,0 +1,29 @@
+#include "shell/main_loop.h"
+
+#include "page/page_document.h"
+#include "shell/event_loop_standin.h"
+#include "shell/pending_parts.h"
+#include "shell/preferences.h"
+#include "shell/run_state.h"
+
+// The verb of the save-changes question.
+[[maybe_unused]] static constexpr char kQuittingVerb[] = "qUITTINg?";
+
+bool confirmQuit() {
+  static_assert(!kHaveMainScreen, "remove any tool feedback from the screen first");
+  static_assert(!kHaveRequesters, "ask the save-changes question (kQuittingVerb) when changed");
+  clearChanged();
+  static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
+  return true;
+}
+
+void runMainLoop() {
+  for (;;) {
+    static_assert(!kHaveMainScreen, "select tool 2, the default drawing tool");
+    runState.restartRequest = false;
+    runEventLoopStandIn();
+    if (runState.preferencesDirty) prefsWrite();
+    static_assert(!kHaveMainScreen, "call the tool's exit hook and reset it to the no-op");
+    if (confirmQuit()) return;
+  }
+}

@@ -1,0 +1,32 @@
+#include "shell/shutdown.h"
+
+#include "page/page_document.h"
+#include "platform/dos.h"
+#include "raster/ems_placement.h"
+#include "raster/scratch.h"
+#include "shell/directories.h"
+#include "shell/fatal_cleanup.h"
+#include "shell/pending_parts.h"
+#include "shell/preferences.h"
+#include "shell/run_state.h"
+
+void shutDown() {
+  static_assert(!kHavePalette, "stop colour cycling, restore the timer vector and palette");
+  static_assert(!kHavePaintState, "release the undo buffer, brush, stencil and background");
+  static_assert(!kHaveSparePage, "release the spare page");
+  pageRelease();
+  scratchFree();
+  static_assert(!kHaveFonts, "release the font buffers");
+  static_assert(!kHaveInput, "remove the mouse handler and free the pointer buffers");
+  if (emsBasic.active) emsBasicRelease();
+  printerSettings.loaded = false;
+  static_assert(!kHavePalette, "delete the palette slot files b, o, c, s");
+  restoreMachineState();
+  changeToDirectory(runState.startDirectory);
+}
+
+void mergeFreeMemory() {
+  uint16_t got = 0;
+  const uint16_t segment = dosAllocUpto(dosLargestFreeParagraphs(), &got);
+  dosFree(segment);
+}

@@ -1,0 +1,153 @@
+#include "shell/startup.h"
+
+#include <cstring>
+
+#include "page/page_document.h"
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/fatal_exit.h"
+#include "platform/video_bios.h"
+#include "raster/ems_placement.h"
+#include "raster/raster_draw.h"
+#include "raster/scratch.h"
+#include "shell/alert_standin.h"
+#include "shell/command_line.h"
+#include "shell/adapter_detect.h"
+#include "shell/directories.h"
+#include "shell/fatal_cleanup.h"
+#include "shell/format_screen.h"
+#include "shell/initial_file.h"
+#include "shell/pending_parts.h"
+#include "shell/preferences.h"
+#include "shell/run_state.h"
+#include "shell/screen_formats.h"
+#include "shell/test_hooks.h"
+
+namespace {
+
+constexpr uint8_t kCtrlCVector = 0x23;
+
+// Copies a command-line word into a run-state buffer; false when it does not fit.
+bool copyWord(char* out, int size, const char* word) {
+  if (std::strlen(word) >= size_t(size)) return false;
+  std::strcpy(out, word);
+  return true;
+}
+
+void takeCommandLine(int argc, char** argv) {
+  CommandLine line;
+  if (const char* error = parseCommandLine(argc, argv, line)) fatalExit(error);
+  runState.emsSwitch = line.emsSwitch;
+  runState.kerning = line.kerning;
+  runState.formatArgument = line.formatIndex;
+  if (line.initialFile) {
+    runState.initialFileSet = true;
+    // A name longer than any DOS path is no MS-DOS file name: it is checked as an empty one.
+    if (!copyWord(runState.initialFileName, kFileNameBytes, line.initialFile)) {
+      runState.initialFileName[0] = '\0';
+    }
+  }
+  // A home argument longer than any DOS path names no directory: the start one is used.
+  runState.homeArgumentSet =
+      line.homeArgument && copyWord(runState.homeArgument, kDirectoryBytes, line.homeArgument);
+}
+
+void ignoreCtrlC() {
+  dosSetVector(kCtrlCVector, makeFarRoutine([](Regs&) {}));
+}
+
+void saveMachineState() {
+  runState.savedVideoMode = videoGetMode();
+  runState.savedEquipment = biosEquipmentWord();
+  runState.machineStateSaved = true;
+}
+
+void readDirectories() {
+  selectSingleFloppyDrive();
+  readCurrentDirectory(runState.startDirectory);
+  resolveHomeDirectory(runState.homeArgumentSet ? runState.homeArgument : nullptr,
+                       runState.startDirectory, runState.homeDirectory);
+}
+
+// The user left from the selection or warning screen.
+[[noreturn]] void leaveToDos() {
+  restoreMachineState();
+  changeToDirectory(runState.startDirectory);
+  dosExit(0);
+}
+
+// The display setup's share of the start-up, as far as the page and the rasters need it.
+void setUpDisplay(int format) {
+  static_assert(!kHaveDisplaySetup, "set the video mode, screen raster and pointer here");
+  static_assert(!kHaveInput, "start mouse input and the pointer here");
+  static_assert(!kHaveSystemFont, "load the interface font here");
+  if (plotTarget) *plotTarget = PlotTarget{};
+  const ScreenFormat& f = screenFormat(format);
+  pixelLayoutInit(f.bitsPerPixel, f.planes);
+  pageSetScreen(f.width, f.height, false);
+}
+
+int allocateScratch() {
+  const Rect& s = picture.screenRect;
+  const bool offScreen = formatFlags(runState.currentFormat) & MF_OFFSCREEN;
+  return scratchAllocate(s.w, s.h, offScreen, emsBasic.active);
+}
+
+// The page at screen size and the temporary raster buffer; the buffer comes first when
+// memory is short. Answers the page's result.
+int allocatePageAndScratch() {
+  const Rect& s = picture.screenRect;
+  const int planes = pixelLayout.planeCount;
+  const int page = pageSetSize(s.w, s.h, planes, false);
+  if (page == PAGE_NONE) fatalExit(kFatalNoMemory);
+  if (allocateScratch() == 0) return page;
+  pageRelease();
+  if (allocateScratch() != 0) fatalExit(kFatalNoMemory);
+  const int again = pageSetSize(s.w, s.h, planes, false);
+  if (again == PAGE_NONE) fatalExit(kFatalNoMemory);
+  return again;
+}
+
+void buildMainScreen(int pageResult) {
+  static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
+  if (pageResult == PAGE_SCREEN_SIZED) {
+    shellAlert("nOt eNOUGh bASe mEMORy", "for requested page size.");
+  }
+}
+
+void startPicture() {
+  static_assert(!kHaveSymmetry, "centre the symmetry on the page, grid origin to (0, 0)");
+  static_assert(!kHavePerspective, "reset the perspective view");
+  if (!runState.initialFileSet) return;
+  validateInitialFile();
+  static_assert(!kHavePictureFiles, "load the initial picture when the name is still set");
+}
+
+}  // namespace
+
+void startupOnce(int argc, char** argv) {
+  runStateReset();
+  pageDocumentReset();
+  fatalExitSetCleanup(shellFatalCleanup);
+  takeCommandLine(argc, argv);
+  detectDisplay(runState);
+  static_assert(!kHaveDisplaySetup, "reserve Tandy graphics memory (kFatalTandyMemory)");
+  ignoreCtrlC();
+  criticalErrorHandlerInstall();
+}
+
+void startupForFormat(bool restart) {
+  saveMachineState();
+  readDirectories();
+  prefsRead(true);
+  if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
+  if (runState.emsSwitch) emsBasicInit();
+  static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
+  setUpDisplay(runState.currentFormat);
+  static_assert(!kHavePalette, "palette slot files, default palette, file requester directory");
+  static_assert(!kHavePerspective, "reset the perspective parameters here");
+  const int page = allocatePageAndScratch();
+  buildMainScreen(page);
+  startPicture();
+  testHooksAfterStartup();
+}
