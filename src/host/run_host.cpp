@@ -8,7 +8,6 @@
 #include "host/png_writer.h"
 #include "machine/machine.h"
 #include "machine/video/video.h"
-#include "platform/machine_link.h"
 
 namespace host {
 
@@ -40,7 +39,7 @@ std::unique_ptr<HostFront> openFront(const HostOptions& options, const Script* s
 
 }  // namespace
 
-int runHostWith(int argc, char** argv, ProgramMain program, WindowOpener openWindow) {
+int runHostWith(int argc, char** argv, Program program, WindowOpener openWindow) {
   HostOptions options;
   std::string error;
   std::error_code ec;
@@ -66,8 +65,8 @@ int runHostWith(int argc, char** argv, ProgramMain program, WindowOpener openWin
 
   machine::Machine m(options.machine, front.get());
   front->attach(m);
-  platformAttach(&m);
-  int status = runProgram(program, options.programArgs);
+  program.attach(&m);
+  int status = runProgram(program.main, options.programArgs);
   if (!options.shotAtExit.empty()) {
     machine::Frame frame;
     m.video().scanOut(frame);
@@ -76,7 +75,7 @@ int runHostWith(int argc, char** argv, ProgramMain program, WindowOpener openWin
       if (status == 0) status = kStatusBadUsage;
     }
   }
-  platformAttach(nullptr);
+  program.attach(nullptr);
   return status;
 }
 

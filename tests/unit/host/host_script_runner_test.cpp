@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/headless/script_runner.h"
+#include "host/headless/virtual_clock.h"
+#include "machine/host_link.h"
+
+namespace {
+
+// Records what the script does, as text, and shows a fixed display.
+class Recorder : public host::ScriptTarget {
+ public:
+  void pointer(int x, int y, int w, int h) override { log("pointer", x, y, w, h); }
+  void buttons(unsigned bits) override { log("buttons", int(bits)); }
+  void keyStroke(host::KeyCode c) override { log("key", c.scan, c.ascii); }
+  void shiftFlags(uint8_t f) override { log("shift", f); }
+  void scanOut(machine::Frame& f) override { f = frame; }
+  bool textMode() override { return text; }
+  std::string textScreen() override { return "hello\nworld"; }
+
+  machine::Frame frame{640, 400, std::vector<uint32_t>(640 * 400, 0x123456)};
+  bool text = false;
+  std::vector<std::string> events;
+
+ private:
+  template <typename... T>
+  void log(const char* what, T... values) {
+    std::ostringstream s;
+    s << what;
+    ((s << ' ' << int(values)), ...);
+    events.push_back(s.str());
+  }
+};
+
+host::ScriptRunner runnerFor(const std::string& text) {
+  host::Script script;
+  std::string error;
+  EXPECT_TRUE(host::parseScript(text, "t.txt", script, error)) << error;
+  return host::ScriptRunner(std::move(script));
+}
+
+// Runs idle steps until power-off; one entry per idle: the inputs it posted, or "tick".
+std::vector<std::string> playAll(host::ScriptRunner& runner, Recorder& target, int& status) {
+  std::vector<std::string> idles;
+  try {
+    for (int i = 0; i < 1000; ++i) {
+      target.events.clear();
+      const bool tick = runner.step(target) == host::IdleOutcome::Tick;
+      std::string joined = tick ? "tick" : "";
+      for (const auto& e : target.events) joined += (joined.empty() ? "" : ", ") + e;
+      idles.push_back(joined);
+    }
+  } catch (const machine::PowerOff& off) {
+    status = off.status;
+  }
+  return idles;
+}
+
+TEST(HostScriptRunner, EachIdlePostsOneInput) {
+  Recorder target;
+  host::ScriptRunner runner = runnerFor("click 3 4\nkey a\n");
+  int status = -1;
+  EXPECT_EQ(playAll(runner, target, status),
+            (std::vector<std::string>{"pointer 3 4 640 400", "buttons 1", "buttons 0",
+                                      "key 30 97"}));
+  EXPECT_EQ(status, 0);
+}
+
+TEST(HostScriptRunner, TextModePointsAreCellCentres) {
+  Recorder target;
+  target.text = true;
+  target.frame = {720, 400, std::vector<uint32_t>(720 * 400)};
+  host::ScriptRunner runner = runnerFor("move 0 0\nmove 79 24\n");
+  int status = -1;
+  EXPECT_EQ(playAll(runner, target, status),
+            (std::vector<std::string>{"pointer 4 8 720 400", "pointer 715 392 720 400"}));
+}
+
+TEST(HostScriptRunner, KeyModifiersLastForTheKeyOnlyButHoldStays) {
+  Recorder target;
+  host::ScriptRunner runner = runnerFor("key A\nhold ctrl\nkey b\nfree ctrl\nkey b\n");
+  int status = -1;
+  EXPECT_EQ(playAll(runner, target, status),
+            (std::vector<std::string>{"shift 2, key 30 65", "shift 0, shift 4", "key 48 2",
+                                      "shift 0", "key 48 98"}));
+}
+
+TEST(HostScriptRunner, WaitLetsTicksPassAndEndStops) {
+  Recorder target;
+  host::ScriptRunner runner = runnerFor("wait 0\nwait 2\nkey x\nend\nkey y\n");
+  int status = -1;
+  EXPECT_EQ(playAll(runner, target, status),
+            (std::vector<std::string>{"tick", "tick", "key 45 120"}));
+  EXPECT_EQ(status, 0);
+}
+
+TEST(HostScriptRunner, ShotsAndTextsAreWrittenAtOnce) {
+  const auto dir = std::filesystem::temp_directory_path() / "host_runner_test";
+  std::filesystem::remove_all(dir);
+  Recorder target;
+  host::ScriptRunner runner = runnerFor("shot " + (dir / "a/s.png").string() + "\ntext " +
+                                        (dir / "t.txt").string() + "\nkey z\n");
+  int status = -1;
+  EXPECT_EQ(playAll(runner, target, status), (std::vector<std::string>{"key 44 122"}));
+  EXPECT_TRUE(std::filesystem::file_size(dir / "a/s.png") > 0);
+  std::ifstream text(dir / "t.txt");
+  std::stringstream content;
+  content << text.rdbuf();
+  EXPECT_EQ(content.str(), "hello\nworld\n");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(HostScriptRunner, AShotThatCannotBeWrittenEndsWithStatus2) {
+  Recorder target;
+  host::ScriptRunner runner = runnerFor("shot /proc/no/such.png\nkey z\n");
+  int status = -1;
+  EXPECT_TRUE(playAll(runner, target, status).empty());
+  EXPECT_EQ(status, 2);
+}
+
+TEST(HostVirtualClock, ATickStepReachesExactlyTheNextTimerTick) {
+  host::VirtualClock clock;
+  for (uint64_t tick = 1; tick <= 40; ++tick) {
+    clock.passTick();
+    const uint64_t now = clock.microseconds();
+    EXPECT_EQ(host::ticksAt(now), tick);
+  }
+  EXPECT_EQ(host::ticksAt(host::microsecondsOfTick(18206) - 1), 18205u);
+  EXPECT_EQ(host::ticksAt(host::microsecondsOfTick(18206)), 18206u);
+}
+
+TEST(HostVirtualClock, ReadingsAlwaysMoveOn) {
+  host::VirtualClock clock;
+  const uint64_t a = clock.microseconds();
+  EXPECT_GT(clock.microseconds(), a);
+}
+
+}  // namespace
