@@ -1,0 +1,112 @@
+// DOS start-up state and the INT 21h dispatcher, with the memory, process and vector calls.
+#include "machine/dos.h"
+
+#include "machine/host_link.h"
+#include "machine/machine.h"
+
+namespace machine {
+
+namespace {
+
+constexpr uint8_t kVersionMajor = 5;
+constexpr uint8_t kVersionMinor = 0;
+constexpr uint16_t kErrInvalidFunction = 1;
+constexpr uint8_t kCriticalFail = 3;
+
+// Offsets in the PSP.
+constexpr uint16_t kPspTopSegment = 0x02;
+constexpr uint16_t kPspDosCall = 0x50;
+constexpr uint16_t kPspCommandTail = 0x80;
+
+uint32_t at(uint16_t seg, uint16_t off = 0) { return (uint32_t(seg) << 4) + off; }
+
+}  // namespace
+
+const Dos::Function Dos::kFunctions[] = {
+    {0x25, &Dos::setVector},      {0x30, &Dos::version},       {0x35, &Dos::getVector},
+    {0x48, &Dos::allocateMemory}, {0x49, &Dos::freeMemory},    {0x4A, &Dos::resizeMemory},
+    {0x4C, &Dos::terminate},      {0x51, &Dos::getPsp},        {0x52, &Dos::listOfLists},
+    {0x62, &Dos::getPsp},
+};
+
+Dos::Dos(Machine& m) : m_(m), arena_(m.memory()) {
+  const DosLayout layout = planDosLayout(m.config().conventionalKb);
+  arena_.format(layout);
+  psp_ = layout.psp;
+  initPsp();
+  m.setVector(0x21, m.registerNative([this](Regs& r) { service(r); }));
+  // Without a program handler every critical error fails the call.
+  m.setVector(0x24, m.registerNative([](Regs& r) { r.setAl(kCriticalFail); }));
+}
+
+void Dos::initPsp() {
+  Memory& mem = m_.memory();
+  mem.write16(at(psp_), 0x20CD);  // INT 20h
+  mem.write16(at(psp_, kPspTopSegment), kMemoryTop);
+  mem.write16(at(psp_, kPspDosCall), 0x21CD);  // INT 21h, RETF
+  mem.write8(at(psp_, kPspDosCall + 2), 0xCB);
+  mem.write8(at(psp_, kPspCommandTail), 0);
+  mem.write8(at(psp_, kPspCommandTail + 1), 0x0D);
+}
+
+void Dos::service(Regs& r) {
+  for (const Function& f : kFunctions) {
+    if (f.ah == r.ah()) {
+      (this->*f.call)(r);
+      return;
+    }
+  }
+  dosFail(r, kErrInvalidFunction);
+}
+
+void Dos::allocateMemory(Regs& r) {
+  const ArenaResult result = arena_.allocate(r.bx, psp_);
+  if (result.error) {
+    dosFail(r, result.error);
+    r.bx = result.value;
+    return;
+  }
+  r.ax = result.value;
+  dosOk(r);
+}
+
+void Dos::freeMemory(Regs& r) {
+  const uint16_t error = arena_.release(r.es);
+  if (error) return dosFail(r, error);
+  dosOk(r);
+}
+
+void Dos::resizeMemory(Regs& r) {
+  const ArenaResult result = arena_.resize(r.es, r.bx);
+  if (result.error) {
+    dosFail(r, result.error);
+    r.bx = result.value;
+    return;
+  }
+  dosOk(r);
+}
+
+void Dos::listOfLists(Regs& r) {
+  r.es = kDosDataSegment;
+  r.bx = kListOfListsOffset;
+}
+
+void Dos::version(Regs& r) {
+  r.ax = uint16_t(kVersionMinor << 8 | kVersionMajor);
+  r.bx = 0;  // OEM 0, no serial number
+  r.cx = 0;
+}
+
+void Dos::setVector(Regs& r) { m_.setVector(r.al(), FarAddr{r.ds, r.dx}); }
+
+void Dos::getVector(Regs& r) {
+  const FarAddr v = m_.getVector(r.al());
+  r.es = v.seg;
+  r.bx = v.off;
+}
+
+void Dos::getPsp(Regs& r) { r.bx = psp_; }
+
+void Dos::terminate(Regs& r) { throw ProgramExit{r.al()}; }
+
+}  // namespace machine
