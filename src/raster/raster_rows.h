@@ -1,0 +1,73 @@
+// Inside the block operations: host views of raster rows, word access in memory order, and
+// the pointer exclusion around screen work.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "raster/far_span.h"
+#include "raster/raster.h"
+#include "raster/raster_address.h"
+
+// Four row buffers sized for the widest row a raster can have (32767 pixels of 8 bits),
+// with room for the staging pads of the realigning copy.
+inline constexpr int kRowBufferBytes = 32768 + 64;
+inline uint8_t rowBuffers[4][kRowBufferBytes];
+
+// Two records on the same memory (a raster and its alias, the screen and its off-screen
+// areas): a view of one may not survive addressing the other.
+inline bool sameMemory(const Raster& a, const Raster& b) { return a.planeBase[0] == b.planeBase[0]; }
+// Rows go bottom-up when the destination lies below the source in the same memory.
+inline bool copyBottomUp(const Raster& src, int sy, const Raster& dst, int dy) {
+  return sameMemory(src, dst) && sy < dy;
+}
+
+// Words as they lie in memory (little-endian).
+inline uint16_t loadWord(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+inline void storeWord(uint8_t* p, uint16_t v) {
+  p[0] = uint8_t(v);
+  p[1] = uint8_t(v >> 8);
+}
+
+// Host view of `count` bytes from byte `first` of a row of plane p whose offset came from
+// rowOffset.
+inline uint8_t* openRowBytes(FarSpan& s, const Raster& r, uint16_t rowOff, int p, int first, int count) {
+  return farSpanOpen(s, r.planeSeg[p], uint16_t(rowOff + first), uint32_t(count));
+}
+inline uint8_t* openRowBytesForWrite(FarSpan& s, const Raster& r, uint16_t rowOff, int p, int first,
+                                     int count) {
+  return farSpanOpenForWrite(s, r.planeSeg[p], uint16_t(rowOff + first), uint32_t(count));
+}
+
+// count words of one pattern.
+inline void fillWords(uint8_t* p, uint16_t pattern, int count) {
+  if (uint8_t(pattern) == uint8_t(pattern >> 8)) {
+    std::memset(p, uint8_t(pattern), size_t(count) * 2);
+    return;
+  }
+  for (int i = 0; i < count; ++i) storeWord(p + 2 * i, pattern);
+}
+
+// Keeps the mouse pointer off a rectangle of a screen raster for the guard's life.
+struct PointerExclusion {
+  bool hidden = false;
+  PointerExclusion(const Raster& r, int x, int y, int w, int h) { hideOver(r, x, y, w, h); }
+  // A copy: over the source block when the source is a screen, else over the destination's.
+  PointerExclusion(const Raster& src, int sx, int sy, const Raster& dst, int dx, int dy, int w, int h) {
+    if (rasterIsScreen(src))
+      hideOver(src, sx, sy, w, h);
+    else
+      hideOver(dst, dx, dy, w, h);
+  }
+  PointerExclusion(const PointerExclusion&) = delete;
+  PointerExclusion& operator=(const PointerExclusion&) = delete;
+  ~PointerExclusion() {
+    if (hidden && rasterAdapterHooks.pointerShow) rasterAdapterHooks.pointerShow();
+  }
+  void hideOver(const Raster& r, int x, int y, int w, int h) {
+    if (hidden || !rasterIsScreen(r) || !rasterAdapterHooks.pointerHide) return;
+    Rect area;
+    rasterAdapterHooks.pointerHide(*rectSet(&area, x, y, w, h));
+    hidden = true;
+  }
+};
