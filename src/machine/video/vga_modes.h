@@ -1,0 +1,41 @@
+// The video BIOS's table of modes: the register values of each mode and what the BIOS
+// records about it in its data area.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "machine/video/vga_registers.h"
+
+namespace machine::vga {
+
+struct ModeRegisters {
+  uint8_t misc;
+  std::array<uint8_t, seq::kCount - 1> seq;  // registers 1-4; 0 is the reset register
+  std::array<uint8_t, crtc::kCount> crtc;
+  std::array<uint8_t, ac::kCount> ac;
+  std::array<uint8_t, gc::kCount> gc;
+};
+
+enum class ModePalette { egaText, monoText, vga256 };
+
+struct BiosMode {
+  uint8_t number;
+  bool text;
+  uint16_t segment;    // video memory window
+  uint16_t columns;
+  uint8_t rows;
+  uint8_t charHeight;  // font loaded into the character generator (text), BIOS font height
+  uint16_t pageBytes;
+  uint32_t clearBytes;  // video memory cleared by the mode set
+  uint16_t cursorShape;  // start line in the high byte, end line in the low byte
+  ModePalette palette;
+  const ModeRegisters* regs;
+};
+
+// nullptr for a mode this BIOS does not know.
+const BiosMode* findBiosMode(uint8_t number);
+
+inline constexpr int kTextPages = 8;
+
+}  // namespace machine::vga

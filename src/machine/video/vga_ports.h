@@ -1,0 +1,44 @@
+// The VGA's I/O ports: index/data pairs, the attribute flip-flop, the DAC with its
+// three-byte auto-increment, and input status 1, whose retrace bits follow the machine
+// clock with a 70 Hz frame so that polling loops behave the same on every run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "machine/machine.h"
+#include "machine/video/vga_registers.h"
+
+namespace machine::vga {
+
+// Input status 1 at a moment of machine time.
+uint8_t inputStatus(uint64_t microseconds);
+inline constexpr uint8_t kStatusNotDisplaying = 0x01;  // blanking: horizontal or vertical
+inline constexpr uint8_t kStatusVerticalRetrace = 0x08;
+
+class Ports : public PortDevice {
+ public:
+  // `clock` answers machine time; `mapChanged` runs when the memory map select changes.
+  Ports(Registers& regs, std::function<uint64_t()> clock, std::function<void()> mapChanged);
+
+  // Claims 3B4-3BA, 3C0-3CF and 3D4-3DA on the machine.
+  void attach(Machine& m);
+
+  uint8_t in(uint16_t port) override;
+  void out(uint16_t port, uint8_t value) override;
+
+ private:
+  bool crtcPort(uint16_t port, uint16_t colourPort) const;
+  void writeAttribute(uint8_t value);
+  void writeCrtc(uint8_t value);
+  void writeGraphics(uint8_t value);
+  void writeDac(uint8_t value);
+  uint8_t readDac();
+  uint8_t readStatus();
+
+  Registers& r_;
+  std::function<uint64_t()> clock_;
+  std::function<void()> mapChanged_;
+};
+
+}  // namespace machine::vga

@@ -1,0 +1,176 @@
+#include "machine/video/video_bios.h"
+
+#include "fonts/cp437.h"
+#include "machine/machine.h"
+#include "machine/video/palettes.h"
+#include "machine/video/video.h"
+#include "machine/video/video_bda.h"
+
+namespace machine {
+
+namespace {
+constexpr uint8_t kVideoVector = 0x10;
+constexpr uint8_t kKeepMemory = 0x80;
+constexpr uint8_t kSequencerResetSync = 0x01;
+constexpr uint8_t kSequencerRunning = 0x03;
+constexpr uint16_t kStatusFromIndex = 6;  // input status 1 sits 6 ports above the CRTC index
+constexpr uint16_t kBlankTextCell = 0x0720;
+constexpr uint8_t kDisplayCombinationVgaColour = 0x08;
+constexpr uint8_t kDisplayCombinationFunction = 0x1A;
+constexpr uint8_t kEgaMemory256Kb = 0x03;
+constexpr uint8_t kEgaSwitchesColourEnhanced = 0x09;
+}  // namespace
+
+VideoBios::VideoBios(Machine& m, Video& video) : m_(m), video_(video) {
+  m_.setVector(kVideoVector, m_.registerNative([this](Regs& r) { service(r); }));
+}
+
+void VideoBios::service(Regs& r) {
+  switch (r.ah()) {
+    case 0x00: setMode(r.al()); break;
+    case 0x01: setCursorShape(r); break;
+    case 0x02: moveCursor(r.bh(), r.dl(), r.dh()); break;
+    case 0x03: getCursor(r); break;
+    case 0x05: selectPage(r); break;
+    case 0x06: scroll(r, true); break;
+    case 0x07: scroll(r, false); break;
+    case 0x08: readCell(r); break;
+    case 0x09: writeCells(r, true); break;
+    case 0x0A: writeCells(r, false); break;
+    case 0x0E: teletype(r); break;
+    case 0x0F: getMode(r); break;
+    case 0x10: palette(r); break;
+    case 0x12: alternateSelect(r); break;
+    case 0x1A: displayCombination(r); break;
+    default: break;  // not supported: registers come back unchanged
+  }
+}
+
+void VideoBios::setMode(uint8_t al) {
+  const vga::BiosMode* mode = vga::findBiosMode(al & ~kKeepMemory);
+  if (!mode) return;
+  programRegisters(*mode->regs);
+  loadDac(mode->palette);
+  if (mode->text) {
+    video_.loadCharacterGenerator(mode->charHeight == 8 ? kCp437Font8x8 : kCp437Font8x16, mode->charHeight);
+  }
+  const bool keep = al & kKeepMemory;
+  if (!keep) clearMemory(*mode);
+  recordMode(*mode, keep);
+  video_.modeChanged();
+}
+
+void VideoBios::programRegisters(const vga::ModeRegisters& regs) {
+  using namespace vga;
+  m_.portOut(port::kSequencerIndex, seq::kReset);
+  m_.portOut(port::kSequencerData, kSequencerResetSync);
+  m_.portOut(port::kMiscWrite, regs.misc);
+  for (uint8_t i = 1; i < seq::kCount; ++i) {
+    m_.portOut(port::kSequencerIndex, i);
+    m_.portOut(port::kSequencerData, regs.seq[i - 1]);
+  }
+  m_.portOut(port::kSequencerIndex, seq::kReset);
+  m_.portOut(port::kSequencerData, kSequencerRunning);
+
+  const uint16_t crtc = (regs.misc & misc::kColourIo) ? port::kCrtcIndexColour : port::kCrtcIndexMono;
+  m_.portOut(crtc, crtc::kVerticalRetraceEnd);
+  m_.portOut(uint16_t(crtc + 1), regs.crtc[crtc::kVerticalRetraceEnd] & ~crtc::kRetraceEndProtect);
+  for (uint8_t i = 0; i < crtc::kCount; ++i) {
+    m_.portOut(crtc, i);
+    m_.portOut(uint16_t(crtc + 1), regs.crtc[i]);
+  }
+
+  m_.portIn(uint16_t(crtc + kStatusFromIndex));
+  for (uint8_t i = 0; i < ac::kCount; ++i) {
+    m_.portOut(port::kAttribute, i);
+    m_.portOut(port::kAttribute, regs.ac[i]);
+  }
+  for (uint8_t i = 0; i < gc::kCount; ++i) {
+    m_.portOut(port::kGraphicsIndex, i);
+    m_.portOut(port::kGraphicsData, regs.gc[i]);
+  }
+  m_.portOut(port::kDacMask, 0xFF);
+  m_.portIn(uint16_t(crtc + kStatusFromIndex));
+  m_.portOut(port::kAttribute, ac::kPaletteAddressSource);
+}
+
+void VideoBios::loadDac(vga::ModePalette palette) {
+  const vga::DacPalette colours = palette == vga::ModePalette::vga256   ? vga::vga256Palette()
+                                  : palette == vga::ModePalette::monoText ? vga::monoTextPalette()
+                                                                          : vga::egaTextPalette();
+  m_.portOut(vga::port::kDacWriteIndex, 0);
+  for (const vga::DacColour& c : colours) {
+    for (const uint8_t component : c) m_.portOut(vga::port::kDacData, component);
+  }
+}
+
+void VideoBios::clearMemory(const vga::BiosMode& mode) {
+  const uint32_t base = uint32_t(mode.segment) << 4;
+  if (!mode.text) {
+    m_.memory().fill(base, 0, mode.clearBytes);
+    return;
+  }
+  for (uint32_t at = 0; at < mode.clearBytes; at += 2) m_.memory().write16(base + at, kBlankTextCell);
+}
+
+void VideoBios::recordMode(const vga::BiosMode& mode, bool keptMemory) {
+  using namespace videoBda;
+  setBda8(kMode, mode.number);
+  setBda16(kColumns, mode.columns);
+  setBda16(kPageBytes, mode.pageBytes);
+  setBda16(kPageStart, 0);
+  for (int page = 0; page < vga::kTextPages; ++page) setBda16(uint16_t(kCursorPositions + 2 * page), 0);
+  setBda16(kCursorShape, mode.cursorShape);
+  setBda8(kActivePage, 0);
+  const bool colour = mode.regs->misc & vga::misc::kColourIo;
+  setBda16(kCrtcBase, colour ? vga::port::kCrtcIndexColour : vga::port::kCrtcIndexMono);
+  setBda8(kRowsMinusOne, uint8_t(mode.rows - 1));
+  setBda16(kCharHeight, mode.charHeight);
+  setBda8(kVideoControl, uint8_t(kVideoControl256Kb | (keptMemory ? kVideoControlKeptMemory : 0)));
+}
+
+void VideoBios::getMode(Regs& r) {
+  using namespace videoBda;
+  r.setAl(uint8_t(bda8(kMode) | (bda8(kVideoControl) & kVideoControlKeptMemory)));
+  r.setAh(uint8_t(bda16(kColumns)));
+  r.setBh(bda8(kActivePage));
+}
+
+void VideoBios::displayCombination(Regs& r) {
+  if (r.al() > 1) return;
+  if (r.al() == 0) {
+    r.setBl(kDisplayCombinationVgaColour);
+    r.setBh(0);
+  }
+  r.setAl(kDisplayCombinationFunction);
+}
+
+// Function 12h, BL = 10h: EGA information.
+void VideoBios::alternateSelect(Regs& r) {
+  if (r.bl() != 0x10) return;
+  r.setBh(crtcPort() == vga::port::kCrtcIndexMono ? 1 : 0);
+  r.setBl(kEgaMemory256Kb);
+  r.setCh(0);
+  r.setCl(kEgaSwitchesColourEnhanced);
+}
+
+uint16_t VideoBios::crtcPort() { return bda16(videoBda::kCrtcBase); }
+
+void VideoBios::crtcWrite(uint8_t index, uint8_t value) {
+  m_.portOut(crtcPort(), index);
+  m_.portOut(uint16_t(crtcPort() + 1), value);
+}
+
+void VideoBios::crtcWrite16(uint8_t highIndex, uint16_t value) {
+  crtcWrite(highIndex, uint8_t(value >> 8));
+  crtcWrite(uint8_t(highIndex + 1), uint8_t(value));
+}
+
+uint8_t VideoBios::bda8(uint16_t offset) { return m_.memory().read8(videoBda::kBase + offset); }
+uint16_t VideoBios::bda16(uint16_t offset) { return m_.memory().read16(videoBda::kBase + offset); }
+void VideoBios::setBda8(uint16_t offset, uint8_t value) { m_.memory().write8(videoBda::kBase + offset, value); }
+void VideoBios::setBda16(uint16_t offset, uint16_t value) {
+  m_.memory().write16(videoBda::kBase + offset, value);
+}
+
+}  // namespace machine

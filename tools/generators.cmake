@@ -1,0 +1,34 @@
+# Build-time generators. Included by the top-level CMakeLists after qp_machine is defined.
+
+set(QP_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+
+# Code page 437 glyph tables from Debian's console fonts (package console-setup-linux).
+# Uni2 comes first; it draws the double box lines and a few symbols with look-alikes,
+# which FullGreek (the same VGA design with more glyph slots) has of their own.
+find_package(ZLIB REQUIRED)
+set(QP_CONSOLE_FONT_DIR /usr/share/consolefonts CACHE PATH "Directory of the Linux console fonts")
+set(QP_CONSOLE_FONTS)
+foreach(name Uni2-VGA16 Uni2-VGA8 FullGreek-VGA16 FullGreek-VGA8)
+  list(APPEND QP_CONSOLE_FONTS ${QP_CONSOLE_FONT_DIR}/${name}.psf.gz)
+endforeach()
+foreach(font ${QP_CONSOLE_FONTS})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "${font} is missing: install the package console-setup-linux")
+  endif()
+endforeach()
+
+add_executable(fontgen tools/fontgen.cpp)
+target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
+
+set(QP_CP437_SOURCE ${QP_GENERATED_DIR}/fonts/cp437_fonts.cpp)
+set(QP_CP437_HEADER ${QP_GENERATED_DIR}/fonts/cp437.h)
+add_custom_command(
+  OUTPUT ${QP_CP437_SOURCE} ${QP_CP437_HEADER}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QP_GENERATED_DIR}/fonts
+  COMMAND fontgen ${QP_CP437_SOURCE} ${QP_CP437_HEADER} ${QP_CONSOLE_FONTS}
+  DEPENDS fontgen ${QP_CONSOLE_FONTS}
+  COMMENT "Generating the code page 437 fonts"
+  VERBATIM)
+add_custom_target(qp_cp437_fonts DEPENDS ${QP_CP437_SOURCE} ${QP_CP437_HEADER})
+target_sources(qp_machine PRIVATE ${QP_CP437_SOURCE} ${QP_CP437_HEADER})
+add_dependencies(qp_machine qp_cp437_fonts)
