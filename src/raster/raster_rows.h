@@ -39,6 +39,20 @@ inline uint8_t* openRowBytesForWrite(FarSpan& s, const Raster& r, uint16_t rowOf
   return farSpanOpenForWrite(s, r.planeSeg[p], uint16_t(rowOff + first), uint32_t(count));
 }
 
+// Pixel i of a packed row at the layout's bits per pixel (leftmost pixel in the high bits).
+inline int rowPixelShift(int i) {
+  return 8 - pixelLayout.bitsPerPixel * ((i & (pixelLayout.pixelsPerByte - 1)) + 1);
+}
+inline int rowPixel(const uint8_t* row, int i) {
+  return (row[i >> pixelLayout.log2PixelsPerByte] >> rowPixelShift(i)) & ((1 << pixelLayout.bitsPerPixel) - 1);
+}
+inline void putRowPixel(uint8_t* row, int i, int v) {
+  const int shift = rowPixelShift(i);
+  const int mask = ((1 << pixelLayout.bitsPerPixel) - 1) << shift;
+  uint8_t& b = row[i >> pixelLayout.log2PixelsPerByte];
+  b = uint8_t((b & ~mask) | ((v << shift) & mask));
+}
+
 // count words of one pattern.
 inline void fillWords(uint8_t* p, uint16_t pattern, int count) {
   if (uint8_t(pattern) == uint8_t(pattern >> 8)) {
