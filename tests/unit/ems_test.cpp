@@ -144,25 +144,15 @@ TEST_F(Ems, UnknownFunctionsAreRefused) {
 }
 
 TEST_F(Ems, MappableListNamesTheFourFrameSlots) {
-  // The list passes through a DOS block; this stands in for DOS's allocator.
-  constexpr uint16_t kBlock = 0x3000;
-  int freed = 0;
-  const FarPtr dos = makeFarRoutine([&](Regs& r) {
-    if (r.ah() == 0x48) {
-      r.ax = kBlock;
-      r.setCarry(false);
-    } else if (r.ah() == 0x49 && r.es == kBlock) {
-      ++freed;
-    }
-  });
-  pokeWord(0, 0x21 * 4, dos.off);
-  pokeWord(0, 0x21 * 4 + 2, dos.seg);
+  // The list passes through a DOS block, which must be given back.
+  const auto largestFree = [] { return testing_host::intCall(0x21, 0x4800, 0xFFFF).bx; };
+  const uint16_t before = largestFree();
   ASSERT_EQ(emsMappableCount(), 4);
   uint8_t list[16] = {};
   emsMappableList(list);
   const uint16_t expected[] = {0xD000, 0, 0xD400, 1, 0xD800, 2, 0xDC00, 3};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(list[i * 2] | list[i * 2 + 1] << 8, expected[i]) << i;
-  EXPECT_EQ(freed, 1);
+  EXPECT_EQ(largestFree(), before);
 }
 
 TEST(EmsAbsent, NoManagerMeansVersionZeroAndNoAnswers) {
