@@ -20,7 +20,11 @@ run() {
   set -e
 }
 
+# Debian's Python, which has python3-pil, even when another python3 comes first in PATH.
+PYTHON=/usr/bin/python3
+[ -x "$PYTHON" ] || PYTHON=python3
+
 # Width and height of a PNG file, as "W H".
 png_size() {
-  python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(*struct.unpack(">II", d[16:24]))' "$1"
+  "$PYTHON" -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(*struct.unpack(">II", d[16:24]))' "$1"
 }

@@ -18,7 +18,7 @@ cmp -s "$WORK/run1/draw.png" "$WORK/run2/draw.png" || fail "two runs gave differ
 cmp -s "$WORK/run1/exit.png" "$WORK/run2/exit.png" || fail "two runs gave different exit shots"
 
 # The mouse handler drew: the shot is not one flat colour.
-colours=$(python3 -c 'from PIL import Image; import sys; print(len(Image.open(sys.argv[1]).getcolors(1000)))' \
+colours=$("$PYTHON" -c 'from PIL import Image; import sys; print(len(Image.open(sys.argv[1]).getcolors(1000)))' \
   "$WORK/run1/draw.png")
 [ "$colours" -ge 3 ] || fail "the drawing shows $colours colours, expected background and marks"
 echo "1 passed, 0 failed"

@@ -1,0 +1,44 @@
+#!/bin/bash
+# The program's fatal exits: each prints its one line in text mode and returns to DOS with
+# status 0, whatever the command line or the memory the machine has.
+source "$(dirname "$0")/common.sh"
+set -e
+PROGRAM="$QP_BUILD/quolpaint"
+printf 'key q\n' >"$WORK/quit.txt"
+passed=0
+
+# expect NAME EXPECTED-STDOUT PROGRAM-ARGS... (run in a fresh directory)
+expect() {
+  local name=$1 expected=$2
+  shift 2
+  mkdir -p "$WORK/$name"
+  cd "$WORK/$name"
+  set +e
+  "$PROGRAM" --headless --script "$WORK/quit.txt" "$@" >stdout 2>stderr
+  status=$?
+  set -e
+  [ $status -eq 0 ] || fail "$name: status $status: $(cat stderr)"
+  printf '%b' "$expected" >expected
+  cmp -s stdout expected || fail "$name: printed $(od -c stdout | head -5), expected $(od -c expected | head -5)"
+  passed=$((passed + 1))
+}
+
+expect letter_of_two "Screen Format letter must be between A and W.\n" ab
+expect letter_past_w "Screen Format letter must be between A and W.\n" x
+expect letter_empty "Screen Format letter must be between A and W.\n" ""
+expect letter_after_options "Screen Format letter must be between A and W.\n" -e -k 7 home
+expect file_option_alone "File name expected; e.g., '-f FILENAME'\n" -f
+expect file_option_trailing "File name expected; e.g., '-f FILENAME'\n" k -f
+expect no_page_memory "Not enough memory to run qUOl-pAINt! in that screen format.\n" \
+  --ems-kb 0 --conventional-kb 64 k
+expect quit_normally "" k
+
+# The guard-word hook exists in the sanitizer (test) builds only.
+if grep -q '^QP_SANITIZE:BOOL=ON' "$QP_BUILD/CMakeCache.txt"; then
+  export QP_TEST_OVERWRITE_GUARD=1
+  expect guard_overwritten "Program bug: temporary raster overflow.\n" k
+  unset QP_TEST_OVERWRITE_GUARD
+else
+  echo "guard_overwritten skipped: not a test build"
+fi
+echo "$passed passed, 0 failed"
