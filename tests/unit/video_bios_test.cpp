@@ -2,6 +2,9 @@
 // and character output.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "machine/machine.h"
 #include "machine/video/video.h"
 
@@ -228,6 +231,51 @@ TEST(VideoBios, ScrollWindowUpAndDown) {
   EXPECT_EQ(m.video().textScreen().substr(0, 19), " aaa\n ccb\naddc\nb  d");
   int10(m, 0x0600, 0x0700, 0x0000, 0xFFFF);  // AL 0 clears; the corner is clipped
   EXPECT_EQ(m.video().textScreen(), std::string(24, '\n'));
+}
+
+TEST(VideoBios, DacFunctionsSetAndReadOneAndBlocks) {
+  Machine m;
+  int10(m, 0x1010, 0x0021, 0x2A3F, 0x1500);  // entry 21h: red 15, green 2A, blue 3F
+  Regs r = int10(m, 0x1015, 0x0021);
+  EXPECT_EQ(r.dh(), 0x15);
+  EXPECT_EQ(r.ch(), 0x2A);
+  EXPECT_EQ(r.cl(), 0x3F);
+
+  const uint8_t table[6] = {1, 2, 3, 0x41, 0x3E, 0x3D};  // 41h keeps its low six bits
+  m.memory().writeBlock(0x5000, table, sizeof table);
+  r.ax = 0x1012;
+  r.bx = 0xFF;  // the block wraps from entry 255 to entry 0
+  r.cx = 2;
+  r.es = 0x0500;
+  r.dx = 0;
+  m.interrupt(0x10, r);
+  r.ax = 0x1017;
+  r.dx = 0x10;
+  m.interrupt(0x10, r);
+  uint8_t back[6] = {};
+  m.memory().readBlock(0x5010, back, sizeof back);
+  EXPECT_EQ(std::vector<uint8_t>(back, back + 6), (std::vector<uint8_t>{1, 2, 3, 0x01, 0x3E, 0x3D}));
+  EXPECT_EQ(int10(m, 0x1015, 0x0000).dh(), 0x01);
+}
+
+TEST(VideoBios, PaletteRegistersAllAtOnceKeepTheDisplayOn) {
+  Machine m;
+  uint8_t table[17];
+  for (int i = 0; i < 17; ++i) table[i] = uint8_t(0x3F - i);
+  m.memory().writeBlock(0x6000, table, sizeof table);
+  Regs r;
+  r.ax = 0x1002;
+  r.es = 0x0600;
+  m.interrupt(0x10, r);
+  r.ax = 0x1009;
+  r.dx = 0x20;
+  m.interrupt(0x10, r);
+  uint8_t back[17] = {};
+  m.memory().readBlock(0x6020, back, sizeof back);
+  EXPECT_EQ(std::vector<uint8_t>(back, back + 17), std::vector<uint8_t>(table, table + 17));
+  EXPECT_EQ(int10(m, 0x1007, 0x0005).bh(), 0x3F - 5);
+  EXPECT_EQ(int10(m, 0x1008).bh(), 0x3F - 16);
+  EXPECT_EQ(m.portIn(0x3C0) & 0x20, 0x20);
 }
 
 TEST(VideoBios, DisplayCombinationAndEgaInformation) {
