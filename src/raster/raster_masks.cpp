@@ -52,6 +52,7 @@ void planarMask(Raster& r, Raster& mask, const uint8_t* set) {
   for (int k = 0; k < colours; ++k) members += colourSetHas(set, k);
   const bool viaComplement = members > 8;
   const int words64 = (r.rowBytes + 7) / 8;
+  // 1-bit rows are at most 4 KB: the upper half of the last buffer is free.
   uint8_t* out = rowBuffers[3] + kRowBufferBytes / 2;
   for (int y = 0; y < r.bounds.h; ++y) {
     loadPlaneRows(r, y, words64);
