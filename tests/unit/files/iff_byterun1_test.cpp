@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "files/byterun1.h"
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+
+Bytes pack(const Bytes& row) {
+  Bytes out(size_t(packedRowLimit(int(row.size()))) + 8, 0xEE);
+  const uint8_t* src = row.data();
+  uint8_t* dst = out.data();
+  const uint16_t n = packRow(src, dst, uint16_t(row.size()));
+  EXPECT_EQ(src, row.data() + row.size());
+  EXPECT_EQ(dst, out.data() + n);
+  out.resize(n);
+  return out;
+}
+
+Bytes repeat(int n, uint8_t v) { return Bytes(size_t(n), v); }
+Bytes counting(int n) {
+  Bytes b(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) b[size_t(i)] = uint8_t(i);
+  return b;
+}
+Bytes join(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct PackCase {
+  const char* name;
+  Bytes row;
+  Bytes packed;
+};
+
+TEST(IffByteRun1, PackRowCases) {
+  Bytes literal129 = join(join({127}, counting(128)), {0, 128});
+  const PackCase cases[] = {
+      {"two equal bytes give a run", {7, 7}, {0xFF, 7}},
+      {"a, b, b stays literal", {1, 2, 2}, {2, 1, 2, 2}},
+      {"129 distinct: literal 128 then 1", counting(129), literal129},
+      {"130 equal: run of 128 then 2", repeat(130, 9), {0x81, 9, 0xFF, 9}},
+      {"one byte", {5}, {0, 5}},
+      {"literal then run of three", {1, 2, 3, 3, 3}, {1, 1, 2, 0xFE, 3}},
+  };
+  for (const PackCase& c : cases) EXPECT_EQ(pack(c.row), c.packed) << c.name;
+}
+
+struct UnpackCase {
+  const char* name;
+  Bytes source;
+  int destBytes;
+  bool error;
+  Bytes expect;
+};
+
+TEST(IffByteRun1, UnpackRowCases) {
+  const UnpackCase cases[] = {
+      {"literal and run", {1, 4, 5, 0xFE, 6}, 5, false, {4, 5, 6, 6, 6}},
+      {"control byte 128 is skipped", {128, 0xFF, 3}, 2, false, {3, 3}},
+      {"run overruns the row", {0xFD, 1}, 3, true, {}},
+      {"literal overruns the row", {3, 1, 2, 3, 4}, 3, true, {}},
+      {"literal short of source", {3, 1, 2}, 4, true, {}},
+      {"run without its value", {0xFF}, 2, true, {}},
+      {"source ends before the row", {0, 1}, 2, true, {}},
+      {"empty row needs nothing", {}, 0, false, {}},
+  };
+  for (const UnpackCase& c : cases) {
+    Bytes dest(size_t(c.destBytes) + 4, 0xAA);
+    const uint8_t* src = c.source.data();
+    uint8_t* dst = dest.data();
+    EXPECT_EQ(unpackRow(src, dst, int(c.source.size()), c.destBytes), c.error) << c.name;
+    EXPECT_EQ(dest[size_t(c.destBytes)], 0xAA) << c.name << ": wrote past the row";
+    if (!c.error) {
+      EXPECT_EQ(Bytes(dest.begin(), dest.begin() + c.destBytes), c.expect) << c.name;
+    }
+  }
+}
+
+// Random rows of mixed runs and noise round-trip and never exceed the worst packed size.
+TEST(IffByteRun1, RandomRowsRoundTripWithinLimit) {
+  std::mt19937 random(1234);
+  for (int trial = 0; trial < 500; ++trial) {
+    Bytes row;
+    const int length = 1 + int(random() % 700);
+    while (int(row.size()) < length) {
+      const uint8_t v = uint8_t(random() % 4);
+      const int n = (random() % 3 == 0) ? int(random() % 200) + 1 : 1;
+      for (int i = 0; i < n && int(row.size()) < length; ++i)
+        row.push_back(n == 1 ? uint8_t(random()) : v);
+    }
+    const Bytes packed = pack(row);
+    ASSERT_LE(int(packed.size()), packedRowLimit(length));
+    Bytes back(row.size());
+    const uint8_t* src = packed.data();
+    uint8_t* dst = back.data();
+    ASSERT_FALSE(unpackRow(src, dst, int(packed.size()), int(row.size())));
+    ASSERT_EQ(src, packed.data() + packed.size());
+    ASSERT_EQ(back, row);
+  }
+}
+}  // namespace
