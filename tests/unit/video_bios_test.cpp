@@ -5,31 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "machine/host_link.h"
 #include "machine/machine.h"
 #include "machine/video/video.h"
+#include "unit/video_test_support.h"
 
 namespace {
 
 using machine::Machine;
 using machine::Regs;
 
-Regs int10(Machine& m, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-  Regs r;
-  r.ax = ax;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  m.interrupt(0x10, r);
-  return r;
-}
-
-uint8_t crtcRead(Machine& m, uint16_t indexPort, uint8_t index) {
-  m.portOut(indexPort, index);
-  return m.portIn(uint16_t(indexPort + 1));
-}
-
-uint8_t bda8(Machine& m, uint16_t offset) { return m.memory().read8(0x400u + offset); }
-uint16_t bda16(Machine& m, uint16_t offset) { return m.memory().read16(0x400u + offset); }
+using video_test::bda16;
+using video_test::bda8;
+using video_test::crtcRead;
+using video_test::int10;
 
 struct ModeCase {
   uint8_t mode;
@@ -92,9 +81,29 @@ TEST(VideoBios, WindowsFollowTheMode) {
   int10(m, 0x07);
   EXPECT_EQ(m.memory().read8(0xB8000), 0xFF);
   EXPECT_EQ(m.memory().read8(0xB0000), 0x20);
+  m.memory().write8(0xB0000, 'M');
+  EXPECT_EQ(m.video().textScreen(), "M" + std::string(24, '\n'));
   // The mono CRTC answers at 3B4, the colour one no longer.
   EXPECT_EQ(crtcRead(m, 0x3B4, 0x14), 0x0F);
   EXPECT_EQ(crtcRead(m, 0x3D4, 0x14), 0xFF);
+}
+
+class CountingHost : public machine::HostLink {
+ public:
+  uint64_t microseconds() override { return 0; }
+  void idle(Machine&) override {}
+  void displayChanged(Machine&) override { ++changes; }
+  int changes = 0;
+};
+
+TEST(VideoBios, ModeSetTellsTheHostButPowerOnDoesNot) {
+  CountingHost host;
+  Machine m({}, &host);
+  EXPECT_EQ(host.changes, 0);
+  int10(m, 0x13);
+  EXPECT_EQ(host.changes, 1);
+  int10(m, 0x42);
+  EXPECT_EQ(host.changes, 1);
 }
 
 TEST(VideoBios, PowerOnIsColourText) {
@@ -243,18 +252,9 @@ TEST(VideoBios, DacFunctionsSetAndReadOneAndBlocks) {
 
   const uint8_t table[6] = {1, 2, 3, 0x41, 0x3E, 0x3D};  // 41h keeps its low six bits
   m.memory().writeBlock(0x5000, table, sizeof table);
-  r.ax = 0x1012;
-  r.bx = 0xFF;  // the block wraps from entry 255 to entry 0
-  r.cx = 2;
-  r.es = 0x0500;
-  r.dx = 0;
-  m.interrupt(0x10, r);
-  r.ax = 0x1017;
-  r.dx = 0x10;
-  m.interrupt(0x10, r);
-  uint8_t back[6] = {};
-  m.memory().readBlock(0x5010, back, sizeof back);
-  EXPECT_EQ(std::vector<uint8_t>(back, back + 6), (std::vector<uint8_t>{1, 2, 3, 0x01, 0x3E, 0x3D}));
+  int10(m, 0x1012, 0xFF, 2, 0x0000, 0x0500);  // the block wraps from entry 255 to entry 0
+  int10(m, 0x1017, 0xFF, 2, 0x0010, 0x0500);
+  EXPECT_EQ(video_test::bytesAt(m, 0x5010, 6), (std::vector<uint8_t>{1, 2, 3, 0x01, 0x3E, 0x3D}));
   EXPECT_EQ(int10(m, 0x1015, 0x0000).dh(), 0x01);
 }
 
@@ -263,16 +263,9 @@ TEST(VideoBios, PaletteRegistersAllAtOnceKeepTheDisplayOn) {
   uint8_t table[17];
   for (int i = 0; i < 17; ++i) table[i] = uint8_t(0x3F - i);
   m.memory().writeBlock(0x6000, table, sizeof table);
-  Regs r;
-  r.ax = 0x1002;
-  r.es = 0x0600;
-  m.interrupt(0x10, r);
-  r.ax = 0x1009;
-  r.dx = 0x20;
-  m.interrupt(0x10, r);
-  uint8_t back[17] = {};
-  m.memory().readBlock(0x6020, back, sizeof back);
-  EXPECT_EQ(std::vector<uint8_t>(back, back + 17), std::vector<uint8_t>(table, table + 17));
+  int10(m, 0x1002, 0, 0, 0x0000, 0x0600);
+  int10(m, 0x1009, 0, 0, 0x0020, 0x0600);
+  EXPECT_EQ(video_test::bytesAt(m, 0x6020, 17), std::vector<uint8_t>(table, table + 17));
   EXPECT_EQ(int10(m, 0x1007, 0x0005).bh(), 0x3F - 5);
   EXPECT_EQ(int10(m, 0x1008).bh(), 0x3F - 16);
   EXPECT_EQ(m.portIn(0x3C0) & 0x20, 0x20);

@@ -9,6 +9,7 @@
 #include "fonts/cp437.h"
 #include "machine/machine.h"
 #include "machine/video/video.h"
+#include "unit/video_test_support.h"
 
 namespace {
 
@@ -16,15 +17,7 @@ using machine::Frame;
 using machine::Machine;
 using machine::Regs;
 
-Regs int10(Machine& m, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-  Regs r;
-  r.ax = ax;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  m.interrupt(0x10, r);
-  return r;
-}
+using video_test::int10;
 
 void setDac(Machine& m, uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
   m.portOut(0x3C8, index);

@@ -38,6 +38,8 @@ Video::Video(Machine& m)
   mapWindows();
   bios_ = std::make_unique<VideoBios>(m, *this);
   bios_->setMode(kPowerOnMode);
+  // The power-on mode set happens while the machine is still being built: no host call.
+  notifyHost_ = true;
 }
 
 Video::~Video() = default;
@@ -56,7 +58,8 @@ void Video::loadCharacterGenerator(const uint8_t* glyphs, int height) {
 }
 
 void Video::modeChanged() {
-  if (HostLink* host = m_.host()) host->displayChanged(m_);
+  HostLink* host = m_.host();
+  if (host && notifyHost_) host->displayChanged(m_);
 }
 
 void Video::scanOut(Frame& frame) {

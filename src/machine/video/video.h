@@ -62,6 +62,7 @@ class Video {
   std::vector<uint8_t> charGen_;
   vga::Ports ports_;
   std::unique_ptr<VideoBios> bios_;
+  bool notifyHost_ = false;
 };
 
 }  // namespace machine
