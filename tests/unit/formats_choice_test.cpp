@@ -25,8 +25,6 @@ TEST_F(FormatsWarning, NamesTheMissingAdapterCentred) {
                {5, "Hercules"}, {0, "EGA"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.adapter);
-    host_.shots.clear();
-    host_.nextBatch = 0;
     script({{kEnter}});
     EXPECT_EQ(WarningAnswer::GoOn, formatWarning(c.mode));
     ASSERT_EQ(1u, shots().size());
@@ -57,8 +55,6 @@ TEST_F(FormatsWarning, Answers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    host_.shots.clear();
-    host_.nextBatch = 0;
     script({c.keys});
     EXPECT_EQ(c.answer, formatWarning(7));
   }

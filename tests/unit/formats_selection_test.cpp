@@ -86,8 +86,6 @@ TEST_F(FormatsSelection, KeysMoveAndChoose) {
     SCOPED_TRACE(c.name);
     runState.lastUsedFormat = c.lastUsed;
     videoChoice.vesaPresent = true;  // p..w answer at once
-    host_.shots.clear();
-    host_.nextBatch = 0;
     script({c.keys});
     EXPECT_EQ(c.chosen, chooseFormatScreen());
     expectOnlyHighlight(now(), c.highlightRow, 42, 34);
@@ -174,8 +172,6 @@ TEST_F(FormatsSelection, CardScreenKeys) {
     SCOPED_TRACE(c.name);
     videoChoice.vgaCard = c.start;
     runState.preferencesDirty = false;
-    host_.shots.clear();
-    host_.nextBatch = 0;
     script({c.keys});
     chooseCardScreen();
     EXPECT_EQ(c.card, videoChoice.vgaCard);

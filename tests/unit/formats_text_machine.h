@@ -102,8 +102,12 @@ class TextMachineTest : public ::testing::Test {
     return c;
   }
 
-  // The keys of each wait, in order.
-  void script(std::vector<std::vector<Key>> batches) { host_.batches = std::move(batches); }
+  // The keys of each wait, in order; photographs and batches start afresh.
+  void script(std::vector<std::vector<Key>> batches) {
+    host_.batches = std::move(batches);
+    host_.nextBatch = 0;
+    host_.shots.clear();
+  }
   const std::vector<TextShot>& shots() const { return host_.shots; }
   TextShot now() { return photograph(m_, host_.segment); }
 
