@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "machine/machine.h"
+#include "page/page_document.h"
+#include "platform/dos.h"
+#include "platform/machine_link.h"
+#include "raster/ems_placement.h"
+#include "raster/raster_draw.h"
+
+namespace {
+
+struct Layout {
+  int bits;
+  int planes;
+};
+constexpr Layout k256{8, 1};
+constexpr Layout k16{1, 4};
+constexpr Layout k2{1, 1};
+
+machine::MachineConfig memory(unsigned conventionalKb, unsigned emsKb) {
+  machine::MachineConfig c;
+  c.conventionalKb = conventionalKb;
+  c.emsKb = emsKb;
+  return c;
+}
+
+// A machine, a pixel layout and a screen size; the picture document fresh for a run.
+class PagePlacement : public ::testing::Test {
+ protected:
+  void start(unsigned conventionalKb, unsigned emsKb, Layout layout, int screenW, int screenH) {
+    m = std::make_unique<machine::Machine>(memory(conventionalKb, emsKb));
+    platformAttach(m.get());
+    pixelLayoutInit(layout.bits, layout.planes);
+    pageDocumentReset();
+    pageSetScreen(screenW, screenH, false);
+    if (emsKb) {
+      ASSERT_EQ(emsBasicInit(), 0);
+    }
+  }
+  void TearDown() override {
+    pageRelease();
+    if (emsBasic.active) emsBasicRelease();
+    rasterPlacement = RasterPlacement{};
+  }
+
+  int setSize(int w, int h) { return pageSetSize(w, h, pixelLayout.planeCount, false); }
+  bool inEms() const { return picture.page.flags & RF_EMS; }
+
+  std::unique_ptr<machine::Machine> m;
+};
+
+TEST_F(PagePlacement, LargePictureLivesWholeInExpandedMemory) {
+  start(560, 8192, k256, 640, 480);
+  EXPECT_EQ(setSize(2000, 2000), PAGE_OK);
+  EXPECT_TRUE(inEms());
+  EXPECT_EQ(picture.pictureWidth, 2000);
+  EXPECT_EQ(picture.pictureHeight, 2000);
+  EXPECT_EQ(picture.pageWindow, (Rect{0, 0, 2000, 2000}));
+  EXPECT_FALSE(picture.pageOnDisk);
+  EXPECT_EQ(picture.usableWidth, 2000);
+  EXPECT_EQ(picture.pageAlias.planeBase[0], picture.page.planeBase[0]);
+}
+
+TEST_F(PagePlacement, LargestTwoColourPictureLivesInExpandedMemory) {
+  // 1000 bytes a row by 8000 rows is the largest plane a raster may have.
+  start(560, 8192, k2, 640, 480);
+  EXPECT_EQ(setSize(8000, 8000), PAGE_OK);
+  EXPECT_TRUE(inEms());
+  EXPECT_EQ(picture.pictureWidth, 8000);
+  EXPECT_EQ(picture.pictureHeight, 8000);
+}
+
+// Without a disk home the picture shrinks to its memory window, and the page becomes
+// screen-sized.
+struct WindowCase {
+  const char* name;
+  unsigned emsKb;
+  Layout layout;
+  int w, h;
+};
+
+class PageWindow : public PagePlacement, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(PageWindow, PictureTooLargeForMemoryBecomesScreenSized) {
+  const WindowCase& c = GetParam();
+  start(560, c.emsKb, c.layout, 640, 480);
+  EXPECT_EQ(setSize(c.w, c.h), PAGE_SCREEN_SIZED);
+  EXPECT_EQ(picture.pictureWidth, 640);
+  EXPECT_EQ(picture.pictureHeight, 480);
+  EXPECT_EQ(picture.pageRect, (Rect{0, 0, 640, 480}));
+  EXPECT_FALSE(picture.pageOnDisk);
+  EXPECT_TRUE(rasterHasMemory(picture.page));
+  EXPECT_EQ(picture.usableWidth, 640);
+}
+
+const WindowCase kWindowCases[] = {
+    // 64,000,000 bytes a plane: over the raster limit, so not even EMS can hold it.
+    {"Colours256AboveTheRasterLimit", 8192, k256, 8000, 8000},
+    {"Colours256WithoutEms", 0, k256, 8000, 8000},
+    // Fits conventional memory, but has too many pixels for a whole-picture try.
+    {"Colours16At1024x768WithoutEms", 0, k16, 1024, 768},
+};
+std::string windowCaseName(const ::testing::TestParamInfo<WindowCase>& info) {
+  return info.param.name;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, PageWindow, ::testing::ValuesIn(kWindowCases), windowCaseName);
+
+TEST_F(PagePlacement, SmallSixteenColourPictureIsTriedWholeBeforeAWindow) {
+  // A 320 x 200 screen would give a 320 x 200 window; 640 x 480 is small enough to try whole.
+  start(560, 0, k16, 320, 200);
+  EXPECT_EQ(setSize(640, 480), PAGE_OK);
+  EXPECT_FALSE(inEms());
+  EXPECT_EQ(picture.pictureWidth, 640);
+  EXPECT_EQ(picture.pictureHeight, 480);
+  EXPECT_EQ(picture.page.bounds.w, 640);
+  EXPECT_EQ(picture.page.bounds.h, 480);
+}
+
+TEST_F(PagePlacement, NoMemoryForEvenAScreenSizedPage) {
+  start(64, 0, k256, 640, 480);
+  EXPECT_EQ(setSize(640, 480), PAGE_NONE);
+  // The page keeps the last window it had, and the picture says so.
+  EXPECT_EQ(picture.page.bounds.w, picture.pictureWidth);
+  EXPECT_EQ(picture.page.bounds.h, picture.pictureHeight);
+  EXPECT_LT(picture.pictureHeight, 480);
+}
+
+TEST_F(PagePlacement, PlacementLeavesTheReserveFree) {
+  start(560, 0, k256, 640, 480);
+  ASSERT_EQ(setSize(640, 480), PAGE_OK);
+  EXPECT_GE(dosFreeMemory(), 3000u);
+  EXPECT_FALSE(rasterPlacement.emsPlacement);
+  EXPECT_TRUE(rasterPlacement.reserveCheck);
+}
+
+TEST_F(PagePlacement, NarrowRequestKeepsAScreenWideRaster) {
+  start(560, 0, k256, 640, 480);
+  ASSERT_EQ(setSize(101, 50), PAGE_OK);
+  EXPECT_EQ(picture.requestedWidth, 101);
+  EXPECT_EQ(picture.pageRect, (Rect{0, 0, 640, 50}));
+  EXPECT_EQ(picture.usableWidth, 101);
+}
+
+TEST_F(PagePlacement, WidthIsRoundedToTheWidthUnit) {
+  start(560, 0, k2, 640, 480);  // 16 pixels a word
+  ASSERT_EQ(setSize(1001, 100), PAGE_OK);
+  EXPECT_EQ(picture.pageRect.w, 1008);
+  EXPECT_EQ(picture.usableWidth, 1001);
+}
+
+TEST_F(PagePlacement, SameSizeAgainChangesNothing) {
+  start(560, 0, k256, 640, 480);
+  ASSERT_EQ(setSize(300, 200), PAGE_OK);
+  const uint16_t segment = picture.page.planeBase[0];
+  setPixel(picture.page, 5, 5, 7);
+  EXPECT_EQ(setSize(300, 200), PAGE_OK);
+  EXPECT_EQ(picture.page.planeBase[0], segment);
+  EXPECT_EQ(getPixel(picture.page, 5, 5), 7);
+}
+
+TEST_F(PagePlacement, NewPageIsClearedToTheBackground) {
+  start(560, 0, k256, 640, 480);
+  picture.backgroundColour = 9;
+  ASSERT_EQ(setSize(640, 480), PAGE_OK);
+  EXPECT_EQ(getPixel(picture.page, 0, 0), 9);
+  EXPECT_EQ(getPixel(picture.page, 639, 479), 9);
+}
+
+TEST_F(PagePlacement, FirstPageSetsTheLimitOfLaterWindows) {
+  start(560, 0, k256, 640, 480);
+  ASSERT_EQ(setSize(640, 300), PAGE_OK);
+  EXPECT_FALSE(picture.firstPage);
+  EXPECT_EQ(picture.lastMemoryWidth, 640);
+  EXPECT_EQ(picture.lastMemoryHeight, 300);
+  ASSERT_EQ(setSize(200, 100), PAGE_OK);
+  EXPECT_EQ(picture.lastMemoryHeight, 300) << "only the run's first page counts";
+}
+
+TEST_F(PagePlacement, ChangedFlags) {
+  start(560, 0, k256, 640, 480);
+  markChanged();
+  EXPECT_TRUE(picture.changed);
+  EXPECT_TRUE(picture.windowDirty);
+  clearChanged();
+  EXPECT_FALSE(picture.changed);
+  EXPECT_FALSE(picture.windowDirty);
+}
+
+TEST_F(PagePlacement, ReleaseFreesThePageAndForgetsTheAlias) {
+  start(560, 0, k256, 640, 480);
+  const uint32_t before = dosFreeMemory();
+  ASSERT_EQ(setSize(640, 480), PAGE_OK);
+  pageRelease();
+  EXPECT_FALSE(rasterHasMemory(picture.page));
+  EXPECT_FALSE(rasterHasMemory(picture.pageAlias));
+  EXPECT_EQ(dosFreeMemory(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A memory raster stands in for the screen: the content-keeping resize only copies blocks.
+// Sixteen colours, so that pages larger than the first one are tried whole in memory.
+class PageKeepContent : public PagePlacement {
+ protected:
+  void SetUp() override {
+    start(560, 0, k16, 64, 40);
+    ASSERT_EQ(rasterAlloc(screen, 4, 64, 40), 0);
+    rasterFill(screen, 0);
+    picture.screen = &screen;
+    picture.backgroundColour = 2;
+  }
+  void TearDown() override {
+    picture.screen = nullptr;
+    rasterFree(&screen);
+    PagePlacement::TearDown();
+  }
+  Raster screen;
+};
+
+TEST_F(PageKeepContent, VisiblePartBecomesTheTopLeftOfTheNewPage) {
+  ASSERT_EQ(setSize(64, 40), PAGE_OK);
+  setPixel(picture.page, 3, 4, 5);
+  setPixel(picture.page, 63, 39, 6);
+  clearChanged();
+  ASSERT_EQ(pageSetSize(128, 20, 4, true), PAGE_OK);
+  EXPECT_EQ(getPixel(picture.page, 3, 4), 5);
+  EXPECT_EQ(getPixel(picture.page, 100, 10), 2) << "the rest is the background colour";
+  EXPECT_TRUE(picture.changed);
+  EXPECT_EQ(getPixel(screen, 63, 39), 6) << "the screen showed the old page";
+}
+
+TEST_F(PageKeepContent, PageLessTallThanTheScreenLeavesTheBackgroundBelowIt) {
+  ASSERT_EQ(setSize(64, 20), PAGE_OK);
+  setPixel(screen, 10, 30, 7);
+  ASSERT_EQ(pageSetSize(64, 40, 4, true), PAGE_OK);
+  EXPECT_EQ(getPixel(screen, 10, 30), 2);
+  EXPECT_EQ(getPixel(picture.page, 10, 30), 2);
+}
+
+TEST_F(PageKeepContent, WithoutAnOldPageNothingIsKept) {
+  setPixel(screen, 1, 1, 7);
+  ASSERT_EQ(pageSetSize(64, 40, 4, true), PAGE_OK);
+  EXPECT_EQ(getPixel(picture.page, 1, 1), 2);
+  EXPECT_FALSE(picture.changed);
+}
+
+}  // namespace
