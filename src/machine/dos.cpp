@@ -1,6 +1,11 @@
 // DOS start-up state and the INT 21h dispatcher, with the memory, process and vector calls.
 #include "machine/dos.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
 #include "machine/host_link.h"
 #include "machine/machine.h"
 
@@ -20,23 +25,49 @@ constexpr uint16_t kPspCommandTail = 0x80;
 
 uint32_t at(uint16_t seg, uint16_t off = 0) { return (uint32_t(seg) << 4) + off; }
 
+std::string startDirectory() {
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::current_path(ec);
+  return ec ? std::string{} : here.string();
+}
+
 }  // namespace
 
 const Dos::Function Dos::kFunctions[] = {
-    {0x25, &Dos::setVector},      {0x30, &Dos::version},       {0x35, &Dos::getVector},
-    {0x48, &Dos::allocateMemory}, {0x49, &Dos::freeMemory},    {0x4A, &Dos::resizeMemory},
-    {0x4C, &Dos::terminate},      {0x51, &Dos::getPsp},        {0x52, &Dos::listOfLists},
-    {0x62, &Dos::getPsp},
+    {0x09, &Dos::printString},     {0x0E, &Dos::selectDrive},     {0x19, &Dos::currentDrive},
+    {0x1A, &Dos::setTransferArea}, {0x25, &Dos::setVector},       {0x2F, &Dos::getTransferArea},
+    {0x30, &Dos::version},         {0x33, &Dos::breakFlag},       {0x35, &Dos::getVector},
+    {0x36, &Dos::freeDiskSpace},   {0x39, &Dos::makeDirectory},   {0x3A, &Dos::removeDirectory},
+    {0x3B, &Dos::changeDirectory}, {0x3C, &Dos::createFile},      {0x3D, &Dos::openFile},
+    {0x3E, &Dos::closeFile},       {0x3F, &Dos::readFile},        {0x40, &Dos::writeFile},
+    {0x41, &Dos::deleteFile},      {0x42, &Dos::seekFile},        {0x43, &Dos::fileAttributes},
+    {0x47, &Dos::currentDirectory}, {0x48, &Dos::allocateMemory}, {0x49, &Dos::freeMemory},
+    {0x4A, &Dos::resizeMemory},    {0x4C, &Dos::terminate},       {0x4E, &Dos::findFirst},
+    {0x4F, &Dos::findNext},        {0x51, &Dos::getPsp},          {0x52, &Dos::listOfLists},
+    {0x56, &Dos::renameFile},      {0x62, &Dos::getPsp},
 };
 
-Dos::Dos(Machine& m) : m_(m), arena_(m.memory()) {
+Dos::Dos(Machine& m)
+    : m_(m), arena_(m.memory()), drives_(m.config().drives, startDirectory()) {
   const DosLayout layout = planDosLayout(m.config().conventionalKb);
   arena_.format(layout);
   psp_ = layout.psp;
+  dta_ = FarAddr{psp_, kPspCommandTail};
   initPsp();
+  // stdin, stdout, stderr, then AUX and PRN, which lead nowhere here.
+  handles_[0].kind = handles_[1].kind = handles_[2].kind = HandleKind::Console;
+  handles_[1].access = handles_[2].access = 1;
+  handles_[3] = {HandleKind::Null, -1, 2};
+  handles_[4] = {HandleKind::Null, -1, 1};
   m.setVector(0x21, m.registerNative([this](Regs& r) { service(r); }));
   // Without a program handler every critical error fails the call.
   m.setVector(0x24, m.registerNative([](Regs& r) { r.setAl(kCriticalFail); }));
+}
+
+Dos::~Dos() {
+  for (Handle& h : handles_) {
+    if (h.kind == HandleKind::File) close(h.fd);
+  }
 }
 
 void Dos::initPsp() {
@@ -108,5 +139,11 @@ void Dos::getVector(Regs& r) {
 void Dos::getPsp(Regs& r) { r.bx = psp_; }
 
 void Dos::terminate(Regs& r) { throw ProgramExit{r.al()}; }
+
+void Dos::breakFlag(Regs& r) {
+  // Ctrl-Break checking: AL 0 reads it into DL, AL 1 sets it from DL.
+  if (r.al() == 1) breakChecking_ = r.dl() != 0;
+  r.setDl(breakChecking_ ? 1 : 0);
+}
 
 }  // namespace machine
