@@ -3,24 +3,13 @@
 # status 0, whatever the command line or the memory the machine has.
 source "$(dirname "$0")/common.sh"
 set -e
-PROGRAM="$QP_BUILD/quolpaint"
-printf 'key q\n' >"$WORK/quit.txt"
-passed=0
+source "$(dirname "$0")/expect_output.sh"
 
-# expect NAME EXPECTED-STDOUT PROGRAM-ARGS... (run in a fresh directory)
+# expect NAME EXPECTED-STDOUT PROGRAM-ARGS...
 expect() {
-  local name=$1 expected=$2
-  shift 2
-  mkdir -p "$WORK/$name"
-  cd "$WORK/$name"
-  set +e
-  "$PROGRAM" --headless --script "$WORK/quit.txt" "$@" >stdout 2>stderr
-  status=$?
-  set -e
-  [ $status -eq 0 ] || fail "$name: status $status: $(cat stderr)"
-  printf '%b' "$expected" >expected
-  cmp -s stdout expected || fail "$name: printed $(od -c stdout | head -5), expected $(od -c expected | head -5)"
-  passed=$((passed + 1))
+  local name=$1
+  shift
+  expect_output "$name" "$WORK/$name" "$@"
 }
 
 expect letter_of_two "Screen Format letter must be between A and W.\n" ab

@@ -3,24 +3,13 @@
 # message and the program carries on with an empty picture (and quits on "q").
 source "$(dirname "$0")/common.sh"
 set -e
-PROGRAM="$QP_BUILD/quolpaint"
-printf 'key q\n' >"$WORK/quit.txt"
-passed=0
+source "$(dirname "$0")/expect_output.sh"
 
-# expect NAME EXPECTED-STDOUT PROGRAM-ARGS... (run in $WORK/pictures, C: maps it)
+# expect NAME EXPECTED-STDOUT PROGRAM-ARGS...
 expect() {
-  local name=$1 expected=$2
-  shift 2
-  cd "$WORK/pictures"
-  set +e
-  "$PROGRAM" --headless --script "$WORK/quit.txt" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
-  status=$?
-  set -e
-  [ $status -eq 0 ] || fail "$name: status $status: $(cat "$WORK/stderr")"
-  printf '%b' "$expected" >"$WORK/expected"
-  cmp -s "$WORK/stdout" "$WORK/expected" ||
-    fail "$name: printed '$(cat "$WORK/stdout")', expected '$(cat "$WORK/expected")'"
-  passed=$((passed + 1))
+  local name=$1
+  shift
+  expect_output "$name" "$WORK/pictures" "$@"
 }
 
 mkdir -p "$WORK/pictures/sub"
