@@ -18,7 +18,6 @@ inline constexpr uint16_t kDacMask = 0x3C6;
 inline constexpr uint16_t kDacReadIndex = 0x3C7;  // write; read: DAC state
 inline constexpr uint16_t kDacWriteIndex = 0x3C8;
 inline constexpr uint16_t kDacData = 0x3C9;
-inline constexpr uint16_t kFeatureRead = 0x3CA;
 inline constexpr uint16_t kMiscRead = 0x3CC;
 inline constexpr uint16_t kGraphicsIndex = 0x3CE;
 inline constexpr uint16_t kGraphicsData = 0x3CF;

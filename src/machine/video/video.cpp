@@ -62,10 +62,13 @@ void Video::modeChanged() {
   if (host && notifyHost_) host->displayChanged(m_);
 }
 
+vga::ScanSource Video::scanSource() const {
+  return vga::ScanSource{regs_, memory_.data(), uint32_t(memory_.size()), charGen_.data()};
+}
+
 void Video::scanOut(Frame& frame) {
-  const vga::ScanSource source{regs_, memory_.data(), memoryBytes(), charGen_.data()};
   if (const vga::ScanFamily* family = vga::scanFamilyFor(regs_)) {
-    family->scanOut(source, frame);
+    family->scanOut(scanSource(), frame);
     return;
   }
   vga::blankFrame(frame, vga::shownDots(regs_), vga::shownLines(regs_));
@@ -78,7 +81,7 @@ bool Video::textMode() const {
 
 std::string Video::textScreen() const {
   if (!textMode()) return {};
-  return vga::textScreenUtf8(vga::ScanSource{regs_, memory_.data(), uint32_t(memory_.size()), charGen_.data()});
+  return vga::textScreenUtf8(scanSource());
 }
 
 }  // namespace machine

@@ -19,6 +19,9 @@
 namespace machine {
 
 class Machine;
+namespace vga {
+struct ScanSource;
+}
 
 // One scanned-out picture of the display, as RGB, and the shape of the tube it is shown on.
 struct Frame {
@@ -43,10 +46,6 @@ class Video {
   // The 80 x 25 text screen as UTF-8 lines (text modes only).
   std::string textScreen() const;
 
-  const vga::Registers& registers() const { return regs_; }
-  uint8_t* memory() { return memory_.data(); }
-  uint32_t memoryBytes() const { return uint32_t(memory_.size()); }
-
   // Fills the character generator (plane 2 of a real card) with 256 glyphs of `height`
   // rows, one byte a row.
   void loadCharacterGenerator(const uint8_t* glyphs, int height);
@@ -55,6 +54,7 @@ class Video {
 
  private:
   void mapWindows();
+  vga::ScanSource scanSource() const;
 
   Machine& m_;
   vga::Registers regs_;

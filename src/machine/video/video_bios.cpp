@@ -51,9 +51,7 @@ void VideoBios::setMode(uint8_t al) {
   if (!mode) return;
   programRegisters(*mode->regs);
   loadDac(mode->palette);
-  if (mode->text) {
-    video_.loadCharacterGenerator(mode->charHeight == 8 ? kCp437Font8x8 : kCp437Font8x16, mode->charHeight);
-  }
+  if (mode->text) video_.loadCharacterGenerator(kCp437Font8x16, mode->charHeight);
   const bool keep = al & kKeepMemory;
   if (!keep) clearMemory(*mode);
   recordMode(*mode, keep);
