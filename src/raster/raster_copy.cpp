@@ -95,11 +95,31 @@ int rasterCopy(Raster& src, int sx, int sy, Raster& dst, int dx, int dy, int w, 
   PointerExclusion exclusion(src, sx, sy, dst, dx, dy, w, h);
   const CopyGeometry g = copyGeometry(sx, dx, w);
   const int planes = std::min(src.planeCount, dst.planeCount);
-  const bool up = copyBottomUp(src, sy, dst, dy);
   FarSpan from, to;
-  for (int i = 0; i < h; ++i) {
-    const int k = up ? h - 1 - i : i;
-    for (int p = planes - 1; p >= 0; --p) copyPlaneRow(src, sy + k, dst, dy + k, p, g, from, to);
+  auto rowByRow = [&](int first, int rows, bool up) {
+    for (int i = 0; i < rows; ++i) {
+      const int k = first + (up ? rows - 1 - i : i);
+      for (int p = planes - 1; p >= 0; --p) copyPlaneRow(src, sy + k, dst, dy + k, p, g, from, to);
+    }
+  };
+  if (sameMemory(src, dst)) {
+    rowByRow(0, h, copyBottomUp(src, sy, dst, dy));
+    return 0;
   }
+  // Separate memories: whole runs of rows inside one block of each go by plain pointers.
+  forEachRun(src, sy, dst, dy, h, [&](int k, int rows) {
+    for (int p = planes - 1; p >= 0; --p) {
+      selectPlane(src, p);
+      const uint8_t* s = hostRows(src, sy + k, rows, p);
+      selectPlane(dst, p);
+      uint8_t* d = hostRows(dst, dy + k, rows, p);
+      if (!s || !d) {
+        rowByRow(k, rows, false);
+        return;
+      }
+      for (int i = 0; i < rows; ++i)
+        mergeRow(d + i * dst.rowBytes + g.dstFirstByte, stageRow(s + i * src.rowBytes + g.srcFirstByte, g), g);
+    }
+  });
   return 0;
 }

@@ -2,6 +2,7 @@
 // the pointer exclusion around screen work.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -20,6 +21,26 @@ inline bool sameMemory(const Raster& a, const Raster& b) { return a.planeBase[0]
 // Rows go bottom-up when the destination lies below the source in the same memory.
 inline bool copyBottomUp(const Raster& src, int sy, const Raster& dst, int dy) {
   return sameMemory(src, dst) && sy < dy;
+}
+
+// Host pointer to `rows` rows of plane p from row y, all in y's block and one host run;
+// null for rasters whose rows are not evenly spaced (row tables) or not one run here.
+inline uint8_t* hostRows(Raster& r, int y, int rows, int p) {
+  if (r.rowTable) return nullptr;
+  const uint16_t off = rowOffset(r, y);
+  const uint32_t bytes = uint32_t(rows) * r.rowBytes;
+  if (off + bytes > 0x10000) return nullptr;
+  return hostRun(linearOf(r.planeSeg[p], off), bytes);
+}
+
+// Rows [0, h) of a block copy split into runs that stay inside one block of both rasters.
+template <class Fn>
+void forEachRun(Raster& a, int ya, Raster& b, int yb, int h, Fn fn) {
+  for (int k = 0; k < h;) {
+    const int n = std::min({h - k, rowsLeftInBlock(a, ya + k), rowsLeftInBlock(b, yb + k)});
+    fn(k, n);
+    k += n;
+  }
 }
 
 // Words as they lie in memory (little-endian).
