@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/file_channel.h"
-#include "tests/unit/files/iff_test_support.h"
+#include "unit/files/iff_test_support.h"
 
 namespace {
 using namespace iff_test;

@@ -3,7 +3,7 @@
 #include "files/image_file.h"
 #include "raster/raster.h"
 #include "raster/raster_draw.h"
-#include "tests/unit/files/iff_test_support.h"
+#include "unit/files/iff_test_support.h"
 
 namespace {
 using namespace iff_test;

@@ -5,7 +5,7 @@
 #include "files/iff_reader.h"
 #include "files/image_file.h"
 #include "raster/raster.h"
-#include "tests/unit/files/iff_test_support.h"
+#include "unit/files/iff_test_support.h"
 
 namespace {
 using namespace iff_test;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -61,15 +62,19 @@ class IffMachine {
   }
 
   void put(const std::string& name, const Bytes& bytes) const {
-    std::ofstream out(dir_ / name, std::ios::binary);
+    std::ofstream out(dir_ / hostName(name), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
   Bytes get(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ifstream in(dir_ / hostName(name), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
   }
-  bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
   static std::string dosName(const std::string& name) { return "C:\\" + name; }
+  // The drive keeps the files it creates under lower-case host names.
+  static std::string hostName(std::string name) {
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  }
   int open(const std::string& name) const { return dosOpen(dosName(name).c_str(), DOS_READ); }
   int create(const std::string& name) const { return dosCreate(dosName(name).c_str()); }
   machine::Machine& machine() { return *m_; }

@@ -3,7 +3,7 @@
 #include "files/file_channel.h"
 #include "files/iff_ids.h"
 #include "files/iff_writer.h"
-#include "tests/unit/files/iff_test_support.h"
+#include "unit/files/iff_test_support.h"
 
 namespace {
 using namespace iff_test;
