@@ -71,10 +71,16 @@ uint32_t dacRgb(const Dac& dac, uint8_t value) {
 }
 
 uint8_t attributeDacIndex(const Registers& r, uint8_t colour) {
+  constexpr uint8_t kColourMask = 0x0F;
+  constexpr uint8_t kPaletteMask = 0x3F;
+  constexpr uint8_t kSelectBits54 = 0x03;  // colour select bits 0-1 become DAC bits 4-5
+  constexpr uint8_t kSelectBits76 = 0x0C;  // colour select bits 2-3 become DAC bits 6-7
   const uint8_t select = r.ac[ac::kColourSelect];
-  uint8_t index = r.ac[colour & r.ac[ac::kPlaneEnable] & 0x0F] & 0x3F;
-  if (r.ac[ac::kModeControl] & ac::kModePaletteBits54) index = uint8_t((index & 0x0F) | (select & 0x03) << 4);
-  return uint8_t(index | (select & 0x0C) << 4);
+  uint8_t index = r.ac[colour & r.ac[ac::kPlaneEnable] & kColourMask] & kPaletteMask;
+  if (r.ac[ac::kModeControl] & ac::kModePaletteBits54) {
+    index = uint8_t((index & kColourMask) | (select & kSelectBits54) << 4);
+  }
+  return uint8_t(index | (select & kSelectBits76) << 4);
 }
 
 uint8_t packedDacIndex(const Registers& r, uint8_t pixel) {
