@@ -106,7 +106,7 @@ const WindowCase kWindowCases[] = {
 std::string windowCaseName(const ::testing::TestParamInfo<WindowCase>& info) {
   return info.param.name;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, PageWindow, ::testing::ValuesIn(kWindowCases), windowCaseName);
+INSTANTIATE_TEST_SUITE_P(Page, PageWindow, ::testing::ValuesIn(kWindowCases), windowCaseName);
 
 TEST_F(PagePlacement, SmallSixteenColourPictureIsTriedWholeBeforeAWindow) {
   // A 320 x 200 screen would give a 320 x 200 window; 640 x 480 is small enough to try whole.

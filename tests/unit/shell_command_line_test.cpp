@@ -102,6 +102,6 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShellCommandLine, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Shell, ShellCommandLine, ::testing::ValuesIn(kCases), caseName);
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_P(ShellHomeDirectory, FallsBackToTheStartDirectoryAndLeavesTheCurrentOne) {
 std::string homeCaseName(const ::testing::TestParamInfo<HomeCase>& info) {
   return info.param.name;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ShellHomeDirectory, ::testing::ValuesIn(kHomeCases),
+INSTANTIATE_TEST_SUITE_P(Shell, ShellHomeDirectory, ::testing::ValuesIn(kHomeCases),
                          homeCaseName);
 
 TEST_F(ShellDirectories, ChangeToDirectoryTakesTheClosingBackslash) {
@@ -140,7 +140,7 @@ TEST_P(ShellInitialFile, Validation) {
 std::string fileCaseName(const ::testing::TestParamInfo<FileCase>& info) {
   return info.param.name;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ShellInitialFile, ::testing::ValuesIn(kFileCases),
+INSTANTIATE_TEST_SUITE_P(Shell, ShellInitialFile, ::testing::ValuesIn(kFileCases),
                          fileCaseName);
 
 }  // namespace
