@@ -94,32 +94,10 @@ int rasterCopy(Raster& src, int sx, int sy, Raster& dst, int dx, int dy, int w, 
   if (w <= 0 || h <= 0 || !rasterHasMemory(src) || !rasterHasMemory(dst)) return 0;
   PointerExclusion exclusion(src, sx, sy, dst, dx, dy, w, h);
   const CopyGeometry g = copyGeometry(sx, dx, w);
-  const int planes = std::min(src.planeCount, dst.planeCount);
   FarSpan from, to;
-  auto rowByRow = [&](int first, int rows, bool up) {
-    for (int i = 0; i < rows; ++i) {
-      const int k = first + (up ? rows - 1 - i : i);
-      for (int p = planes - 1; p >= 0; --p) copyPlaneRow(src, sy + k, dst, dy + k, p, g, from, to);
-    }
-  };
-  if (sameMemory(src, dst)) {
-    rowByRow(0, h, copyBottomUp(src, sy, dst, dy));
-    return 0;
-  }
-  // Separate memories: whole runs of rows inside one block of each go by plain pointers.
-  forEachRun(src, sy, dst, dy, h, [&](int k, int rows) {
-    for (int p = planes - 1; p >= 0; --p) {
-      selectPlane(src, p);
-      const uint8_t* s = hostRows(src, sy + k, rows, p);
-      selectPlane(dst, p);
-      uint8_t* d = hostRows(dst, dy + k, rows, p);
-      if (!s || !d) {
-        rowByRow(k, rows, false);
-        return;
-      }
-      for (int i = 0; i < rows; ++i)
-        mergeRow(d + i * dst.rowBytes + g.dstFirstByte, stageRow(s + i * src.rowBytes + g.srcFirstByte, g), g);
-    }
-  });
+  copyRows(
+      src, sy, dst, dy, h, std::min(src.planeCount, dst.planeCount), true,
+      [&](int k, int p) { copyPlaneRow(src, sy + k, dst, dy + k, p, g, from, to); },
+      [&](const uint8_t* s, uint8_t* d) { mergeRow(d + g.dstFirstByte, stageRow(s + g.srcFirstByte, g), g); });
   return 0;
 }

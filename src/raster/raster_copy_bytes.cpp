@@ -96,39 +96,17 @@ int rasterCopyAligned(Raster& src, int sx, int sy, Raster& dst, int dx, int dy, 
   if (w <= 0 || h <= 0 || !rasterHasMemory(src) || !rasterHasMemory(dst)) return 0;
   PointerExclusion exclusion(src, sx, sy, dst, dx, dy, w, h);
   const ByteRange b = byteRange(sx, dx, w);
-  const int planes = std::min(src.planeCount, dst.planeCount);
+  const bool stage = mustStage(src, dst);
   FarSpan from, to;
-  auto rowByRow = [&](int first, int rows, bool up) {
-    const bool stage = mustStage(src, dst);
-    for (int i = 0; i < rows; ++i) {
-      const int k = first + (up ? rows - 1 - i : i);
-      for (int p = planes - 1; p >= 0; --p) {
+  copyRows(
+      src, sy, dst, dy, h, std::min(src.planeCount, dst.planeCount), !swap,
+      [&](int k, int p) {
         if (swap)
           exchangeBytesRow(src, sy + k, dst, dy + k, p, b, from, to);
         else
           copyBytesRow(src, sy + k, dst, dy + k, p, b, stage, from, to);
-      }
-    }
-  };
-  if (sameMemory(src, dst) || swap) {
-    rowByRow(0, h, copyBottomUp(src, sy, dst, dy));
-    return 0;
-  }
-  // Separate memories: whole runs of rows inside one block of each go by plain pointers.
-  forEachRun(src, sy, dst, dy, h, [&](int k, int rows) {
-    for (int p = planes - 1; p >= 0; --p) {
-      selectPlane(src, p);
-      const uint8_t* s = hostRows(src, sy + k, rows, p);
-      selectPlane(dst, p);
-      uint8_t* d = hostRows(dst, dy + k, rows, p);
-      if (!s || !d) {
-        rowByRow(k, rows, false);
-        return;
-      }
-      for (int i = 0; i < rows; ++i)
-        std::memcpy(d + i * dst.rowBytes + b.dstFirst, s + i * src.rowBytes + b.srcFirst, size_t(b.count));
-    }
-  });
+      },
+      [&](const uint8_t* s, uint8_t* d) { std::memcpy(d + b.dstFirst, s + b.srcFirst, size_t(b.count)); });
   return 0;
 }
 

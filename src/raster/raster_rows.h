@@ -43,6 +43,38 @@ void forEachRun(Raster& a, int ya, Raster& b, int yb, int h, Fn fn) {
   }
 }
 
+// The row walk of the block copies, plane by plane from the last. Between separate
+// memories, runs of rows that are host runs in both rasters go by plain pointers
+// (hostRow(s, d, p) per row); everything else goes row by row through rowCopy(k, p), bottom-up
+// when the destination lies below the source in the same memory.
+template <class RowCopy, class HostRow>
+void copyRows(Raster& src, int sy, Raster& dst, int dy, int h, int planes, bool allowRuns, RowCopy rowCopy,
+              HostRow hostRow) {
+  auto rowByRow = [&](int first, int rows, bool up) {
+    for (int i = 0; i < rows; ++i) {
+      const int k = first + (up ? rows - 1 - i : i);
+      for (int p = planes - 1; p >= 0; --p) rowCopy(k, p);
+    }
+  };
+  if (!allowRuns || sameMemory(src, dst)) {
+    rowByRow(0, h, copyBottomUp(src, sy, dst, dy));
+    return;
+  }
+  forEachRun(src, sy, dst, dy, h, [&](int k, int rows) {
+    for (int p = planes - 1; p >= 0; --p) {
+      selectPlane(src, p);
+      const uint8_t* s = hostRows(src, sy + k, rows, p);
+      selectPlane(dst, p);
+      uint8_t* d = hostRows(dst, dy + k, rows, p);
+      if (!s || !d) {
+        rowByRow(k, rows, false);
+        return;
+      }
+      for (int i = 0; i < rows; ++i) hostRow(s + i * src.rowBytes, d + i * dst.rowBytes);
+    }
+  });
+}
+
 // Words as they lie in memory (little-endian).
 inline uint16_t loadWord(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 inline void storeWord(uint8_t* p, uint16_t v) {

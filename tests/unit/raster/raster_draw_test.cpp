@@ -6,9 +6,7 @@
 namespace rastertest {
 namespace {
 
-using Param = std::tuple<Layout, Kind>;
-
-struct RasterDraw : ::testing::TestWithParam<Param> {
+struct RasterDraw : ::testing::TestWithParam<LayoutKind> {
   RasterDraw() : rig(std::get<0>(GetParam())) {}
   void SetUp() override {
     ASSERT_TRUE(makeSurface(s, std::get<1>(GetParam()), 40, 9));
@@ -132,12 +130,8 @@ TEST_P(RasterDraw, AlignedCopyAndExchangeMoveWholeBytes) {
   freeSurface(other);
 }
 
-std::string paramName(const ::testing::TestParamInfo<Param>& info) {
-  return std::string(std::get<0>(info.param).name) + kindName(std::get<1>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(Layouts, RasterDraw, ::testing::Combine(::testing::ValuesIn(kLayouts), ::testing::ValuesIn(kKinds)),
-                         paramName);
+                         layoutKindName);
 
 }  // namespace
 }  // namespace rastertest

@@ -7,9 +7,7 @@
 namespace rastertest {
 namespace {
 
-using Param = std::tuple<Layout, Kind>;
-
-struct RasterMasks : ::testing::TestWithParam<Param> {
+struct RasterMasks : ::testing::TestWithParam<LayoutKind> {
   RasterMasks() : rig(std::get<0>(GetParam())) {}
   void SetUp() override {
     ASSERT_TRUE(makeSurface(s, std::get<1>(GetParam()), 36, 10));
@@ -114,12 +112,8 @@ TEST_P(RasterMasks, FillAndStipple) {
   EXPECT_EQ(mismatch(s), "");
 }
 
-std::string paramName(const ::testing::TestParamInfo<Param>& info) {
-  return std::string(std::get<0>(info.param).name) + kindName(std::get<1>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(Layouts, RasterMasks, ::testing::Combine(::testing::ValuesIn(kLayouts), ::testing::ValuesIn(kKinds)),
-                         paramName);
+                         layoutKindName);
 
 }  // namespace
 }  // namespace rastertest

@@ -28,6 +28,12 @@ enum class Kind { Memory, Chained, Ems };
 inline const Kind kKinds[] = {Kind::Memory, Kind::Chained, Kind::Ems};
 inline const char* kindName(Kind k) { return k == Kind::Memory ? "Memory" : k == Kind::Chained ? "Chained" : "Ems"; }
 
+// Tests over every layout and storage kind.
+using LayoutKind = std::tuple<Layout, Kind>;
+inline std::string layoutKindName(const ::testing::TestParamInfo<LayoutKind>& info) {
+  return std::string(std::get<0>(info.param).name) + kindName(std::get<1>(info.param));
+}
+
 // A machine of its own for every test, with the layout initialised.
 struct MachineRig {
   explicit MachineRig(const Layout& layout, unsigned emsKb = 4096) {
