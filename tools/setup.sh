@@ -28,20 +28,25 @@ qp_install_packages() {
     $missing >&2
 }
 
-# qp_build DIR [CMAKE OPTIONS...]: configure once, then build; the output goes to
-# DIR/build.log and is shown only when something fails.
-qp_build() {
+# qp_configure DIR [CMAKE OPTIONS...]: configure DIR once. Output goes to DIR/build.log and
+# is shown only when something fails.
+qp_configure() {
   local dir="$1"
   shift
   mkdir -p "$dir"
-  if [ ! -f "$dir/build.ninja" ]; then
-    if ! cmake -S "$QP_ROOT" -B "$dir" -G Ninja "$@" >"$dir/build.log" 2>&1; then
-      tail -n 40 "$dir/build.log" >&2
-      echo "Configuring $dir failed; the whole log is $dir/build.log" >&2
-      return 1
-    fi
+  [ -f "$dir/build.ninja" ] && return 0
+  if ! cmake -S "$QP_ROOT" -B "$dir" -G Ninja "$@" >"$dir/build.log" 2>&1; then
+    tail -n 40 "$dir/build.log" >&2
+    echo "Configuring $dir failed; the whole log is $dir/build.log" >&2
+    return 1
   fi
-  if ! ninja -C "$dir" >>"$dir/build.log" 2>&1; then
+}
+
+# qp_compile DIR [TARGETS...]: build DIR (all targets by default).
+qp_compile() {
+  local dir="$1"
+  shift
+  if ! ninja -C "$dir" "$@" >>"$dir/build.log" 2>&1; then
     grep -E -A5 'error|FAILED' "$dir/build.log" | tail -n 60 >&2
     echo "Building $dir failed; the whole log is $dir/build.log" >&2
     return 1
