@@ -4,11 +4,13 @@ PROGRAM="$QP_BUILD/quolpaint"
 printf 'key q\n' >"$WORK/quit.txt"
 passed=0
 
-# expect_output NAME DIRECTORY EXPECTED-STDOUT PROGRAM-ARGS...
-# Runs in DIRECTORY (drive C: maps it); EXPECTED takes printf escapes. Status must be 0.
-expect_output() {
-  local name=$1 directory=$2 expected=$3
-  shift 3
+# expect NAME EXPECTED-STDOUT PROGRAM-ARGS...
+# Runs in $RUN_IN, or a fresh $WORK/NAME (drive C: maps it); EXPECTED takes printf
+# escapes. The status must be 0.
+expect() {
+  local name=$1 expected=$2
+  local directory=${RUN_IN:-$WORK/$name}
+  shift 2
   mkdir -p "$directory"
   cd "$directory"
   set +e

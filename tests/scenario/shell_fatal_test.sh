@@ -5,13 +5,6 @@ source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/expect_output.sh"
 
-# expect NAME EXPECTED-STDOUT PROGRAM-ARGS...
-expect() {
-  local name=$1
-  shift
-  expect_output "$name" "$WORK/$name" "$@"
-}
-
 expect letter_of_two "Screen Format letter must be between A and W.\n" ab
 expect letter_past_w "Screen Format letter must be between A and W.\n" x
 expect letter_empty "Screen Format letter must be between A and W.\n" ""

@@ -5,12 +5,7 @@ source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/expect_output.sh"
 
-# expect NAME EXPECTED-STDOUT PROGRAM-ARGS...
-expect() {
-  local name=$1
-  shift
-  expect_output "$name" "$WORK/pictures" "$@"
-}
+RUN_IN="$WORK/pictures"
 
 mkdir -p "$WORK/pictures/sub"
 printf 'FORM' >"$WORK/pictures/sub/pic.lbm"

@@ -48,6 +48,14 @@ class PagePlacement : public ::testing::Test {
 
   int setSize(int w, int h) { return pageSetSize(w, h, pixelLayout.planeCount, false); }
   bool inEms() const { return picture.page.flags & RF_EMS; }
+  // The picture's size, and that the page raster holds all of it.
+  void expectWholePicture(int w, int h) {
+    EXPECT_EQ(picture.pictureWidth, w);
+    EXPECT_EQ(picture.pictureHeight, h);
+    EXPECT_EQ(picture.pageWindow, (Rect{0, 0, int16_t(w), int16_t(h)}));
+    EXPECT_EQ(picture.page.bounds.h, h);
+    EXPECT_FALSE(picture.pageOnDisk);
+  }
 
   std::unique_ptr<machine::Machine> m;
 };
@@ -56,10 +64,7 @@ TEST_F(PagePlacement, LargePictureLivesWholeInExpandedMemory) {
   start(560, 8192, k256, 640, 480);
   EXPECT_EQ(setSize(2000, 2000), PAGE_OK);
   EXPECT_TRUE(inEms());
-  EXPECT_EQ(picture.pictureWidth, 2000);
-  EXPECT_EQ(picture.pictureHeight, 2000);
-  EXPECT_EQ(picture.pageWindow, (Rect{0, 0, 2000, 2000}));
-  EXPECT_FALSE(picture.pageOnDisk);
+  expectWholePicture(2000, 2000);
   EXPECT_EQ(picture.usableWidth, 2000);
   EXPECT_EQ(picture.pageAlias.planeBase[0], picture.page.planeBase[0]);
 }
@@ -69,8 +74,7 @@ TEST_F(PagePlacement, LargestTwoColourPictureLivesInExpandedMemory) {
   start(560, 8192, k2, 640, 480);
   EXPECT_EQ(setSize(8000, 8000), PAGE_OK);
   EXPECT_TRUE(inEms());
-  EXPECT_EQ(picture.pictureWidth, 8000);
-  EXPECT_EQ(picture.pictureHeight, 8000);
+  expectWholePicture(8000, 8000);
 }
 
 // Without a disk home the picture shrinks to its memory window, and the page becomes
@@ -88,11 +92,8 @@ TEST_P(PageWindow, PictureTooLargeForMemoryBecomesScreenSized) {
   const WindowCase& c = GetParam();
   start(560, c.emsKb, c.layout, 640, 480);
   EXPECT_EQ(setSize(c.w, c.h), PAGE_SCREEN_SIZED);
-  EXPECT_EQ(picture.pictureWidth, 640);
-  EXPECT_EQ(picture.pictureHeight, 480);
+  expectWholePicture(640, 480);
   EXPECT_EQ(picture.pageRect, (Rect{0, 0, 640, 480}));
-  EXPECT_FALSE(picture.pageOnDisk);
-  EXPECT_TRUE(rasterHasMemory(picture.page));
   EXPECT_EQ(picture.usableWidth, 640);
 }
 
@@ -113,10 +114,8 @@ TEST_F(PagePlacement, SmallSixteenColourPictureIsTriedWholeBeforeAWindow) {
   start(560, 0, k16, 320, 200);
   EXPECT_EQ(setSize(640, 480), PAGE_OK);
   EXPECT_FALSE(inEms());
-  EXPECT_EQ(picture.pictureWidth, 640);
-  EXPECT_EQ(picture.pictureHeight, 480);
+  expectWholePicture(640, 480);
   EXPECT_EQ(picture.page.bounds.w, 640);
-  EXPECT_EQ(picture.page.bounds.h, 480);
 }
 
 TEST_F(PagePlacement, NoMemoryForEvenAScreenSizedPage) {
