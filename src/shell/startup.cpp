@@ -144,7 +144,8 @@ void startupForFormat(bool restart) {
   if (runState.emsSwitch) emsBasicInit();
   static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
   setUpDisplay(runState.currentFormat);
-  static_assert(!kHavePalette, "palette slot files, default palette, file requester directory");
+  static_assert(!kHavePalette, "create the palette slot files, install the default palette");
+  static_assert(!kHaveRequesters, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   const int page = allocatePageAndScratch();
   buildMainScreen(page);
