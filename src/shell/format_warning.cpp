@@ -27,7 +27,7 @@ WarningAnswer formatWarning(int mode) {
   textWrite(column, 13, kWarningSecondLine);
   for (;;) {
     const uint16_t key = kbdRead();
-    if (key == KEY_ENTER) return WarningAnswer::GoOn;
+    if (key == TEXT_KEY_ENTER) return WarningAnswer::GoOn;
     if (textIsEscape(key)) return WarningAnswer::Exit;
     if ((key & 0xFF) == 0) continue;  // keys without a character code
     return WarningAnswer::Reselect;

@@ -20,8 +20,8 @@ Pick pickRun(const PickList& list, int& item) {
   for (;;) {
     const uint16_t key = kbdRead();
     if (textIsEscape(key)) return Pick::Escape;
-    if (key == KEY_ENTER) return Pick::Chosen;
-    if (key == KEY_SPACE && list.spaceLeaves) return Pick::Space;
+    if (key == TEXT_KEY_ENTER) return Pick::Chosen;
+    if (key == TEXT_KEY_SPACE && list.spaceLeaves) return Pick::Space;
     if (const int step = textListStep(key)) {
       pickHighlight(list, item, false);
       item = pickNeighbour(list, item, step);

@@ -67,12 +67,12 @@ void textFrame(int top, int bottom) {
 }
 
 int textListStep(uint16_t key) {
-  if (key == KEY_UP || key == KEY_LEFT) return -1;
-  if (key == KEY_DOWN || key == KEY_RIGHT) return 1;
+  if (key == TEXT_KEY_UP || key == TEXT_KEY_LEFT) return -1;
+  if (key == TEXT_KEY_DOWN || key == TEXT_KEY_RIGHT) return 1;
   return 0;
 }
 
-bool textIsEscape(uint16_t key) { return key == KEY_ESC || key == KEY_CTRL_C; }
+bool textIsEscape(uint16_t key) { return key == TEXT_KEY_ESC || key == TEXT_KEY_CTRL_C; }
 
 char textKeyLetter(uint16_t key) {
   if (key >= 'A' && key <= 'Z') return char(key - 'A' + 'a');

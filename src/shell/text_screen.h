@@ -14,14 +14,14 @@ inline constexpr char kEnterGlyph[] = "\x11\xC4\xD9";
 
 // Keys as kbdRead answers them.
 enum : uint16_t {
-  KEY_CTRL_C = 0x03,
-  KEY_ENTER = 0x0D,
-  KEY_ESC = 0x1B,
-  KEY_SPACE = 0x20,
-  KEY_UP = 0x4800,
-  KEY_LEFT = 0x4B00,
-  KEY_RIGHT = 0x4D00,
-  KEY_DOWN = 0x5000,
+  TEXT_KEY_CTRL_C = 0x03,
+  TEXT_KEY_ENTER = 0x0D,
+  TEXT_KEY_ESC = 0x1B,
+  TEXT_KEY_SPACE = 0x20,
+  TEXT_KEY_UP = 0x4800,
+  TEXT_KEY_LEFT = 0x4B00,
+  TEXT_KEY_RIGHT = 0x4D00,
+  TEXT_KEY_DOWN = 0x5000,
 };
 
 // Text mode 2 at B800 on a colour display, mode 7 at B000 on a monochrome one (by the
