@@ -59,42 +59,36 @@ std::vector<std::string> playAll(host::ScriptRunner& runner, Recorder& target, i
   return idles;
 }
 
+// Each case: a script and what every idle of the program posts until power-off.
 TEST(HostScriptRunner, EachIdlePostsOneInput) {
-  Recorder target;
-  host::ScriptRunner runner = runnerFor("click 3 4\nkey a\n");
-  int status = -1;
-  EXPECT_EQ(playAll(runner, target, status),
-            (std::vector<std::string>{"pointer 3 4 640 400", "buttons 1", "buttons 0",
-                                      "key 30 97"}));
-  EXPECT_EQ(status, 0);
-}
-
-TEST(HostScriptRunner, TextModePointsAreCellCentres) {
-  Recorder target;
-  target.text = true;
-  target.frame = {720, 400, std::vector<uint32_t>(720 * 400)};
-  host::ScriptRunner runner = runnerFor("move 0 0\nmove 79 24\n");
-  int status = -1;
-  EXPECT_EQ(playAll(runner, target, status),
-            (std::vector<std::string>{"pointer 4 8 720 400", "pointer 715 392 720 400"}));
-}
-
-TEST(HostScriptRunner, KeyModifiersLastForTheKeyOnlyButHoldStays) {
-  Recorder target;
-  host::ScriptRunner runner = runnerFor("key A\nhold ctrl\nkey b\nfree ctrl\nkey b\n");
-  int status = -1;
-  EXPECT_EQ(playAll(runner, target, status),
-            (std::vector<std::string>{"shift 2, key 30 65", "shift 0, shift 4", "key 48 2",
-                                      "shift 0", "key 48 98"}));
-}
-
-TEST(HostScriptRunner, WaitLetsTicksPassAndEndStops) {
-  Recorder target;
-  host::ScriptRunner runner = runnerFor("wait 0\nwait 2\nkey x\nend\nkey y\n");
-  int status = -1;
-  EXPECT_EQ(playAll(runner, target, status),
-            (std::vector<std::string>{"tick", "tick", "key 45 120"}));
-  EXPECT_EQ(status, 0);
+  struct Case {
+    const char* script;
+    bool textMode;
+    std::vector<std::string> idles;
+  };
+  const Case cases[] = {
+      {"click 3 4\nkey a\n", false,
+       {"pointer 3 4 640 400", "buttons 1", "buttons 0", "key 30 97"}},
+      // Text-mode points are the centres of character cells.
+      {"move 0 0\nmove 79 24\n", true, {"pointer 4 8 720 400", "pointer 715 392 720 400"}},
+      // A key's own modifiers last for that key only; hold stays until free.
+      {"key A\nhold ctrl\nkey b\nfree ctrl\nkey b\n", false,
+       {"shift 2, key 30 65", "shift 0, shift 4", "key 48 2", "shift 0", "key 48 98"}},
+      // wait lets ticks pass; nothing after end runs.
+      {"wait 0\nwait 2\nkey x\nend\nkey y\n", false, {"tick", "tick", "key 45 120"}},
+      {"drag 0 0 8 4 right 2\n", false,
+       {"pointer 0 0 640 400", "buttons 2", "pointer 4 2 640 400", "pointer 8 4 640 400",
+        "buttons 0"}},
+  };
+  for (const Case& c : cases) {
+    Recorder target;
+    target.text = c.textMode;
+    if (c.textMode) target.frame = {720, 400, std::vector<uint32_t>(720 * 400)};
+    host::ScriptRunner runner = runnerFor(c.script);
+    int status = -1;
+    EXPECT_EQ(playAll(runner, target, status), c.idles) << c.script;
+    EXPECT_EQ(status, 0) << c.script;
+  }
 }
 
 TEST(HostScriptRunner, ShotsAndTextsAreWrittenAtOnce) {
