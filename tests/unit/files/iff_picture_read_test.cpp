@@ -111,31 +111,27 @@ Bytes eightPlaneBody() {
   return chunk("BODY", body);
 }
 
-TEST(IffPictureRead, EightPlanesKeepTheLowBitsOfSmallerLayouts) {
-  for (const Layout layout : kAllLayouts) {
-    IffMachine m(layout);
-    TestRaster t(16, 1);
-    ASSERT_EQ(readFile(m, form("ILBM", bmhd({16, 1, 8}) + eightPlaneBody()), &t.r).result,
-              iff::Done)
-        << layout.name;
-    std::vector<int> expect;
-    for (int x = 0; x < 16; ++x) expect.push_back((x * 17) & (pixelLayout.colourCount - 1));
-    EXPECT_EQ(t.row(0), expect) << layout.name;
-  }
+Bytes pbmPixels() {
+  Bytes pixels;
+  for (int x = 0; x < 16; ++x) pixels.push_back(uint8_t(x * 17));
+  return form("PBM ", bmhd({16, 1, 8}) + chunk("BODY", pixels));
 }
 
-TEST(IffPictureRead, PbmKeepsTheLowBitsOfSmallerLayouts) {
-  for (const Layout layout : kAllLayouts) {
-    IffMachine m(layout);
-    TestRaster t(16, 1);
-    Bytes pixels;
-    for (int x = 0; x < 16; ++x) pixels.push_back(uint8_t(x * 17));
-    ASSERT_EQ(readFile(m, form("PBM ", bmhd({16, 1, 8}) + chunk("BODY", pixels)), &t.r).result,
-              iff::Done)
-        << layout.name;
-    std::vector<int> expect;
-    for (int x = 0; x < 16; ++x) expect.push_back((x * 17) & (pixelLayout.colourCount - 1));
-    EXPECT_EQ(t.row(0), expect) << layout.name;
+// 256-colour pictures in smaller layouts keep the low bits of every index.
+TEST(IffPictureRead, EightBitPicturesKeepTheLowBitsOfSmallerLayouts) {
+  const struct {
+    const char* name;
+    Bytes file;
+  } files[] = {{"ILBM", form("ILBM", bmhd({16, 1, 8}) + eightPlaneBody())}, {"PBM", pbmPixels()}};
+  for (const auto& f : files) {
+    for (const Layout layout : kAllLayouts) {
+      IffMachine m(layout);
+      TestRaster t(16, 1);
+      ASSERT_EQ(readFile(m, f.file, &t.r).result, iff::Done) << f.name << " " << layout.name;
+      std::vector<int> expect;
+      for (int x = 0; x < 16; ++x) expect.push_back((x * 17) & (pixelLayout.colourCount - 1));
+      EXPECT_EQ(t.row(0), expect) << f.name << " " << layout.name;
+    }
   }
 }
 
