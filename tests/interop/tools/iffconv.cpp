@@ -18,6 +18,7 @@
 
 #include "files/iff_result.h"
 #include "files/image_file.h"
+#include "files/image_file_save.h"
 #include "raster/raster_draw.h"
 #include "tests/interop/tools/iff_tool_machine.h"
 
@@ -223,14 +224,8 @@ int fromPpm(int argc, char** argv) {
   }
   imageFileOptions.olderLayout = o.ilbm;
   const std::string name = IffToolMachine::dosName("OUT.LBM");
-  const int handle = dosCreate(name.c_str());
-  const bool failed = writeImageFile(handle, info, palette, true);
-  const IffResult result = takeWriteResult();
-  dosClose(handle);
-  if (failed) {
-    dosDelete(name.c_str());
-    return fail("write:", result);
-  }
+  const IffResult result = saveImageFile(name.c_str(), info, palette, true);
+  if (result != iff::Ok) return fail("write:", result);
   rasterFree(&raster);
   dosFree(info.mask);
   return writeHostFile(argv[3], m.get("OUT.LBM")) ? 0 : fail("cannot write the output");

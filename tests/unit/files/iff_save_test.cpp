@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/image_file_save.h"
+#include "raster/raster.h"
+#include "unit/files/iff_test_support.h"
+
+namespace {
+using namespace iff_test;
+
+struct SaveCase {
+  const char* name;
+  int width;
+  IffResult result;
+};
+
+// A save that fails on the way (here: rows too wide for the plane-row buffers) leaves no
+// file behind; one that works leaves the picture.
+TEST(IffSave, FailedSaveDeletesThePartFile) {
+  const SaveCase cases[] = {{"fits", 640, iff::Ok}, {"rows too wide", 6000, iff::ClientError}};
+  for (const SaveCase& c : cases) {
+    IffMachine m(k16);
+    Raster raster;
+    ASSERT_EQ(rasterAlloc(raster, 4, c.width, 2), 0);
+    ImageFileInfo info;
+    info.raster = &raster;
+    info.width = int16_t(c.width);
+    EXPECT_EQ(saveImageFile("C:\\SAVED.LBM", info, nullptr, false), c.result) << c.name;
+    EXPECT_EQ(std::filesystem::exists(m.dir() / "saved.lbm"), c.result == iff::Ok) << c.name;
+    rasterFree(&raster);
+  }
+}
+
+TEST(IffSave, UncreatableFileIsNoFile) {
+  IffMachine m(k16);
+  Raster raster;
+  ASSERT_EQ(rasterAlloc(raster, 4, 16, 2), 0);
+  ImageFileInfo info;
+  info.raster = &raster;
+  info.width = 16;
+  EXPECT_EQ(saveImageFile("C:\\NO\\SUCH\\DIR.LBM", info, nullptr, false), iff::NoFile);
+  rasterFree(&raster);
+}
+}  // namespace
