@@ -91,4 +91,16 @@ for y in range(h):
         wrong += screen.getpixel(at) != shot.getpixel((x, y))
 assert wrong <= w * h // 100, f"{wrong} display pixels differ from the window"
 PY
+# A script drives the window as it drives the headless host: the same shot.
+for mode in window headless; do
+  mkdir "$WORK/$mode"
+  cd "$WORK/$mode"
+  flags=()
+  [ $mode = headless ] && flags=(--headless)
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    run "$TINY" "${flags[@]}" --script "$SCRIPTS/tiny.txt"
+  [ $status -eq 0 ] || fail "scripted $mode run: status $status: $(cat "$WORK/stderr")"
+done
+cmp -s "$WORK/window/draw.png" "$WORK/headless/draw.png" ||
+  fail "the script's shot in the window differs from the headless one"
 echo "1 passed, 0 failed"

@@ -33,6 +33,16 @@ struct SdlVideo {
   const bool ready;
 };
 
+// SDL falls back to windows that nobody sees when it finds no display; those count as no
+// display unless asked for by name.
+bool onRealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!driver) return false;
+  const bool invisible = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+  return !invisible || (asked && SDL_strcmp(asked, driver) == 0);
+}
+
 class SdlHost : public HostFront {
  public:
   explicit SdlHost(const Script* script) {
@@ -42,6 +52,10 @@ class SdlHost : public HostFront {
   bool open(const HostOptions& options, std::string& error) {
     if (!video_.ready) {
       error = SDL_GetError();
+      return false;
+    }
+    if (!onRealDisplay()) {
+      error = "no X11 or Wayland display to open a window on (DISPLAY is not set)";
       return false;
     }
     return presenter_.open(kTitle, options.scale, options.fullscreen, error);
@@ -61,14 +75,16 @@ class SdlHost : public HostFront {
 
   void idle(machine::Machine& m) override {
     refresh(m);
-    if (runner_) {
-      MachineTarget target(m);
-      if (runner_->step(target) == IdleOutcome::Input) {
-        pollEvents(m);
-        return;
-      }
+    if (!runner_) {
+      waitForInputOrTick(m);
+      return;
     }
-    waitForInputOrTick(m);
+    MachineTarget target(m);
+    const bool tick = runner_->step(target) == IdleOutcome::Tick;
+    // A script's wait is a whole tick of real time, whatever events come meanwhile.
+    const uint64_t due = microsecondsOfNextTick(sinceStart());
+    while (tick && sinceStart() < due) waitForInputOrTick(m);
+    pollEvents(m);
   }
 
   void displayChanged(machine::Machine&) override { presenter_.invalidate(); }
