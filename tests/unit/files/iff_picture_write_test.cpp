@@ -96,6 +96,34 @@ TEST(IffPictureWrite, RoundTripInEveryLayout) {
   }
 }
 
+// Rasters of more than one segment are written and read block by block.
+TEST(IffPictureWrite, ChainedRastersRoundTrip) {
+  for (const bool older : {false, true}) {
+    IffMachine m(k256);
+    Raster source, back;
+    ASSERT_EQ(rasterAllocChained(source, 1, 1000, 80), 0);
+    ASSERT_EQ(rasterAllocChained(back, 1, 1000, 80), 0);
+    ASSERT_TRUE(source.flags & RF_CHAINED);
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 1000; ++x) setPixel(source, x, y, TestRaster::colour(x, y, 5));
+    imageFileOptions.olderLayout = older;
+    ImageFileInfo out = infoFor(source);
+    save(m, out, nullptr, true);
+    imageFileOptions.olderLayout = false;
+    const int handle = m.open("O.LBM");
+    ImageFileInfo in;
+    in.raster = &back;
+    ASSERT_FALSE(readImageFile(handle, in, nullptr, accept, nullptr));
+    dosClose(handle);
+    int wrong = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 1000; ++x) wrong += getPixel(back, x, y) != TestRaster::colour(x, y, 5);
+    EXPECT_EQ(wrong, 0) << (older ? "ILBM" : "PBM");
+    rasterFree(&source);
+    rasterFree(&back);
+  }
+}
+
 TEST(IffPictureWrite, CompressionStartsAbove64Pixels) {
   for (const int width : {64, 65}) {
     IffMachine m(k16);
