@@ -95,7 +95,10 @@ const std::array<OptionRow, 13> kOptions = {{
      "or a Super-VGA card letter a-t",
      applyVideo},
     {"--no-mouse", "", "no mouse driver answers",
-     [](HostOptions& o, const std::string&) { o.machine.mousePresent = false; return std::string(); }},
+     [](HostOptions& o, const std::string&) {
+       o.machine.mousePresent = false;
+       return std::string();
+     }},
     {"--ems-kb", "N", "expanded memory in KB (0: no EMS manager; default 4096)",
      [](HostOptions& o, const std::string& v) { return applyKb(o.machine.emsKb, kMaxEmsKb, v); }},
     {"--conventional-kb", "N", "free conventional memory in KB at start (default 560)",
