@@ -14,3 +14,29 @@ uint8_t videoGetMode() {
   softwareInterrupt(0x10, regs);
   return regs.al();
 }
+
+uint16_t vesaSetMode(uint16_t mode) {
+  Regs regs;
+  regs.ax = 0x4F02;
+  regs.bx = mode;
+  softwareInterrupt(0x10, regs);
+  return regs.ax;
+}
+
+uint16_t vesaModeInfo(uint16_t mode, FarPtr buffer) {
+  Regs regs;
+  regs.ax = 0x4F01;
+  regs.cx = mode;
+  regs.es = buffer.seg;
+  regs.di = buffer.off;
+  softwareInterrupt(0x10, regs);
+  return regs.ax;
+}
+
+void vesaSetWindow(uint8_t window, uint16_t position) {
+  Regs regs;
+  regs.ax = 0x4F05;
+  regs.bx = window;  // BH = 0: set
+  regs.dx = position;
+  softwareInterrupt(0x10, regs);
+}

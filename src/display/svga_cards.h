@@ -1,0 +1,28 @@
+// The Super-VGA card table: for every card of the selection list, the BIOS modes of the
+// extra-VGA formats and the kind of bank registers it has. Card 0 is the VESA choice.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int kSvgaCardRows = 21;
+inline constexpr int kSvgaCardVesa = 0;
+inline constexpr int kSvgaCardAti = 4;        // packed 4-bit 1024 x 768
+inline constexpr int kSvgaCardAst = 3;        // 800 x 560
+inline constexpr int kSvgaCard720 = 20;       // 720 x 480 in 256 colours
+inline constexpr int kSvgaCardTsengStb = 13;  // checked for 512 KB in 640 x 400 too
+inline constexpr int kSvgaKindTseng3000 = 2;  // 640 x 350 instead of 640 x 400
+inline constexpr int kSvgaKindTseng4000 = 6;  // the one kind with 1024 x 768 in 256 colours
+
+struct SvgaCard {
+  uint8_t modes[5];  // formats 17..21; 0 = not available
+  uint8_t kind;      // bits 0-6: register kind; bit 7: separate read and write banks
+};
+
+inline constexpr uint8_t kSvgaSeparateBanks = 0x80;
+
+// The card that drives the extra-VGA formats (0: the VESA BIOS); set by the shell before
+// the mode set.
+extern int svgaCard;
+
+const SvgaCard& svgaCardRow(int card);
+inline int svgaKind(int card) { return svgaCardRow(card).kind & 0x7F; }
