@@ -22,8 +22,10 @@ constexpr uint8_t kCriticalFail = 3;
 constexpr uint16_t kPspTopSegment = 0x02;
 constexpr uint16_t kPspDosCall = 0x50;
 constexpr uint16_t kPspCommandTail = 0x80;
+// In the list of lists: the number of drive letters (LASTDRIVE).
+constexpr uint16_t kListLastDrive = 0x21;
 
-uint32_t at(uint16_t seg, uint16_t off = 0) { return (uint32_t(seg) << 4) + off; }
+uint32_t at(uint16_t seg, uint16_t off = 0) { return FarAddr{seg, off}.linear(); }
 
 std::string startDirectory() {
   std::error_code ec;
@@ -51,6 +53,7 @@ Dos::Dos(Machine& m)
     : m_(m), arena_(m.memory()), drives_(m.config().drives, startDirectory()) {
   const DosLayout layout = planDosLayout(m.config().conventionalKb);
   arena_.format(layout);
+  m.memory().write8(at(kDosDataSegment, kListOfListsOffset + kListLastDrive), drives_.count());
   psp_ = layout.psp;
   dta_ = FarAddr{psp_, kPspCommandTail};
   initPsp();

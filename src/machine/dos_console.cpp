@@ -25,7 +25,7 @@ void Dos::consoleWrite(const uint8_t* bytes, size_t count) {
 }
 
 void Dos::printString(Regs& r) {
-  const uint32_t start = (uint32_t(r.ds) << 4) + r.dx;
+  const uint32_t start = FarAddr{r.ds, r.dx}.linear();
   std::vector<uint8_t> text;
   for (uint32_t i = 0; i < kLongestString; ++i) {
     const uint8_t c = m_.memory().read8(start + i);

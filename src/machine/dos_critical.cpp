@@ -81,7 +81,7 @@ uint16_t Dos::writeProtect(uint8_t drive, const std::string& hostDir) {
 
 uint16_t Dos::resolve(uint16_t seg, uint16_t off, PathUse use, bool writing, Target& t) {
   std::string text;
-  if (!readAsciiz(m_.memory(), (uint32_t(seg) << 4) + off, text)) return kErrPathNotFound;
+  if (!readAsciiz(m_.memory(), FarAddr{seg, off}.linear(), text)) return kErrPathNotFound;
   if (const uint16_t error = drives_.parse(text, use, t.path)) return error;
   if (const uint16_t error = driveReady(t.path.drive, writing)) return error;
   if (const uint16_t error = drives_.walk(t.path, t.hostDir)) return error;

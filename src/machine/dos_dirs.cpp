@@ -55,7 +55,7 @@ void Dos::currentDirectory(Regs& r) {
   if (drive >= drives_.count()) return dosFail(r, kErrInvalidDrive);
   const std::string text = joinDosPath(drives_.directory(drive));
   Memory& mem = m_.memory();
-  const uint32_t at = (uint32_t(r.ds) << 4) + r.si;
+  const uint32_t at = FarAddr{r.ds, r.si}.linear();
   mem.writeBlock(at, text.data(), text.size());
   mem.write8(at + uint32_t(text.size()), 0);
   r.ax = 0x0100;

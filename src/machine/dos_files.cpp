@@ -20,8 +20,6 @@ constexpr uint8_t kReadWrite = 2;
 constexpr uint16_t kErrInvalidFunction = 1;
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
 
-uint32_t linear(uint16_t seg, uint16_t off) { return (uint32_t(seg) << 4) + off; }
-
 int hostAccess(uint8_t access) {
   if (access == kWrite) return O_WRONLY;
   return access == kReadWrite ? O_RDWR : O_RDONLY;
@@ -120,7 +118,7 @@ void Dos::readFile(Regs& r) {
     if (n <= 0) break;
     got += size_t(n);
   }
-  m_.memory().writeBlock(linear(r.ds, r.dx), buffer.data(), got);
+  m_.memory().writeBlock(FarAddr{r.ds, r.dx}.linear(), buffer.data(), got);
   r.ax = uint16_t(got);
   dosOk(r);
 }
@@ -130,7 +128,7 @@ void Dos::writeFile(Regs& r) {
   if (!h) return dosFail(r, kErrBadHandle);
   if (h->access == kRead) return dosFail(r, kErrAccessDenied);
   std::vector<uint8_t> buffer(r.cx);
-  m_.memory().readBlock(linear(r.ds, r.dx), buffer.data(), buffer.size());
+  m_.memory().readBlock(FarAddr{r.ds, r.dx}.linear(), buffer.data(), buffer.size());
   r.ax = r.cx;
   if (h->kind == HandleKind::Console) consoleWrite(buffer.data(), buffer.size());
   if (h->kind != HandleKind::File) return dosOk(r);

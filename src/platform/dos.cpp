@@ -13,6 +13,7 @@ constexpr size_t kLongestName = 127;  // DOS reads at most 128 bytes of a name
 constexpr uint16_t kErrPathNotFound = 3;
 constexpr uint16_t kErrInvalidFunction = 1;
 constexpr uint16_t kChunk = 4096;     // host buffers cross the near heap in pieces
+constexpr uint16_t kLeastChunk = 16;
 constexpr size_t kDirectoryBytes = 64;
 constexpr uint16_t kBadDrive = 0xFFFF;
 
@@ -35,6 +36,17 @@ FarPtr nearString(const char* text) {
   const FarPtr p = nearAlloc(uint16_t(length + 1));
   if (p.seg != 0) copyToFar(p, text, length + 1);
   return p;
+}
+
+// A transfer buffer of up to kChunk bytes; smaller when the heap is short, so that even
+// then a fatal message gets printed. `size` is 0 when there is none.
+FarPtr transferBuffer(uint16_t& size) {
+  for (size = kChunk; size >= kLeastChunk; size = uint16_t(size / 2)) {
+    const FarPtr p = nearAlloc(size);
+    if (p.seg != 0) return p;
+  }
+  size = 0;
+  return {};
 }
 
 void dos(Regs& regs) { softwareInterrupt(0x21, regs); }
@@ -136,12 +148,13 @@ int32_t dosWriteFar(int handle, FarPtr buffer, uint16_t count) {
 }
 
 int32_t dosRead(int handle, void* buffer, uint16_t count) {
-  const FarPtr p = nearAlloc(kChunk);
-  if (p.seg == 0) return -1;
+  uint16_t chunk;
+  const FarPtr p = transferBuffer(chunk);
+  if (chunk == 0) return -1;
   auto* out = static_cast<uint8_t*>(buffer);
   int32_t total = 0;
   while (total < count) {
-    const auto piece = uint16_t(count - total < kChunk ? count - total : kChunk);
+    const auto piece = uint16_t(count - total < chunk ? count - total : chunk);
     const int32_t got = dosReadFar(handle, p, piece);
     if (got < 0) {
       total = -1;
@@ -156,8 +169,9 @@ int32_t dosRead(int handle, void* buffer, uint16_t count) {
 }
 
 int32_t dosWrite(int handle, const void* buffer, uint16_t count) {
-  const FarPtr p = nearAlloc(kChunk);
-  if (p.seg == 0) return -1;
+  uint16_t chunk;
+  const FarPtr p = transferBuffer(chunk);
+  if (chunk == 0) return -1;
   if (count == 0) {
     const int32_t result = dosWriteFar(handle, p, 0);  // sets the end of the file here
     nearFree(p);
@@ -166,7 +180,7 @@ int32_t dosWrite(int handle, const void* buffer, uint16_t count) {
   const auto* in = static_cast<const uint8_t*>(buffer);
   int32_t total = 0;
   while (total < count) {
-    const auto piece = uint16_t(count - total < kChunk ? count - total : kChunk);
+    const auto piece = uint16_t(count - total < chunk ? count - total : chunk);
     copyToFar(p, in + total, piece);
     const int32_t put = dosWriteFar(handle, p, piece);
     if (put < 0) {
@@ -263,9 +277,10 @@ void dosPrint(char* text) {
   text[length] = '$';
   // DOS stops at the first "$"; the pieces must too.
   const size_t shown = size_t(std::strchr(text, '$') - text);
-  const FarPtr p = nearAlloc(kChunk);
-  for (size_t done = 0; p.seg != 0 && done < shown;) {
-    const size_t piece = shown - done < kChunk - 1u ? shown - done : kChunk - 1u;
+  uint16_t chunk;
+  const FarPtr p = transferBuffer(chunk);
+  for (size_t done = 0; chunk != 0 && done < shown;) {
+    const size_t piece = shown - done < chunk - 1u ? shown - done : chunk - 1u;
     copyToFar(p, text + done, piece);
     pokeByte(p.seg, uint16_t(p.off + piece), '$');
     Regs regs = call(0x09);

@@ -205,6 +205,12 @@ TEST_F(DosFiles, PrintGoesToTheScreenBiosAndStopsAtDollar) {
   EXPECT_EQ(screen, "Price: 5line\r\n");
   EXPECT_EQ(dosWrite(1, "ab", 2), 2);
   EXPECT_EQ(screen, "Price: 5line\r\nab") << "standard output is the console";
+  const FarPtr hog = nearAlloc(0x7F00);  // the near heap nearly full
+  ASSERT_NE(hog.seg, 0);
+  char late[] = " still printed";
+  dosPrint(late);
+  EXPECT_EQ(screen, "Price: 5line\r\nab still printed");
+  nearFree(hog);
 }
 
 TEST_F(DosFiles, VectorsVersionAndTransferArea) {
