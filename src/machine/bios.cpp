@@ -50,7 +50,8 @@ void Bios::initDataArea() {
 
 void Bios::installVectors() {
   Machine& m = m_;
-  m.setVector(0x08, m.registerNative([this](Regs& r) { timerInterrupt(r); }));
+  biosTimer_ = m.registerNative([this](Regs& r) { timerInterrupt(r); });
+  m.setVector(0x08, biosTimer_);
   m.setVector(0x11, m.registerNative([&m](Regs& r) {
     r.ax = bda::word(m.memory(), bda::kEquipment);
   }));
@@ -60,7 +61,12 @@ void Bios::installVectors() {
   m.setVector(0x16, m.registerNative([this](Regs& r) { keyboardService(r); }));
   m.setVector(0x1A, m.registerNative([this](Regs& r) { clockService(r); }));
   // The user timer hook: nothing until a program takes it.
-  m.setVector(0x1C, m.registerNative([](Regs&) {}));
+  biosUserTick_ = m.registerNative([](Regs&) {});
+  m.setVector(0x1C, biosUserTick_);
+}
+
+bool Bios::timerHooked() const {
+  return m_.getVector(0x08) != biosTimer_ || m_.getVector(0x1C) != biosUserTick_;
 }
 
 }  // namespace machine

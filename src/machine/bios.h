@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "machine/memory.h"
 #include "machine/regs.h"
 
 namespace machine {
@@ -23,6 +24,8 @@ class Bios {
   void setShiftFlags(uint8_t flags);
   uint8_t shiftFlags() const;
   bool keyBufferEmpty() const;
+  // The program has hooked the timer (vector 8 or 1Ch): a host must wake on every tick.
+  bool timerHooked() const;
 
  private:
   void initDataArea();
@@ -34,6 +37,7 @@ class Bios {
   uint16_t firstKey() const;
 
   Machine& m_;
+  FarAddr biosTimer_, biosUserTick_;
   uint64_t ticksSeen_ = 0;  // 18.2 Hz ticks of machine time already handed out
 };
 

@@ -11,9 +11,10 @@ namespace machine {
 namespace {
 constexpr uint8_t kIret = 0xCF;
 constexpr uint8_t kTimerVector = 0x08;
-// Interrupts that one safe point may deliver in a burst after a long busy stretch; the
-// rest are dropped the way a PC loses ticks when interrupts stay off too long.
-constexpr unsigned kMaxTicksPerSafePoint = 4;
+// Ticks that one safe point delivers after a long stretch without one (a program busy
+// with interrupts off, a host that slept): a minute's worth, so the BIOS clock keeps time
+// while a host stalled for longer cannot flood the program with timer calls.
+constexpr unsigned kMaxTicksPerSafePoint = 1092;
 }  // namespace
 
 Machine::Machine(const MachineConfig& config, HostLink* host)

@@ -21,6 +21,9 @@ namespace {
 constexpr char kTitle[] = "qUOl-pAINt!";
 // While the program is busy the window is refreshed at most this often.
 constexpr uint64_t kBusyRefreshMicros = 1000000 / 70;
+// An idle program with no timer hook has nothing to do until input comes; it is still
+// woken now and then so that anything it shows without input reaches the window.
+constexpr uint64_t kQuietWakeMicros = 500000;
 
 // SDL's video subsystem, shut down after everything that uses it.
 struct SdlVideo {
@@ -102,10 +105,11 @@ class SdlHost : public HostFront {
     presenter_.show(frame_);
   }
 
-  // Sleeps without using the processor until an event comes or the next clock tick is due.
+  // Sleeps without using the processor until an event comes or, when the program runs
+  // code on the timer, the next clock tick is due.
   void waitForInputOrTick(machine::Machine& m) {
     const uint64_t now = sinceStart();
-    const uint64_t due = microsecondsOfNextTick(now);
+    const uint64_t due = m.bios().timerHooked() ? microsecondsOfNextTick(now) : now + kQuietWakeMicros;
     const int timeoutMs = int((due - now + 999) / 1000);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, timeoutMs)) handle(e, m);
