@@ -284,8 +284,10 @@ TEST(VideoBios, DisplayCombinationAndEgaInformation) {
   EXPECT_EQ(int10(m, 0x1200, 0x0010).bh(), 1);
 }
 
-TEST(VideoBios, NoVesaBiosAnswersWithoutSuccess) {
-  Machine m;
+TEST(VideoBios, PlainVgaHasNoVesaBios) {
+  machine::MachineConfig c;
+  c.video = "vga";
+  Machine m(c);
   EXPECT_NE(int10(m, 0x4F00).ax, 0x004F);
 }
 

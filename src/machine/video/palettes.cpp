@@ -8,13 +8,6 @@ namespace {
 constexpr uint8_t kTwoThirds = 0x2A;
 constexpr uint8_t kOneThird = 0x15;
 
-DacColour egaColour(uint8_t index) {
-  auto component = [index](int primaryBit, int secondaryBit) {
-    return uint8_t(((index >> primaryBit) & 1) * kTwoThirds + ((index >> secondaryBit) & 1) * kOneThird);
-  };
-  return DacColour{component(2, 5), component(1, 4), component(0, 3)};
-}
-
 constexpr std::array<uint8_t, 16> kGreys = {0x00, 0x05, 0x08, 0x0B, 0x0E, 0x11, 0x14, 0x18,
                                             0x1C, 0x20, 0x24, 0x28, 0x2D, 0x32, 0x38, 0x3F};
 
@@ -47,6 +40,30 @@ DacColour ringColour(const uint8_t* level, int h) {
   }
 }
 }  // namespace
+
+DacColour egaColour(uint8_t value) {
+  auto component = [value](int primaryBit, int secondaryBit) {
+    return uint8_t(((value >> primaryBit) & 1) * kTwoThirds + ((value >> secondaryBit) & 1) * kOneThird);
+  };
+  return DacColour{component(2, 5), component(1, 4), component(0, 3)};
+}
+
+DacColour cgaColour(uint8_t value) {
+  constexpr uint8_t kIntensity = 0x10;
+  constexpr uint8_t kColourBits = 0x07;
+  constexpr uint8_t kDarkYellow = 0x06;
+  const uint8_t bright = value & kIntensity ? kOneThird : 0;
+  auto component = [&](int bit) { return uint8_t(((value >> bit) & 1) * kTwoThirds + bright); };
+  DacColour c{component(2), component(1), component(0)};
+  if ((value & (kColourBits | kIntensity)) == kDarkYellow) c[1] = kOneThird;
+  return c;
+}
+
+DacPalette cga200Palette() {
+  DacPalette p{};
+  for (int i = 0; i < 64; ++i) p[size_t(i)] = cgaColour(uint8_t(i));
+  return p;
+}
 
 DacPalette egaTextPalette() {
   DacPalette p{};

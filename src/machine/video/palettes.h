@@ -9,9 +9,18 @@ namespace machine::vga {
 using DacColour = std::array<uint8_t, 3>;
 using DacPalette = std::array<DacColour, 256>;
 
+// An EGA palette value as a 350-line monitor shows it: bits 0-2 blue, green, red at two
+// thirds, bits 3-5 the same at one third.
+DacColour egaColour(uint8_t value);
+// The same on a 200-line (CGA) monitor: bits 0-2 the colour, bit 4 intensity, dark yellow
+// made brown; bits 3 and 5 are not wired.
+DacColour cgaColour(uint8_t value);
+
 // Colour text modes: the 64 colours of the EGA (bits 0-2 blue, green, red at two thirds,
 // bits 3-5 the same at one third), the rest black.
 DacPalette egaTextPalette();
+// The 200-line 16-colour modes: the 64 values as a CGA monitor shows them.
+DacPalette cga200Palette();
 // Monochrome text: bit 3 is the video signal, bit 4 intensity; the rest black.
 DacPalette monoTextPalette();
 // 256-colour modes: 16 colours of the EGA default palette, 16 greys, nine rings of 24

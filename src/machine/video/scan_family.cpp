@@ -1,5 +1,6 @@
 #include "machine/video/scan_family.h"
 
+#include "machine/video/palettes.h"
 #include "machine/video/scan_layout.h"
 
 namespace machine::vga {
@@ -7,7 +8,22 @@ namespace machine::vga {
 const ScanFamily* scanFamilyFor(const Registers& r) {
   if (!graphicsMode(r)) return &kTextFamily;
   if (eightBitColour(r)) return &kPacked256Family;
-  return nullptr;
+  const bool planes = (r.seq[seq::kMemoryMode] & seq::kMemoryOddEvenOff) && !(r.gc[gc::kMode] & gc::kModeShiftInterleave);
+  return planes ? &kPlanar16Family : nullptr;
+}
+
+std::array<uint32_t, 16> attributeColours(const ScanSource& s, int pictureLines) {
+  constexpr int kEga350Lines = 300;
+  std::array<uint32_t, 16> colours{};
+  for (uint8_t i = 0; i < 16; ++i) {
+    if (!s.egaMonitor) {
+      colours[i] = dacRgb(s.regs.dac, attributeDacIndex(s.regs, i));
+      continue;
+    }
+    const uint8_t value = egaPaletteValue(s.regs, i);
+    colours[i] = dacColourRgb(pictureLines >= kEga350Lines ? egaColour(value) : cgaColour(value));
+  }
+  return colours;
 }
 
 void blankFrame(Frame& frame, int width, int height) {

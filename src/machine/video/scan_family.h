@@ -1,9 +1,9 @@
 // Scan-out families: one way each of turning video memory into a picture. The family is
-// chosen from the registers at every scan-out; further families (planar 16 colours, CGA
-// interleave, Hercules, banked Super-VGA) join the table in scan_family.cpp, each in a
-// file of its own.
+// chosen from the registers at every scan-out; further families (CGA interleave,
+// Hercules) join the table in scan_family.cpp, each in a file of its own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,7 +20,9 @@ struct ScanSource {
   const Registers& regs;
   const uint8_t* memory;
   uint32_t memoryBytes;
+  uint32_t planeBytes;     // planar modes: plane p starts at p x planeBytes
   const uint8_t* charGen;  // kGlyphCount glyphs of kGlyphBytes
+  bool egaMonitor;         // palette registers drive the monitor directly, no DAC
 };
 
 struct ScanFamily {
@@ -30,7 +32,12 @@ struct ScanFamily {
 };
 
 extern const ScanFamily kTextFamily;
-extern const ScanFamily kPacked256Family;
+extern const ScanFamily kPacked256Family;  // mode 13h and the banked Super-VGA modes
+extern const ScanFamily kPlanar16Family;   // EGA/VGA planes, 2 to 16 colours
+
+// The RGB of the 16 attribute colours: through the palette registers to the DAC, or on
+// an EGA to the monitor, whose 200-line mode knows only the 16 CGA colours.
+std::array<uint32_t, 16> attributeColours(const ScanSource& source, int pictureLines);
 
 // The family that shows what the registers describe, or nullptr for a state none models
 // (the scan-out then shows black).

@@ -53,10 +53,10 @@ TextLayout textLayout(const Registers& r) {
   return t;
 }
 
-PackedLayout packedLayout(const Registers& r) {
-  PackedLayout p;
-  // Two dot clocks make one 256-colour pixel.
-  p.width = shownDots(r) / 2;
+namespace {
+GraphicsLayout graphicsLayout(const Registers& r, int dotsPerPixel) {
+  GraphicsLayout p;
+  p.width = shownDots(r) / dotsPerPixel;
   int lines = shownLines(r) / scanLinesPerRow(r);
   if (r.crtc[crtc::kMaxScanLine] & crtc::kMaxScanLineDouble) lines /= 2;
   p.height = lines;
@@ -64,19 +64,26 @@ PackedLayout packedLayout(const Registers& r) {
   p.rowBytes = uint32_t(r.crtc[crtc::kOffset]) * 2 * addressBytes(r);
   return p;
 }
+}  // namespace
 
-uint32_t dacRgb(const Dac& dac, uint8_t value) {
-  const auto& c = dac.colour[value & dac.mask];
-  return uint32_t(dacTo8Bit(c[0])) << 16 | uint32_t(dacTo8Bit(c[1])) << 8 | dacTo8Bit(c[2]);
+// Two dot clocks make one 256-colour pixel.
+GraphicsLayout packedLayout(const Registers& r) { return graphicsLayout(r, 2); }
+GraphicsLayout planarLayout(const Registers& r) { return graphicsLayout(r, 1); }
+
+uint32_t dacRgb(const Dac& dac, uint8_t value) { return dacColourRgb(dac.colour[value & dac.mask]); }
+
+uint8_t egaPaletteValue(const Registers& r, uint8_t colour) {
+  constexpr uint8_t kColourMask = 0x0F;
+  constexpr uint8_t kPaletteMask = 0x3F;
+  return r.ac[colour & r.ac[ac::kPlaneEnable] & kColourMask] & kPaletteMask;
 }
 
 uint8_t attributeDacIndex(const Registers& r, uint8_t colour) {
   constexpr uint8_t kColourMask = 0x0F;
-  constexpr uint8_t kPaletteMask = 0x3F;
   constexpr uint8_t kSelectBits54 = 0x03;  // colour select bits 0-1 become DAC bits 4-5
   constexpr uint8_t kSelectBits76 = 0x0C;  // colour select bits 2-3 become DAC bits 6-7
   const uint8_t select = r.ac[ac::kColourSelect];
-  uint8_t index = r.ac[colour & r.ac[ac::kPlaneEnable] & kColourMask] & kPaletteMask;
+  uint8_t index = egaPaletteValue(r, colour);
   if (r.ac[ac::kModeControl] & ac::kModePaletteBits54) {
     index = uint8_t((index & kColourMask) | (select & kSelectBits54) << 4);
   }

@@ -49,8 +49,7 @@ void scanText(const ScanSource& s, Frame& frame) {
   const TextLayout t = textLayout(s.regs);
   blankFrame(frame, t.columns * t.cellWidth, t.rows * t.cellHeight);
   if (displayBlanked(s.regs) || t.cellHeight > kGlyphBytes) return;
-  std::array<uint32_t, 16> colours{};
-  for (int i = 0; i < 16; ++i) colours[size_t(i)] = dacRgb(s.regs.dac, attributeDacIndex(s.regs, uint8_t(i)));
+  const std::array<uint32_t, 16> colours = attributeColours(s, t.rows * t.cellHeight);
   for (int row = 0; row < t.rows; ++row) {
     for (int column = 0; column < t.columns; ++column) {
       uint32_t* topLeft = frame.rgb.data() + size_t(row * t.cellHeight) * size_t(frame.width) +

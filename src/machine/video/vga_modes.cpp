@@ -25,6 +25,77 @@ constexpr ModeRegisters kText80Mono{
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x0A, 0x00, 0xFF},
 };
 
+// The planar 16-colour modes: four planes at A000, byte addressing, every line once
+// unless doubled. 200-line modes use the CGA colour values 0-7 and 10h-17h.
+constexpr std::array<uint8_t, ac::kCount> kAttributes200{
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x10, 0x11, 0x12,
+    0x13, 0x14, 0x15, 0x16, 0x17, 0x01, 0x00, 0x0F, 0x00, 0x00};
+constexpr std::array<uint8_t, ac::kCount> kAttributesEga{
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A,
+    0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x01, 0x00, 0x0F, 0x00, 0x00};
+constexpr std::array<uint8_t, gc::kCount> kPlanarGraphics{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x0F, 0xFF};
+constexpr std::array<uint8_t, seq::kCount - 1> kPlanarSequencer{0x01, 0x0F, 0x00, 0x06};
+
+// 320 x 200, 16 colours: a halved dot clock, lines doubled.
+constexpr ModeRegisters kGraphics320x16{
+    0x63,
+    {0x09, 0x0F, 0x00, 0x06},
+    {0x2D, 0x27, 0x28, 0x90, 0x2B, 0x80, 0xBF, 0x1F, 0x00, 0xC0, 0x00, 0x00, 0x00,
+     0x00, 0x00, 0x00, 0x9C, 0x8E, 0x8F, 0x14, 0x00, 0x96, 0xB9, 0xE3, 0xFF},
+    kAttributes200,
+    kPlanarGraphics,
+};
+
+constexpr ModeRegisters kGraphics640x200x16{
+    0x63,
+    kPlanarSequencer,
+    {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00, 0xC0, 0x00, 0x00, 0x00,
+     0x00, 0x00, 0x00, 0x9C, 0x8E, 0x8F, 0x28, 0x00, 0x96, 0xB9, 0xE3, 0xFF},
+    kAttributes200,
+    kPlanarGraphics,
+};
+
+constexpr std::array<uint8_t, crtc::kCount> kCrtc350{
+    0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00, 0x40, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x83, 0x85, 0x5D, 0x28, 0x0F, 0x63, 0xBA, 0xE3, 0xFF};
+
+// 640 x 350 monochrome graphics: planes 0 (video) and 2 (intensity), CRTC at 3B4.
+constexpr ModeRegisters kGraphics640x350Mono{
+    0xA2,
+    kPlanarSequencer,
+    kCrtc350,
+    {0x00, 0x08, 0x00, 0x00, 0x18, 0x18, 0x00, 0x00, 0x00, 0x08, 0x00,
+     0x00, 0x00, 0x18, 0x00, 0x00, 0x0B, 0x00, 0x05, 0x00, 0x00},
+    kPlanarGraphics,
+};
+
+constexpr ModeRegisters kGraphics640x350x16{0xA3, kPlanarSequencer, kCrtc350, kAttributesEga, kPlanarGraphics};
+
+constexpr std::array<uint8_t, crtc::kCount> kCrtc480{
+    0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0x0B, 0x3E, 0x00, 0x40, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0xEA, 0x8C, 0xDF, 0x28, 0x00, 0xE7, 0x04, 0xE3, 0xFF};
+
+// 640 x 480 in 2 colours: every colour but 0 is palette value 3Fh (white). The MCGA has
+// no palette registers: its pixels show DAC entries 0 and 15.
+constexpr ModeRegisters kGraphics640x480x2{
+    0xE3,
+    kPlanarSequencer,
+    kCrtc480,
+    {0x00, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F,
+     0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x01, 0x00, 0x0F, 0x00, 0x00},
+    kPlanarGraphics,
+};
+constexpr ModeRegisters kMcga640x480x2{
+    0xE3,
+    kPlanarSequencer,
+    kCrtc480,
+    {0x00, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F,
+     0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x01, 0x00, 0x0F, 0x00, 0x00},
+    kPlanarGraphics,
+};
+
+constexpr ModeRegisters kGraphics640x480x16{0xE3, kPlanarSequencer, kCrtc480, kAttributesEga, kPlanarGraphics};
+
 // 320 x 200 in 256 colours, chained, every line shown twice.
 constexpr ModeRegisters kGraphics320x256{
     0x63,
@@ -41,23 +112,42 @@ constexpr uint16_t kMonoTextSegment = 0xB000;
 constexpr uint16_t kGraphicsSegment = 0xA000;
 constexpr uint16_t kTextPageBytes = 0x1000;
 constexpr uint32_t kTextMemoryBytes = 0x8000;
+constexpr uint32_t kPlaneBytes = 0x10000;
+constexpr uint16_t kCursor = 0x0607;
+constexpr uint16_t kMcga = adapterBit(Adapter::mcga);
+constexpr uint16_t kMcgaVga = kVgaAdapters | kMcga;
 
-// Mode 2 is mode 3 on a VGA: the grey of a composite monitor does not apply.
+// Mode 2 is mode 3 on a VGA: the grey of a composite monitor does not apply. The EGA's
+// modes share the VGA's registers here; only their timing, which nothing shows, differs.
 constexpr BiosMode kModes[] = {
-    {0x02, true, kColourTextSegment, 80, 25, 16, kTextPageBytes, kTextMemoryBytes, 0x0607,
-     ModePalette::egaText, &kText80Colour},
-    {0x03, true, kColourTextSegment, 80, 25, 16, kTextPageBytes, kTextMemoryBytes, 0x0607,
-     ModePalette::egaText, &kText80Colour},
-    {0x07, true, kMonoTextSegment, 80, 25, 16, kTextPageBytes, kTextMemoryBytes, 0x0B0C,
-     ModePalette::monoText, &kText80Mono},
-    {0x13, false, kGraphicsSegment, 40, 25, 8, 0xFA00, 0x10000, 0x0607, ModePalette::vga256,
-     &kGraphics320x256},
+    {0x02, true, kColourTextSegment, 80, 25, 16, kTextPageBytes, kTextMemoryBytes, kCursor, ModePalette::egaText,
+     &kText80Colour, kColourTextAdapters},
+    {0x03, true, kColourTextSegment, 80, 25, 16, kTextPageBytes, kTextMemoryBytes, kCursor, ModePalette::egaText,
+     &kText80Colour, kColourTextAdapters},
+    {0x07, true, kMonoTextSegment, 80, 25, 16, kTextPageBytes, kTextMemoryBytes, 0x0B0C, ModePalette::monoText,
+     &kText80Mono, kMonoTextAdapters},
+    {0x0D, false, kGraphicsSegment, 40, 25, 8, 0x2000, kPlaneBytes, kCursor, ModePalette::cga200,
+     &kGraphics320x16, kEgaVgaAdapters},
+    {0x0E, false, kGraphicsSegment, 80, 25, 8, 0x4000, kPlaneBytes, kCursor, ModePalette::cga200,
+     &kGraphics640x200x16, kEgaVgaAdapters},
+    {0x0F, false, kGraphicsSegment, 80, 25, 14, 0x8000, kPlaneBytes, kCursor, ModePalette::monoText,
+     &kGraphics640x350Mono, kEgaVgaAdapters},
+    {0x10, false, kGraphicsSegment, 80, 25, 14, 0x8000, kPlaneBytes, kCursor, ModePalette::egaText,
+     &kGraphics640x350x16, kEgaVgaAdapters},
+    {0x11, false, kGraphicsSegment, 80, 30, 16, 0xA000, kPlaneBytes, kCursor, ModePalette::egaText,
+     &kGraphics640x480x2, kVgaAdapters},
+    {0x11, false, kGraphicsSegment, 80, 30, 16, 0xA000, kPlaneBytes, kCursor, ModePalette::egaText,
+     &kMcga640x480x2, kMcga},
+    {0x12, false, kGraphicsSegment, 80, 30, 16, 0xA000, kPlaneBytes, kCursor, ModePalette::egaText,
+     &kGraphics640x480x16, kVgaAdapters},
+    {0x13, false, kGraphicsSegment, 40, 25, 8, 0xFA00, 0x10000, kCursor, ModePalette::vga256,
+     &kGraphics320x256, kMcgaVga},
 };
 }  // namespace
 
-const BiosMode* findBiosMode(uint8_t number) {
+const BiosMode* findBiosMode(uint8_t number, Adapter adapter) {
   for (const BiosMode& mode : kModes) {
-    if (mode.number == number) return &mode;
+    if (mode.number == number && (mode.adapters & adapterBit(adapter))) return &mode;
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "machine/video/adapter.h"
 #include "machine/video/vga_registers.h"
 
 namespace machine::vga {
@@ -17,7 +18,7 @@ struct ModeRegisters {
   std::array<uint8_t, gc::kCount> gc;
 };
 
-enum class ModePalette { egaText, monoText, vga256 };
+enum class ModePalette { egaText, cga200, monoText, vga256 };
 
 struct BiosMode {
   uint8_t number;
@@ -31,10 +32,11 @@ struct BiosMode {
   uint16_t cursorShape;  // start line in the high byte, end line in the low byte
   ModePalette palette;
   const ModeRegisters* regs;
+  uint16_t adapters;  // adapterBit of every kind that has the mode
 };
 
-// nullptr for a mode this BIOS does not know.
-const BiosMode* findBiosMode(uint8_t number);
+// nullptr for a mode this adapter's BIOS does not know.
+const BiosMode* findBiosMode(uint8_t number, Adapter adapter);
 
 inline constexpr int kTextPages = 8;
 

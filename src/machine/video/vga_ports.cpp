@@ -24,14 +24,8 @@ uint8_t inputStatus(uint64_t microseconds) {
   return status;
 }
 
-Ports::Ports(Registers& regs, std::function<uint64_t()> clock, std::function<void()> mapChanged)
-    : r_(regs), clock_(std::move(clock)), mapChanged_(std::move(mapChanged)) {}
-
-void Ports::attach(Machine& m) {
-  m.attachPorts(port::kCrtcIndexMono, port::kStatusMono - port::kCrtcIndexMono + 1, this);
-  m.attachPorts(port::kAttribute, port::kGraphicsData - port::kAttribute + 1, this);
-  m.attachPorts(port::kCrtcIndexColour, port::kStatusColour - port::kCrtcIndexColour + 1, this);
-}
+Ports::Ports(Registers& regs, std::function<uint64_t()> clock, std::function<void()> memoryPathChanged)
+    : r_(regs), clock_(std::move(clock)), memoryPathChanged_(std::move(memoryPathChanged)) {}
 
 // The CRT controller and input status answer at 3Dx or at 3Bx, as the misc register says.
 bool Ports::crtcPort(uint16_t port, uint16_t colourPort) const {
@@ -77,9 +71,7 @@ void Ports::out(uint16_t port, uint8_t value) {
     case port::kAttribute: writeAttribute(value); break;
     case port::kMiscWrite: r_.misc = value; break;
     case port::kSequencerIndex: r_.seqIndex = value; break;
-    case port::kSequencerData:
-      if (r_.seqIndex < seq::kCount) r_.seq[r_.seqIndex] = value;
-      break;
+    case port::kSequencerData: writeSequencer(value); break;
     case port::kDacMask: r_.dac.mask = value; break;
     case port::kDacReadIndex:
       r_.dac.readIndex = value;
@@ -124,11 +116,16 @@ void Ports::writeCrtc(uint8_t value) {
   r_.crtc[i] = value;
 }
 
+void Ports::writeSequencer(uint8_t value) {
+  if (r_.seqIndex >= seq::kCount) return;
+  r_.seq[r_.seqIndex] = value;
+  if (r_.seqIndex == seq::kMapMask || r_.seqIndex == seq::kMemoryMode) memoryPathChanged_();
+}
+
 void Ports::writeGraphics(uint8_t value) {
   if (r_.gcIndex >= gc::kCount) return;
-  const bool mapChange = r_.gcIndex == gc::kMisc && ((r_.gc[gc::kMisc] ^ value) & gc::kMiscMapMask);
   r_.gc[r_.gcIndex] = value;
-  if (mapChange) mapChanged_();
+  memoryPathChanged_();
 }
 
 void Ports::writeDac(uint8_t value) {

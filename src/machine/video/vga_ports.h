@@ -18,11 +18,10 @@ inline constexpr uint8_t kStatusVerticalRetrace = 0x08;
 
 class Ports : public PortDevice {
  public:
-  // `clock` answers machine time; `mapChanged` runs when the memory map select changes.
-  Ports(Registers& regs, std::function<uint64_t()> clock, std::function<void()> mapChanged);
-
-  // Claims 3B4-3BA, 3C0-3CF and 3D4-3DA on the machine.
-  void attach(Machine& m);
+  // `clock` answers machine time; `memoryPathChanged` runs after a write to a register
+  // that decides how the CPU reaches video memory (the map mask, the memory mode and the
+  // graphics controller).
+  Ports(Registers& regs, std::function<uint64_t()> clock, std::function<void()> memoryPathChanged);
 
   uint8_t in(uint16_t port) override;
   void out(uint16_t port, uint8_t value) override;
@@ -31,6 +30,7 @@ class Ports : public PortDevice {
   bool crtcPort(uint16_t port, uint16_t colourPort) const;
   void writeAttribute(uint8_t value);
   void writeCrtc(uint8_t value);
+  void writeSequencer(uint8_t value);
   void writeGraphics(uint8_t value);
   void writeDac(uint8_t value);
   uint8_t readDac();
@@ -38,7 +38,7 @@ class Ports : public PortDevice {
 
   Registers& r_;
   std::function<uint64_t()> clock_;
-  std::function<void()> mapChanged_;
+  std::function<void()> memoryPathChanged_;
 };
 
 }  // namespace machine::vga

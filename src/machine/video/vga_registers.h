@@ -39,6 +39,8 @@ inline constexpr uint8_t kCharacterMap = 0x03;
 inline constexpr uint8_t kMemoryMode = 0x04;
 inline constexpr uint8_t kCount = 0x05;
 inline constexpr uint8_t kClockingEightDots = 0x01;  // 8-dot character cells, else 9
+inline constexpr uint8_t kMapMaskPlanes = 0x0F;
+inline constexpr uint8_t kMemoryOddEvenOff = 0x04;  // set: sequential addressing of the planes
 inline constexpr uint8_t kMemoryChain4 = 0x08;
 }  // namespace seq
 
@@ -72,10 +74,24 @@ inline constexpr uint8_t kCursorDisable = 0x20;
 }  // namespace crtc
 
 namespace gc {
+inline constexpr uint8_t kSetReset = 0x00;
+inline constexpr uint8_t kEnableSetReset = 0x01;
+inline constexpr uint8_t kColourCompare = 0x02;
+inline constexpr uint8_t kRotate = 0x03;
+inline constexpr uint8_t kReadMap = 0x04;
 inline constexpr uint8_t kMode = 0x05;
 inline constexpr uint8_t kMisc = 0x06;
+inline constexpr uint8_t kColourDontCare = 0x07;
+inline constexpr uint8_t kBitMask = 0x08;
 inline constexpr uint8_t kCount = 0x09;
+inline constexpr uint8_t kRotateCountMask = 0x07;
+inline constexpr uint8_t kRotateFunctionShift = 3;   // bits 3-4: replace, AND, OR, XOR
+inline constexpr uint8_t kReadMapMask = 0x03;
+inline constexpr uint8_t kModeWriteMask = 0x03;      // write modes 0-3
+inline constexpr uint8_t kModeReadCompare = 0x08;    // read mode 1
+inline constexpr uint8_t kModeShiftInterleave = 0x20;  // CGA 2-bit pixels
 inline constexpr uint8_t kMiscGraphics = 0x01;   // alphanumeric mode disabled
+inline constexpr uint8_t kMiscChainOddEven = 0x02;
 inline constexpr uint8_t kMiscMapShift = 2;      // memory map select, bits 2-3
 inline constexpr uint8_t kMiscMapMask = 0x0C;
 }  // namespace gc

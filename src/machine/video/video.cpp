@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "machine/machine.h"
+#include "machine/video/pc_family.h"
 #include "machine/video/scan_family.h"
 #include "machine/video/scan_layout.h"
 #include "machine/video/video_bios.h"
@@ -10,44 +11,49 @@
 namespace machine {
 
 namespace {
-constexpr uint32_t kWindowsFirstPage = 0xA0000 >> Memory::kPageShift;
-constexpr uint32_t kWindowsPages = 0x20000 >> Memory::kPageShift;
-constexpr uint32_t kVgaMemoryBytes = 256 * 1024;
-constexpr uint32_t kSuperVgaMemoryBytes = 1024 * 1024;
-constexpr uint8_t kPowerOnMode = 0x03;
+constexpr uint8_t kPowerOnColourMode = 0x03;
+constexpr uint8_t kPowerOnMonoMode = 0x07;
 
-uint32_t memoryBytesFor(const MachineConfig& config) {
-  return config.video == "vga-vesa" ? kSuperVgaMemoryBytes : kVgaMemoryBytes;
+uint32_t memoryBytesFor(vga::Adapter adapter, const vga::SuperVgaConfig& superVga) {
+  return vga::hasVesa(adapter) ? superVga.memoryKb * 1024 : vga::kVgaMemoryBytes;
 }
 
-// Memory map select: where the window starts and how many bytes it shows.
-struct Window {
-  uint32_t base;
-  uint32_t bytes;
-};
-constexpr Window kWindows[4] = {
-    {0xA0000, 0x20000}, {0xA0000, 0x10000}, {0xB0000, 0x8000}, {0xB8000, 0x8000}};
+uint8_t powerOnMode(vga::Adapter adapter) {
+  return vga::monochromeAtPowerOn(adapter) ? kPowerOnMonoMode : kPowerOnColourMode;
+}
 }  // namespace
 
 Video::Video(Machine& m)
     : m_(m),
-      memory_(memoryBytesFor(m.config()), 0),
+      adapter_(vga::adapterFor(m.config().video)),
+      memory_(memoryBytesFor(adapter_, superVga_), 0),
       charGen_(vga::kGlyphCount * vga::kGlyphBytes, 0),
-      ports_(regs_, [&m] { return m.microseconds(); }, [this] { mapWindows(); }) {
-  ports_.attach(m);
+      ports_(regs_, [&m] { return m.microseconds(); }, [this] { mapWindows(); }),
+      bus_(ports_, regs_, adapter_),
+      handler_(std::make_unique<WindowHandler>(*this)) {
+  bus_.attach(m);
+  vga::installPcFamilyMarks(m, adapter_);
   mapWindows();
   bios_ = std::make_unique<VideoBios>(m, *this);
-  bios_->setMode(kPowerOnMode);
+  bios_->setMode(powerOnMode(adapter_));
   // The power-on mode set happens while the machine is still being built: no host call.
   notifyHost_ = true;
 }
 
 Video::~Video() = default;
 
-void Video::mapWindows() {
-  const Window w = kWindows[(regs_.gc[vga::gc::kMisc] & vga::gc::kMiscMapMask) >> vga::gc::kMiscMapShift];
-  m_.memory().unmap(kWindowsFirstPage, kWindowsPages);
-  m_.memory().mapHost(w.base >> Memory::kPageShift, w.bytes >> Memory::kPageShift, memory_.data());
+void Video::configureSuperVga(const vga::SuperVgaConfig& config) {
+  superVga_ = config;
+  memory_.assign(memoryBytesFor(adapter_, superVga_), 0);
+  positions_ = {};
+  routesApplied_ = false;
+  mapWindows();
+  bios_->setMode(powerOnMode(adapter_));
+}
+
+void Video::setWindowPosition(int window, uint16_t position) {
+  positions_[size_t(window)] = position;
+  mapWindows();
 }
 
 void Video::loadCharacterGenerator(const uint8_t* glyphs, int height) {
@@ -63,7 +69,8 @@ void Video::modeChanged() {
 }
 
 vga::ScanSource Video::scanSource() const {
-  return vga::ScanSource{regs_, memory_.data(), uint32_t(memory_.size()), charGen_.data()};
+  const auto bytes = uint32_t(memory_.size());
+  return vga::ScanSource{regs_, memory_.data(), bytes, bytes / 4, charGen_.data(), vga::egaMonitor(adapter_)};
 }
 
 void Video::scanOut(Frame& frame) {

@@ -1,18 +1,28 @@
-// The display hardware: the adapter chosen by the configuration, its video BIOS (10h),
-// and the scan-out of what it shows.
+// The display hardware: the adapter chosen by the configuration, its video BIOS (10h,
+// with the VESA functions on the Super-VGA), and the scan-out of what it shows.
 //
-// The adapter is a VGA: its registers sit behind the I/O ports, its memory behind the
-// A000, B000 and B800 windows as the graphics controller's memory map selects. The BIOS
-// sets modes by programming those ports, and the scan-out reads only registers and
-// memory, so what is shown is always what the registers say. Text modes show 9 x 16
-// cells (720 x 400 for 80 x 25, the monochrome mode included); mode 13h shows 320 x 200.
+// The adapter is modelled as a VGA: its registers sit behind the I/O ports (of which each
+// kind of card exposes its own, see vga_bus.h), its memory behind the A000, B000 and B800
+// windows as the graphics controller's memory map and the Super-VGA window positions
+// select. In chained modes (text, 256 colours) the memory is one linear array and the
+// windows are plain host pages; in planar modes the planes lie one after another, and
+// the windows are host pages into one plane while the graphics controller state allows,
+// else they go through the controller's data path (planar_path.h). The BIOS sets modes
+// by programming the registers, and the scan-out reads only registers and memory, so
+// what is shown is always what the registers say.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "machine/memory.h"
+#include "machine/video/adapter.h"
+#include "machine/video/planar_path.h"
+#include "machine/video/super_vga.h"
+#include "machine/video/vga_bus.h"
 #include "machine/video/vga_ports.h"
 #include "machine/video/vga_registers.h"
 
@@ -52,17 +62,71 @@ class Video {
   // The BIOS finished a mode set: tell the host.
   void modeChanged();
 
+  vga::Adapter adapter() const { return adapter_; }
+
+  // The Super-VGA card. Another card (a smaller memory, 4 KB granularity, two windows)
+  // replaces the memory and sets the power-on text mode again.
+  const vga::SuperVgaConfig& superVga() const { return superVga_; }
+  void configureSuperVga(const vga::SuperVgaConfig& config);
+  uint32_t memoryBytes() const { return uint32_t(memory_.size()); }
+  // Video memory as stored: linear in chained modes, plane after plane in planar modes.
+  const std::vector<uint8_t>& memory() const { return memory_; }
+
+  // The card's own access to its registers, as its BIOS has it: every register, readable.
+  uint8_t adapterIn(uint16_t port) { return ports_.in(port); }
+  void adapterOut(uint16_t port, uint8_t value) { ports_.out(port, value); }
+
+  // Super-VGA window positions, in granularity units.
+  uint16_t windowPosition(int window) const { return positions_[size_t(window)]; }
+  void setWindowPosition(int window, uint16_t position);
+
  private:
+  class WindowHandler;
+  struct PageRoute {
+    uint8_t* host = nullptr;
+    bool handler = false;
+    bool operator==(const PageRoute&) const = default;
+  };
+  static constexpr uint32_t kWindowPages = 32;  // A0000-BFFFF
+
+  // video_windows.cpp
   void mapWindows();
+  bool planarAddressing() const;
+  uint8_t* hostByte(uint32_t offset, int plane);
+  uint8_t windowRead(uint32_t linear);
+  void windowWrite(uint32_t linear, uint8_t value);
+  vga::Planes planes();
+
   vga::ScanSource scanSource() const;
 
   Machine& m_;
+  vga::Adapter adapter_;
+  vga::SuperVgaConfig superVga_;
   vga::Registers regs_;
   std::vector<uint8_t> memory_;
   std::vector<uint8_t> charGen_;
   vga::Ports ports_;
+  vga::Bus bus_;
+  vga::PlanarPath path_;
+  vga::WindowPositions positions_{};
+  std::unique_ptr<WindowHandler> handler_;
+  std::array<vga::WindowTarget, kWindowPages> targets_{};
+  std::array<PageRoute, kWindowPages> routes_{};
+  bool routesApplied_ = false;
+  bool planar_ = false;
   std::unique_ptr<VideoBios> bios_;
   bool notifyHost_ = false;
+};
+
+// The byte path of the window pages that cannot be plain host pages.
+class Video::WindowHandler : public PageHandler {
+ public:
+  explicit WindowHandler(Video& video) : video_(video) {}
+  uint8_t read(uint32_t linear) override { return video_.windowRead(linear); }
+  void write(uint32_t linear, uint8_t value) override { video_.windowWrite(linear, value); }
+
+ private:
+  Video& video_;
 };
 
 }  // namespace machine

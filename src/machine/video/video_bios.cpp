@@ -1,5 +1,7 @@
 #include "machine/video/video_bios.h"
 
+#include <algorithm>
+
 #include "fonts/cp437.h"
 #include "machine/machine.h"
 #include "machine/video/palettes.h"
@@ -16,13 +18,16 @@ constexpr uint8_t kSequencerRunning = 0x03;
 constexpr uint16_t kStatusFromIndex = 6;  // input status 1 sits 6 ports above the CRTC index
 constexpr uint16_t kBlankTextCell = 0x0720;
 constexpr uint8_t kDisplayCombinationVgaColour = 0x08;
+constexpr uint8_t kDisplayCombinationMcgaColour = 0x0C;
 constexpr uint8_t kDisplayCombinationFunction = 0x1A;
 constexpr uint8_t kEgaMemory256Kb = 0x03;
 constexpr uint8_t kEgaSwitchesColourEnhanced = 0x09;
+constexpr uint32_t kWindowBytes = 0x10000;
 }  // namespace
 
 VideoBios::VideoBios(Machine& m, Video& video) : m_(m), video_(video) {
   m_.setVector(kVideoVector, m_.registerNative([this](Regs& r) { service(r); }));
+  writeRom();
 }
 
 void VideoBios::service(Regs& r) {
@@ -42,70 +47,85 @@ void VideoBios::service(Regs& r) {
     case 0x10: palette(r); break;
     case 0x12: alternateSelect(r); break;
     case 0x1A: displayCombination(r); break;
+    case 0x4F: vesa(r); break;
     default: break;  // not supported: registers come back unchanged
   }
 }
 
 void VideoBios::setMode(uint8_t al) {
-  const vga::BiosMode* mode = vga::findBiosMode(al & ~kKeepMemory);
+  const vga::BiosMode* mode = vga::findBiosMode(al & ~kKeepMemory, video_.adapter());
   if (!mode) return;
-  programRegisters(*mode->regs);
-  loadDac(mode->palette);
-  if (mode->text) video_.loadCharacterGenerator(kCp437Font8x16, mode->charHeight);
-  const bool keep = al & kKeepMemory;
-  if (!keep) clearMemory(*mode);
-  recordMode(*mode, keep);
+  vesaMode_ = 0;
+  applyMode(*mode, al & kKeepMemory);
+}
+
+void VideoBios::applyMode(const vga::BiosMode& mode, bool keepMemory) {
+  programRegisters(*mode.regs);
+  if (!vga::egaMonitor(video_.adapter())) loadDac(mode.palette);
+  if (mode.text) video_.loadCharacterGenerator(kCp437Font8x16, mode.charHeight);
+  if (!keepMemory) clearMemory(mode);
+  recordMode(mode, keepMemory);
   video_.modeChanged();
 }
 
 void VideoBios::programRegisters(const vga::ModeRegisters& regs) {
   using namespace vga;
-  m_.portOut(port::kSequencerIndex, seq::kReset);
-  m_.portOut(port::kSequencerData, kSequencerResetSync);
-  m_.portOut(port::kMiscWrite, regs.misc);
+  out(port::kSequencerIndex, seq::kReset);
+  out(port::kSequencerData, kSequencerResetSync);
+  out(port::kMiscWrite, regs.misc);
   for (uint8_t i = 1; i < seq::kCount; ++i) {
-    m_.portOut(port::kSequencerIndex, i);
-    m_.portOut(port::kSequencerData, regs.seq[i - 1]);
+    out(port::kSequencerIndex, i);
+    out(port::kSequencerData, regs.seq[i - 1]);
   }
-  m_.portOut(port::kSequencerIndex, seq::kReset);
-  m_.portOut(port::kSequencerData, kSequencerRunning);
+  out(port::kSequencerIndex, seq::kReset);
+  out(port::kSequencerData, kSequencerRunning);
 
   const uint16_t crtc = (regs.misc & misc::kColourIo) ? port::kCrtcIndexColour : port::kCrtcIndexMono;
-  m_.portOut(crtc, crtc::kVerticalRetraceEnd);
-  m_.portOut(uint16_t(crtc + 1), regs.crtc[crtc::kVerticalRetraceEnd] & ~crtc::kRetraceEndProtect);
+  out(crtc, crtc::kVerticalRetraceEnd);
+  out(uint16_t(crtc + 1), regs.crtc[crtc::kVerticalRetraceEnd] & ~crtc::kRetraceEndProtect);
   for (uint8_t i = 0; i < crtc::kCount; ++i) {
-    m_.portOut(crtc, i);
-    m_.portOut(uint16_t(crtc + 1), regs.crtc[i]);
+    out(crtc, i);
+    out(uint16_t(crtc + 1), regs.crtc[i]);
   }
 
-  m_.portIn(uint16_t(crtc + kStatusFromIndex));
+  in(uint16_t(crtc + kStatusFromIndex));
   for (uint8_t i = 0; i < ac::kCount; ++i) {
-    m_.portOut(port::kAttribute, i);
-    m_.portOut(port::kAttribute, regs.ac[i]);
+    out(port::kAttribute, i);
+    out(port::kAttribute, regs.ac[i]);
   }
   for (uint8_t i = 0; i < gc::kCount; ++i) {
-    m_.portOut(port::kGraphicsIndex, i);
-    m_.portOut(port::kGraphicsData, regs.gc[i]);
+    out(port::kGraphicsIndex, i);
+    out(port::kGraphicsData, regs.gc[i]);
   }
-  m_.portOut(port::kDacMask, 0xFF);
-  m_.portIn(uint16_t(crtc + kStatusFromIndex));
-  m_.portOut(port::kAttribute, ac::kPaletteAddressSource);
+  out(port::kDacMask, 0xFF);
+  in(uint16_t(crtc + kStatusFromIndex));
+  out(port::kAttribute, ac::kPaletteAddressSource);
 }
 
 void VideoBios::loadDac(vga::ModePalette palette) {
-  const vga::DacPalette colours = palette == vga::ModePalette::vga256   ? vga::vga256Palette()
-                                  : palette == vga::ModePalette::monoText ? vga::monoTextPalette()
-                                                                          : vga::egaTextPalette();
-  m_.portOut(vga::port::kDacWriteIndex, 0);
+  vga::DacPalette colours{};
+  switch (palette) {
+    case vga::ModePalette::vga256: colours = vga::vga256Palette(); break;
+    case vga::ModePalette::monoText: colours = vga::monoTextPalette(); break;
+    case vga::ModePalette::cga200: colours = vga::cga200Palette(); break;
+    case vga::ModePalette::egaText: colours = vga::egaTextPalette(); break;
+  }
+  out(vga::port::kDacWriteIndex, 0);
   for (const vga::DacColour& c : colours) {
-    for (const uint8_t component : c) m_.portOut(vga::port::kDacData, component);
+    for (const uint8_t component : c) out(vga::port::kDacData, component);
   }
 }
 
+// Graphics memory is cleared through the window a bank at a time; the window positions
+// end at 0, where every mode set leaves them.
 void VideoBios::clearMemory(const vga::BiosMode& mode) {
   const uint32_t base = uint32_t(mode.segment) << 4;
   if (!mode.text) {
-    m_.memory().fill(base, 0, mode.clearBytes);
+    for (uint32_t done = 0, bank = 0; done < mode.clearBytes; done += kWindowBytes, ++bank) {
+      selectBank(uint16_t(bank));
+      m_.memory().fill(base, 0, std::min(kWindowBytes, mode.clearBytes - done));
+    }
+    selectBank(0);
     return;
   }
   for (uint32_t at = 0; at < mode.clearBytes; at += 2) m_.memory().write16(base + at, kBlankTextCell);
@@ -135,9 +155,10 @@ void VideoBios::getMode(Regs& r) {
 }
 
 void VideoBios::displayCombination(Regs& r) {
-  if (r.al() > 1) return;
+  const vga::Adapter adapter = video_.adapter();
+  if (!vga::hasDisplayCombination(adapter) || r.al() > 1) return;
   if (r.al() == 0) {
-    r.setBl(kDisplayCombinationVgaColour);
+    r.setBl(adapter == vga::Adapter::mcga ? kDisplayCombinationMcgaColour : kDisplayCombinationVgaColour);
     r.setBh(0);
   }
   r.setAl(kDisplayCombinationFunction);
@@ -145,18 +166,21 @@ void VideoBios::displayCombination(Regs& r) {
 
 // Function 12h, BL = 10h: EGA information.
 void VideoBios::alternateSelect(Regs& r) {
-  if (r.bl() != 0x10) return;
+  if (!vga::hasEgaBios(video_.adapter()) || r.bl() != 0x10) return;
   r.setBh(crtcPort() == vga::port::kCrtcIndexMono ? 1 : 0);
   r.setBl(kEgaMemory256Kb);
   r.setCh(0);
   r.setCl(kEgaSwitchesColourEnhanced);
 }
 
+uint8_t VideoBios::in(uint16_t port) { return video_.adapterIn(port); }
+void VideoBios::out(uint16_t port, uint8_t value) { video_.adapterOut(port, value); }
+
 uint16_t VideoBios::crtcPort() { return bda16(videoBda::kCrtcBase); }
 
 void VideoBios::crtcWrite(uint8_t index, uint8_t value) {
-  m_.portOut(crtcPort(), index);
-  m_.portOut(uint16_t(crtcPort() + 1), value);
+  out(crtcPort(), index);
+  out(uint16_t(crtcPort() + 1), value);
 }
 
 void VideoBios::crtcWrite16(uint8_t highIndex, uint16_t value) {

@@ -1,11 +1,14 @@
-// The video BIOS (INT 10h) of the VGA: mode set and query, cursor, pages, scrolling,
-// character output, palette and DAC functions, display combination and EGA information.
-// It reaches the adapter only through the I/O ports and the memory windows, and keeps
-// its records in the BIOS data area, as a ROM BIOS does.
+// The video BIOS (INT 10h) of the adapter: mode set and query, cursor, pages, scrolling,
+// character output, palette and DAC functions, display combination, EGA information and,
+// on the Super-VGA, the VESA functions. It reaches the adapter only through its registers
+// and the memory windows, keeps its records in the BIOS data area, and answers only the
+// functions the BIOS of the configured kind of card has.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "machine/memory.h"
 #include "machine/regs.h"
 #include "machine/video/vga_modes.h"
 
@@ -31,6 +34,7 @@ class VideoBios {
   };
 
   // video_bios.cpp: modes and information.
+  void applyMode(const vga::BiosMode& mode, bool keepMemory);
   void programRegisters(const vga::ModeRegisters& regs);
   void loadDac(vga::ModePalette palette);
   void clearMemory(const vga::BiosMode& mode);
@@ -63,7 +67,18 @@ class VideoBios {
   void writeDacBlock(uint16_t first, uint16_t count, uint32_t from);
   void readDacBlock(uint16_t first, uint16_t count, uint32_t to);
 
-  // Port and data-area helpers.
+  // video_bios_vesa.cpp: function 4Fh and the ROM tables it points into.
+  void writeRom();
+  void vesa(Regs& r);
+  void vesaControllerInfo(Regs& r);
+  void vesaModeInfo(Regs& r);
+  void vesaSetMode(Regs& r);
+  void vesaWindow(Regs& r);
+  void selectBank(uint16_t bank);
+
+  // Register and data-area helpers.
+  uint8_t in(uint16_t port);
+  void out(uint16_t port, uint8_t value);
   uint16_t crtcPort();
   void crtcWrite(uint8_t index, uint8_t value);
   void crtcWrite16(uint8_t highIndex, uint16_t value);
@@ -74,6 +89,9 @@ class VideoBios {
 
   Machine& m_;
   Video& video_;
+  std::vector<uint8_t> rom_;  // the card's ROM at C000
+  FarAddr windowFunction_;    // the VESA window function, for far calls
+  uint16_t vesaMode_ = 0;     // the VESA mode last set, 0 after a standard mode
 };
 
 }  // namespace machine

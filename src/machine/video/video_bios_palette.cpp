@@ -16,28 +16,28 @@ uint32_t farLinear(uint16_t seg, uint16_t off) { return (uint32_t(seg) << 4) + o
 // The index goes out without the palette address source bit, so the palette registers
 // take the value, then the display is given back its palette.
 void VideoBios::writeAttributeRegister(uint8_t index, uint8_t value) {
-  m_.portIn(uint16_t(crtcPort() + kStatusFromIndex));
-  m_.portOut(vga::port::kAttribute, index);
-  m_.portOut(vga::port::kAttribute, value);
-  m_.portOut(vga::port::kAttribute, vga::ac::kPaletteAddressSource);
+  in(uint16_t(crtcPort() + kStatusFromIndex));
+  out(vga::port::kAttribute, index);
+  out(vga::port::kAttribute, value);
+  out(vga::port::kAttribute, vga::ac::kPaletteAddressSource);
 }
 
 uint8_t VideoBios::readAttributeRegister(uint8_t index) {
-  m_.portIn(uint16_t(crtcPort() + kStatusFromIndex));
-  m_.portOut(vga::port::kAttribute, uint8_t(index | vga::ac::kPaletteAddressSource));
-  const uint8_t value = m_.portIn(vga::port::kAttributeRead);
-  m_.portIn(uint16_t(crtcPort() + kStatusFromIndex));
+  in(uint16_t(crtcPort() + kStatusFromIndex));
+  out(vga::port::kAttribute, uint8_t(index | vga::ac::kPaletteAddressSource));
+  const uint8_t value = in(vga::port::kAttributeRead);
+  in(uint16_t(crtcPort() + kStatusFromIndex));
   return value;
 }
 
 void VideoBios::writeDacBlock(uint16_t first, uint16_t count, uint32_t from) {
-  m_.portOut(vga::port::kDacWriteIndex, uint8_t(first));
-  for (uint32_t i = 0; i < uint32_t(count) * 3; ++i) m_.portOut(vga::port::kDacData, m_.memory().read8(from + i));
+  out(vga::port::kDacWriteIndex, uint8_t(first));
+  for (uint32_t i = 0; i < uint32_t(count) * 3; ++i) out(vga::port::kDacData, m_.memory().read8(from + i));
 }
 
 void VideoBios::readDacBlock(uint16_t first, uint16_t count, uint32_t to) {
-  m_.portOut(vga::port::kDacReadIndex, uint8_t(first));
-  for (uint32_t i = 0; i < uint32_t(count) * 3; ++i) m_.memory().write8(to + i, m_.portIn(vga::port::kDacData));
+  out(vga::port::kDacReadIndex, uint8_t(first));
+  for (uint32_t i = 0; i < uint32_t(count) * 3; ++i) m_.memory().write8(to + i, in(vga::port::kDacData));
 }
 
 void VideoBios::palette(Regs& r) {
@@ -69,21 +69,21 @@ void VideoBios::palette(Regs& r) {
       }
       break;
     case 0x10:
-      m_.portOut(port::kDacWriteIndex, r.bl());
-      m_.portOut(port::kDacData, r.dh());
-      m_.portOut(port::kDacData, r.ch());
-      m_.portOut(port::kDacData, r.cl());
+      out(port::kDacWriteIndex, r.bl());
+      out(port::kDacData, r.dh());
+      out(port::kDacData, r.ch());
+      out(port::kDacData, r.cl());
       break;
     case 0x12: writeDacBlock(r.bx, r.cx, table); break;
     case 0x15:
-      m_.portOut(port::kDacReadIndex, r.bl());
-      r.setDh(m_.portIn(port::kDacData));
-      r.setCh(m_.portIn(port::kDacData));
-      r.setCl(m_.portIn(port::kDacData));
+      out(port::kDacReadIndex, r.bl());
+      r.setDh(in(port::kDacData));
+      r.setCh(in(port::kDacData));
+      r.setCl(in(port::kDacData));
       break;
     case 0x17: readDacBlock(r.bx, r.cx, table); break;
-    case 0x18: m_.portOut(port::kDacMask, r.bl()); break;
-    case 0x19: r.setBl(m_.portIn(port::kDacMask)); break;
+    case 0x18: out(port::kDacMask, r.bl()); break;
+    case 0x19: r.setBl(in(port::kDacMask)); break;
     default: break;
   }
 }

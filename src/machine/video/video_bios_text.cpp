@@ -1,6 +1,7 @@
 // Video BIOS text services: cursor, display pages, scrolling and character output.
 // They work on the text page the data area describes; in graphics modes they do nothing.
 #include "machine/machine.h"
+#include "machine/video/video.h"
 #include "machine/video/video_bda.h"
 #include "machine/video/video_bios.h"
 #include "machine/video/vga_registers.h"
@@ -18,7 +19,7 @@ constexpr uint16_t kMonoTextSegment = 0xB000;
 }  // namespace
 
 bool VideoBios::textModeActive() {
-  const vga::BiosMode* mode = vga::findBiosMode(bda8(videoBda::kMode));
+  const vga::BiosMode* mode = vga::findBiosMode(bda8(videoBda::kMode), video_.adapter());
   return mode && mode->text;
 }
 
