@@ -17,39 +17,10 @@ using machine::Frame;
 using machine::Machine;
 using machine::Regs;
 
+using video_test::corner;
 using video_test::int10;
-
-void setDac(Machine& m, uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
-  m.portOut(0x3C8, index);
-  m.portOut(0x3C9, r);
-  m.portOut(0x3C9, g);
-  m.portOut(0x3C9, b);
-}
-
-Frame scan(Machine& m) {
-  Frame f;
-  m.video().scanOut(f);
-  return f;
-}
-
-// The top-left w x h corner of a frame, with every colour replaced by its letter in `key`.
-std::vector<std::string> corner(const Frame& f, int x0, int y0, int w, int h,
-                                const std::vector<std::pair<uint32_t, char>>& key) {
-  std::vector<std::string> rows;
-  for (int y = y0; y < y0 + h; ++y) {
-    std::string row;
-    for (int x = x0; x < x0 + w; ++x) {
-      const uint32_t c = f.rgb[size_t(y * f.width + x)];
-      char letter = '?';
-      for (const auto& [colour, l] : key) {
-        if (colour == c) letter = l;
-      }
-      row += letter;
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
+using video_test::scan;
+using video_test::setDac;
 
 TEST(VideoScan, Mode13PixelsThroughTheDac) {
   Machine m;

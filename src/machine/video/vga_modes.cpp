@@ -136,7 +136,7 @@ constexpr BiosMode kModes[] = {
      &kGraphics640x350x16, kEgaVgaAdapters},
     {0x11, false, kGraphicsSegment, 80, 30, 16, 0xA000, kPlaneBytes, kCursor, ModePalette::egaText,
      &kGraphics640x480x2, kVgaAdapters},
-    {0x11, false, kGraphicsSegment, 80, 30, 16, 0xA000, kPlaneBytes, kCursor, ModePalette::egaText,
+    {0x11, false, kGraphicsSegment, 80, 30, 16, 0xA000, kPlaneBytes, kCursor, ModePalette::vga256,
      &kMcga640x480x2, kMcga},
     {0x12, false, kGraphicsSegment, 80, 30, 16, 0xA000, kPlaneBytes, kCursor, ModePalette::egaText,
      &kGraphics640x480x16, kVgaAdapters},
