@@ -31,7 +31,8 @@ int allocateBytes(uint32_t bytes) {
 int scratchAllocate(int screenWidth, int screenHeight, bool offScreenSaves, bool emsInUse) {
   const uint32_t screenPlane = uint32_t(rowBytes(screenWidth)) * uint32_t(screenHeight);
   const bool small = offScreenSaves && pixelLayout.planeCount <= 4 && !emsInUse;
-  return allocateBytes(small ? kScratchMinimum : std::max(kScratchMinimum, screenPlane));
+  if (small) return allocateBytes(kScratchMinimum);
+  return allocateBytes(std::clamp(screenPlane, kScratchMinimum, kScratchMaximum));
 }
 
 int scratchRenew() { return allocateBytes(std::max(scratch.bytes, kScratchMinimum)); }

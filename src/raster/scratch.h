@@ -4,8 +4,14 @@
 
 #include <cstdint>
 
+#include "raster/raster.h"
+
 inline constexpr uint16_t kScratchGuard = 0x1234;
 inline constexpr uint32_t kScratchMinimum = 6144;
+// Temporary rasters in the segment are addressed from its start with 16-bit offsets, so a
+// screen plane larger than a segment (the Super-VGA formats) gets one segment, guard
+// included.
+inline constexpr uint32_t kScratchMaximum = kMaxUnchained - 2;
 
 struct ScratchSegment {
   uint16_t segment = 0;

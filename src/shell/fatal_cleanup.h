@@ -4,6 +4,3 @@
 // Timer hook, page file, mouse handler and pointer buffers, expanded memory, then the
 // video mode and equipment byte saved by the per-format start-up.
 void shellFatalCleanup();
-
-// The last two steps alone; shut-down uses them too.
-void restoreMachineState();

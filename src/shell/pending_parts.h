@@ -3,8 +3,8 @@
 // on the switch, so turning a switch on points at the line where the call belongs.
 #pragma once
 
-// The display drivers: Tandy graphics memory, video mode, screen raster, pixel layout.
-inline constexpr bool kHaveDisplaySetup = false;
+// The Tandy display driver's graphics memory reservation.
+inline constexpr bool kHaveTandyMemory = false;
 // Default palette, palette slot files, colour cycling and its timer hook.
 inline constexpr bool kHavePalette = false;
 // Mouse input, the pointer, screen regions and the event loop.

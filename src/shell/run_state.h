@@ -27,10 +27,6 @@ struct RunState {
   int formatArgument;    // the command line's letter, kNoFormat when absent
   char homeArgument[kDirectoryBytes];
   bool homeArgumentSet;
-  // Saved by the per-format start-up, put back at shut-down and by the fatal exit.
-  bool machineStateSaved;
-  uint8_t savedVideoMode;
-  uint16_t savedEquipment;
 };
 
 extern RunState runState;

@@ -1,5 +1,6 @@
 #include "shell/shutdown.h"
 
+#include "display/video_state.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
 #include "raster/ems_placement.h"
@@ -21,7 +22,7 @@ void shutDown() {
   if (emsBasic.active) emsBasicRelease();
   printerSettings.loaded = false;
   static_assert(!kHavePalette, "delete the palette slot files b, o, c, s");
-  restoreMachineState();
+  videoRestoreState();
   changeToDirectory(runState.startDirectory);
 }
 

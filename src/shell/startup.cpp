@@ -2,11 +2,14 @@
 
 #include <cstring>
 
+#include "display/mode_set.h"
+#include "display/screen_setup.h"
+#include "display/screen_state.h"
+#include "display/svga_cards.h"
+#include "display/video_state.h"
 #include "page/page_document.h"
-#include "platform/bios.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
-#include "platform/video_bios.h"
 #include "raster/ems_placement.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
@@ -56,12 +59,6 @@ void ignoreCtrlC() {
   dosSetVector(kCtrlCVector, makeFarRoutine([](Regs&) {}));
 }
 
-void saveMachineState() {
-  runState.savedVideoMode = videoGetMode();
-  runState.savedEquipment = biosEquipmentWord();
-  runState.machineStateSaved = true;
-}
-
 void readDirectories() {
   selectSingleFloppyDrive();
   readCurrentDirectory(runState.startDirectory);
@@ -71,20 +68,32 @@ void readDirectories() {
 
 // The user left from the selection or warning screen.
 [[noreturn]] void leaveToDos() {
-  restoreMachineState();
+  videoRestoreState();
   changeToDirectory(runState.startDirectory);
   dosExit(0);
 }
 
-// The display setup's share of the start-up, as far as the page and the rasters need it.
+// The format just chosen is remembered even when the display cannot show it.
+[[noreturn]] void videoFailure(const char* message) {
+  if (runState.preferencesDirty) prefsWrite();
+  fatalExit(message);
+}
+
+// Video mode, screen raster and pixel layout; the page learns the screen's size.
 void setUpDisplay(int format) {
-  static_assert(!kHaveDisplaySetup, "set the video mode, screen raster and pointer here");
+  if (plotTarget) *plotTarget = PlotTarget{};
+  const int mode = screenFormat(format).mode;
+  svgaCard = vesaInUse() ? kSvgaCardVesa : videoChoice.vgaCard;
+  if (!modeSet(mode)) {
+    videoFailure(modeSetFailureMessage(mode, videoChoice.vgaCard, vesaInUse()));
+  }
+  if (!memoryCheck(mode)) videoFailure(kMsgNoVideoRam);
+  screenSetup(mode);
+  Raster& screen = screenState.screen;
+  picture.screen = &screen;
+  pageSetScreen(screen.bounds.w, screen.bounds.h, screen.flags & RF_BYTE_WIDTH);
   static_assert(!kHaveInput, "start mouse input and the pointer here");
   static_assert(!kHaveSystemFont, "load the interface font here");
-  if (plotTarget) *plotTarget = PlotTarget{};
-  const ScreenFormat& f = screenFormat(format);
-  pixelLayoutInit(f.bitsPerPixel, f.planes);
-  pageSetScreen(f.width, f.height, false);
 }
 
 int allocateScratch() {
@@ -110,6 +119,9 @@ int allocatePageAndScratch() {
 
 void buildMainScreen(int pageResult) {
   static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
+  // Until then the empty picture fills the screen.
+  pageClear(true);
+  showPageOnScreen();
   if (pageResult == PAGE_SCREEN_SIZED) {
     shellAlert("nOt eNOUGh bASe mEMORy", "for requested page size.");
   }
@@ -131,13 +143,13 @@ void startupOnce(int argc, char** argv) {
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
   detectDisplay(runState);
-  static_assert(!kHaveDisplaySetup, "reserve Tandy graphics memory (kFatalTandyMemory)");
+  static_assert(!kHaveTandyMemory, "reserve Tandy graphics memory (kFatalTandyMemory)");
   ignoreCtrlC();
   criticalErrorHandlerInstall();
 }
 
 void startupForFormat(bool restart) {
-  saveMachineState();
+  videoSaveState();
   readDirectories();
   prefsRead(true);
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
