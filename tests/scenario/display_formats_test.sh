@@ -1,0 +1,53 @@
+#!/bin/bash
+# Every screen format the emulated VGA with its VESA BIOS can show starts headless: the shot
+# taken when the script runs out has the format's size, and the empty picture fills the
+# screen in the background colour (colour 0 of the mode's power-on palette: black).
+source "$(dirname "$0")/common.sh"
+set -e
+PROGRAM="$QP_BUILD/quolpaint"
+: >"$WORK/empty.txt"
+
+check_shot() {
+  "$PYTHON" - "$@" <<'PY'
+import sys
+from PIL import Image
+path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+im = Image.open(path).convert("RGB")
+if im.size != (width, height):
+    sys.exit(f"size {im.size}, expected {(width, height)}")
+colours = im.getcolors(maxcolors=4)
+if colours is None or len(colours) != 1 or colours[0][1] != (0, 0, 0):
+    sys.exit(f"colours {colours if colours else 'many'}, expected only the background (0, 0, 0)")
+PY
+}
+
+passed=0
+while read -r letter width height; do
+  mkdir -p "$WORK/$letter"
+  cd "$WORK/$letter"
+  run "$PROGRAM" --headless --shot-at-exit "$WORK/$letter.png" --script "$WORK/empty.txt" "$letter" \
+    >"$WORK/stdout"
+  [ $status -eq 0 ] || fail "$letter: status $status: $(cat "$WORK/stderr")"
+  [ ! -s "$WORK/stdout" ] || fail "$letter: printed '$(cat "$WORK/stdout")'"
+  message=$(check_shot "$WORK/$letter.png" "$width" "$height" 2>&1) || fail "$letter: $message"
+  passed=$((passed + 1))
+done <<'FORMATS'
+c 320 200
+d 640 200
+e 640 350
+f 320 200
+g 640 480
+h 320 200
+i 640 200
+j 640 350
+k 640 480
+p 640 400
+q 640 480
+r 800 600
+s 800 600
+t 800 600
+u 1024 768
+v 1024 768
+w 1024 768
+FORMATS
+echo "$passed passed, 0 failed"
