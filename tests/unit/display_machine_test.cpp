@@ -1,0 +1,176 @@
+// The drivers on the machine's own adapters: the EGA/VGA/MCGA mode sets and their checks,
+// the equipment word, and the VESA Super-VGA card in its window arrangements and sizes,
+// seen through the card's video memory.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "display/adapter_drivers.h"
+#include "display/bank_select.h"
+#include "display/mode_set.h"
+#include "display/screen_geometry.h"
+#include "display/screen_setup.h"
+#include "display/screen_state.h"
+#include "display/video_state.h"
+#include "machine/video/video.h"
+#include "platform/bios.h"
+#include "platform/video_bios.h"
+#include "raster/far_span.h"
+#include "raster/raster_address.h"
+#include "raster/raster_draw.h"
+#include "unit/display_test_support.h"
+
+namespace displaytest {
+namespace {
+
+namespace vga = machine::vga;
+
+struct DisplayMachine : ::testing::Test {
+  std::unique_ptr<machine::Machine> m;
+  void start(const char* video) {
+    machine::MachineConfig cfg;
+    cfg.conventionalKb = 640;
+    cfg.emsKb = 0;
+    cfg.video = video;
+    m = std::make_unique<machine::Machine>(cfg);
+    platformAttach(m.get());
+  }
+  ~DisplayMachine() override {
+    rasterAdapterHooks = RasterAdapterHooks{};
+    bankDriver = BankDriver{};
+    adapterSelection = AdapterSelection{};
+    savedVideo = SavedVideo{};
+  }
+  const std::vector<uint8_t>& card() { return m->video().memory(); }
+};
+
+struct AdapterCase {
+  const char* video;
+  int format;
+  int works;
+};
+
+TEST_F(DisplayMachine, ModeSetsSucceedOnlyWhereTheAdapterHasTheMode) {
+  const AdapterCase cases[] = {
+      {"ega", FMT_EGA_640x200, 1}, {"ega", FMT_EGA_640x350, 1}, {"ega", FMT_EGA_320x200, 1},
+      {"ega", FMT_VGA_640x480, 0}, {"ega", FMT_MCGA_256, 0},    {"mcga", FMT_MCGA_2, 1},
+      {"mcga", FMT_MCGA_256, 1},   {"mcga", FMT_VGA_640x480, 0}, {"vga", FMT_VGA_640x480, 1},
+      {"vga", FMT_SVGA_640x480, 0}, {"vga-vesa", FMT_SVGA_640x480, 1},
+      {"vga-vesa", FMT_CGA_4, 0},  {"vga-vesa", FMT_HERCULES, 0}, {"vga-vesa", 13, 0},
+  };
+  for (const AdapterCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.video << " format " << c.format);
+    start(c.video);
+    EXPECT_EQ(modeSet(c.format), c.works);
+  }
+}
+
+TEST_F(DisplayMachine, PlanarModeStartsWithAllPlanesAndPlainWrites) {
+  start("vga");
+  ASSERT_EQ(modeSet(FMT_VGA_640x480), 1);
+  EXPECT_EQ(videoGetMode(), 0x12);
+  EXPECT_EQ(biosEquipmentWord() & 0x30, 0x20);
+  EXPECT_EQ(adapterSelection.planeSelection.mapMask, 0x0F);
+  EXPECT_EQ(adapterSelection.planeSelection.readMap, 0);
+  screenSetup(FMT_VGA_640x480);
+  Raster& screen = screenState.screen;
+  setPixel(screen, 9, 3, 0x0B);
+  EXPECT_EQ(getPixel(screen, 9, 3), 0x0B);
+  // Plane p of the card holds bit p of the colour.
+  const size_t planeBytes = card().size() / 4;
+  for (int p = 0; p < 4; ++p)
+    EXPECT_EQ(card()[p * planeBytes + 3 * 80 + 1], (0x0B >> p) & 1 ? 0x40 : 0) << p;
+}
+
+TEST_F(DisplayMachine, SavedModeAndEquipmentComeBack) {
+  start("vga");
+  const uint16_t equipment = biosEquipmentWord();
+  videoSaveState();
+  ASSERT_EQ(modeSet(FMT_MCGA_256), 1);
+  biosSetEquipmentWord(uint16_t(equipment ^ 0x0100));
+  videoRestoreState();
+  EXPECT_EQ(videoGetMode(), 3);
+  EXPECT_EQ(biosEquipmentWord(), equipment);
+  videoSetMode(0x13);
+  videoRestoreState();  // once only
+  EXPECT_EQ(videoGetMode(), 0x13);
+}
+
+// Fills the first `banks` banks with a pattern through the window, bank by bank.
+void fillBanks(int banks) {
+  std::vector<uint8_t> bytes(kBank);
+  for (int b = 0; b < banks; ++b) {
+    for (uint32_t i = 0; i < kBank; ++i) bytes[i] = uint8_t(i * 7 + b * 31 + (i >> 9));
+    bankSelect(uint8_t(b));
+    writeLinear(0xA0000, bytes.data(), kBank);
+  }
+}
+
+TEST_F(DisplayMachine, SeparateBanksAssembleTheRowAndLeaveTheBanksAsTheyWere) {
+  for (bool aReads : {true, false}) {
+    SCOPED_TRACE(aReads);
+    start("vga-vesa");
+    m->video().configureSuperVga(vga::SuperVgaConfig{1024, 64, vga::WindowLayout::readWriteSplit, aReads});
+    ASSERT_EQ(modeSet(FMT_SVGA_640x400), 1);
+    screenSetup(FMT_SVGA_640x400);
+    ASSERT_NE(bankDriver.mapRead, nullptr);
+    fillBanks(4);
+    bankSelect(0);
+    const std::vector<uint8_t> before = card();
+    for (int row : {102, 204, 307}) {
+      SCOPED_TRACE(row);
+      Raster& screen = screenState.screen;
+      const uint32_t start = uint32_t(row) * 640;
+      const FarPtr at = rowAddress(screen, row, 0);
+      std::vector<uint8_t> seen(640);
+      for (int i = 0; i < 640; ++i) seen[size_t(i)] = peekByte(at.seg, uint16_t(at.off + i));
+      EXPECT_TRUE(std::equal(seen.begin(), seen.end(), before.begin() + start));
+      bankSelect(0);
+      const uint32_t spare = 3 * kBank;
+      const uint32_t screenEnd = 640 * 400;
+      for (uint32_t i = 0; i < 4 * kBank; ++i) {
+        if (i >= spare && i >= screenEnd) continue;  // the spare bank's end shows nothing
+        ASSERT_EQ(card()[i], before[i]) << "bank " << i / kBank << " offset " << i % kBank;
+      }
+    }
+  }
+}
+
+TEST_F(DisplayMachine, TwoHalfWindowsReachTheWholeBank) {
+  start("vga-vesa");
+  m->video().configureSuperVga(vga::SuperVgaConfig{1024, 4, vga::WindowLayout::twoHalves, true});
+  ASSERT_EQ(modeSet(FMT_SVGA_1024x768), 1);
+  screenSetup(FMT_SVGA_1024x768);
+  Raster& screen = screenState.screen;
+  const int rows[] = {0, 31, 32, 100, 767};  // first and second halves of banks 0, 1, 11
+  for (int y : rows) setPixel(screen, 1000, y, y % 251 + 1);
+  for (int y : rows) {
+    EXPECT_EQ(card()[size_t(y) * 1024 + 1000], y % 251 + 1) << y;
+    EXPECT_EQ(getPixel(screen, 1000, y), y % 251 + 1) << y;
+  }
+}
+
+TEST_F(DisplayMachine, HalfAMegabyteIsThereOnlyWhenBanks3And7Differ) {
+  for (uint32_t kb : {256u, 512u, 1024u}) {
+    SCOPED_TRACE(kb);
+    start("vga-vesa");
+    m->video().configureSuperVga(vga::SuperVgaConfig{kb, 64, vga::WindowLayout::single, true});
+    ASSERT_EQ(modeSet(FMT_SVGA_640x400), 1);
+    EXPECT_EQ(videoMemoryHolds512k(), kb >= 512);
+  }
+}
+
+TEST_F(DisplayMachine, BankedPlanarRowsAreInTheirPlanes) {
+  start("vga-vesa");
+  ASSERT_EQ(modeSet(FMT_SVGA_1024x768x16), 1);
+  screenSetup(FMT_SVGA_1024x768x16);
+  Raster& screen = screenState.screen;
+  setPixel(screen, 8, 700, 0x05);  // bank 1 of every plane
+  EXPECT_EQ(getPixel(screen, 8, 700), 0x05);
+  EXPECT_EQ(getPixel(screen, 8, 10), 0);
+  EXPECT_EQ(adapterSelection.currentBank, 0);
+}
+
+}  // namespace
+}  // namespace displaytest
