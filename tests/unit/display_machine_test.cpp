@@ -16,7 +16,9 @@
 #include "machine/video/video.h"
 #include "platform/bios.h"
 #include "platform/video_bios.h"
+#include "raster/ems_placement.h"
 #include "raster/far_span.h"
+#include "raster/raster_copy.h"
 #include "raster/raster_address.h"
 #include "raster/raster_draw.h"
 #include "unit/display_test_support.h"
@@ -28,16 +30,17 @@ namespace vga = machine::vga;
 
 struct DisplayMachine : ::testing::Test {
   std::unique_ptr<machine::Machine> m;
-  void start(const char* video) {
+  void start(const char* video, unsigned emsKb = 0) {
     machine::MachineConfig cfg;
     cfg.conventionalKb = 640;
-    cfg.emsKb = 0;
+    cfg.emsKb = emsKb;
     cfg.video = video;
     m = std::make_unique<machine::Machine>(cfg);
     platformAttach(m.get());
   }
   ~DisplayMachine() override {
     rasterAdapterHooks = RasterAdapterHooks{};
+    rasterPlacement = RasterPlacement{};
     bankDriver = BankDriver{};
     adapterSelection = AdapterSelection{};
     savedVideo = SavedVideo{};
@@ -170,6 +173,38 @@ TEST_F(DisplayMachine, BankedPlanarRowsAreInTheirPlanes) {
   EXPECT_EQ(getPixel(screen, 8, 700), 0x05);
   EXPECT_EQ(getPixel(screen, 8, 10), 0);
   EXPECT_EQ(adapterSelection.currentBank, 0);
+}
+
+TEST_F(DisplayMachine, WholePictureCopiedToTheScreenLandsInTheCardsMemory) {
+  for (int format : {FMT_SVGA_640x400, FMT_SVGA_800x600, FMT_SVGA_1024x768}) {
+    SCOPED_TRACE(format);
+    start("vga-vesa", 4096);
+    ASSERT_EQ(modeSet(format), 1);
+    screenSetup(format);
+    emsBasicInit();
+    Raster& screen = screenState.screen;
+    const int w = screen.bounds.w;
+    const int h = screen.bounds.h;
+    Raster page;
+    rasterPlacement.emsPlacement = true;
+    ASSERT_EQ(rasterAllocChained(page, 1, w, h), 0);
+    rasterPlacement.emsPlacement = false;
+    for (int y = 0; y < h; ++y) {
+      spanFill(page, 0, w - 1, y, colourPattern[y % 256]);
+      spanFill(page, y % w, y % w, y, colourPattern[255 - y % 256]);
+    }
+    rasterCopy(page, 0, 0, screen, 0, 0, w, h);
+    bankSelect(0);  // the last straddling row goes home
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* row = card().data() + size_t(y) * size_t(w);
+      for (int x = 0; x < w; ++x) {
+        const int expected = x == y % w ? 255 - y % 256 : y % 256;
+        ASSERT_EQ(row[x], expected) << x << "," << y;
+      }
+    }
+    rasterFree(&page);
+    emsBasicRelease();
+  }
 }
 
 }  // namespace
