@@ -13,6 +13,10 @@ constexpr uint32_t kWindowsStart = 0xA0000;
 constexpr uint32_t kWindowsFirstPage = kWindowsStart >> Memory::kPageShift;
 constexpr uint32_t kPageMask = Memory::kPageSize - 1;
 
+// Offsets past the end of memory wrap, as a card's address lines do; they are rare, so
+// the division is only paid for them.
+uint32_t wrap(uint32_t offset, uint32_t size) { return offset < size ? offset : offset % size; }
+
 // Memory map select: where the window starts and how many bytes it shows.
 struct Window {
   uint32_t base;
@@ -30,9 +34,9 @@ bool Video::planarAddressing() const {
 vga::Planes Video::planes() { return vga::Planes{memory_.data(), uint32_t(memory_.size() / 4)}; }
 
 uint8_t* Video::hostByte(uint32_t offset, int plane) {
-  if (!planar_) return memory_.data() + offset % memory_.size();
+  if (!planar_) return memory_.data() + wrap(offset, uint32_t(memory_.size()));
   const vga::Planes p = planes();
-  return p.base + uint32_t(plane) * p.planeBytes + offset % p.planeBytes;
+  return p.base + uint32_t(plane) * p.planeBytes + wrap(offset, p.planeBytes);
 }
 
 void Video::mapWindows() {
@@ -69,20 +73,20 @@ void Video::mapWindows() {
 uint8_t Video::windowRead(uint32_t linear) {
   const uint32_t i = (linear - kWindowsStart) >> Memory::kPageShift;
   const uint32_t at = targets_[i].read + (linear & kPageMask);
-  if (!planar_) return memory_[at % memory_.size()];
+  if (!planar_) return memory_[wrap(at, uint32_t(memory_.size()))];
   const vga::Planes p = planes();
-  return path_.read(p, at % p.planeBytes);
+  return path_.read(p, wrap(at, p.planeBytes));
 }
 
 void Video::windowWrite(uint32_t linear, uint8_t value) {
   const uint32_t i = (linear - kWindowsStart) >> Memory::kPageShift;
   const uint32_t at = targets_[i].write + (linear & kPageMask);
   if (!planar_) {
-    memory_[at % memory_.size()] = value;
+    memory_[wrap(at, uint32_t(memory_.size()))] = value;
     return;
   }
   const vga::Planes p = planes();
-  path_.write(p, at % p.planeBytes, value);
+  path_.write(p, wrap(at, p.planeBytes), value);
 }
 
 }  // namespace machine
