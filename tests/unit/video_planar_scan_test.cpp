@@ -97,6 +97,26 @@ TEST(VideoPlanarScan, StartAddressOffsetAndPlaneEnable) {
   EXPECT_EQ(scan(m).rgb[size_t(640)], 0x0000AAu);
 }
 
+// Palette register 1 holds 01h; colour select bits 2-3 become DAC index bits 6-7, and
+// with the mode control's bit 7 bits 0-1 replace bits 4-5.
+TEST(VideoPlanarScan, ColourSelectChoosesTheDacBlock) {
+  Machine m;
+  int10(m, 0x12);
+  plot(m, 80, 0, 0, 0x01);
+  setDac(m, 0x41, 0x3F, 0, 0);
+  setDac(m, 0x61, 0, 0x3F, 0);
+  auto attribute = [&m](uint8_t index, uint8_t value) {
+    m.portIn(0x3DA);
+    m.portOut(0x3C0, uint8_t(0x20 | index));
+    m.portOut(0x3C0, value);
+  };
+  attribute(0x14, 0x04);
+  EXPECT_EQ(scan(m).rgb[0], 0xFF0000u);
+  attribute(0x10, 0x81);
+  attribute(0x14, 0x06);
+  EXPECT_EQ(scan(m).rgb[0], 0x00FF00u);
+}
+
 struct TwoColourCase {
   const char* kind;
   uint8_t dacEntry;  // the entry pixel value 1 shows

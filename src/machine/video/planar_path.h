@@ -8,7 +8,9 @@
 // program selects one plane for whole rows at a time, and in that state a plain host
 // pointer into one plane serves it, which interleaved words could not give. Measured
 // (bench/video_bench.cpp): a 640 x 480 screen written plane by plane takes about 6 us
-// through row pointers and about 2 ms byte by byte through this path.
+// through row pointers and about 2 ms byte by byte through this path. Reads through such
+// a pointer do not load the latches: latch copies and pixel plots read in states that
+// go through here, as the program's drivers do.
 #pragma once
 
 #include <cstdint>

@@ -15,7 +15,7 @@ enum class WindowLayout : uint8_t {
 };
 
 struct SuperVgaConfig {
-  uint32_t memoryKb = 1024;
+  uint32_t memoryKb = 1024;  // a multiple of 64, at least 256
   uint16_t granularityKb = 64;
   WindowLayout windows = WindowLayout::single;
   bool windowAReads = true;  // readWriteSplit: A reads and B writes, else the reverse
