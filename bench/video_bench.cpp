@@ -3,7 +3,7 @@
 // plane three ways: through the row pointer of the selected plane (the raster code's fast
 // path), byte by byte through the page table onto that same plane, and byte by byte
 // through the graphics controller's data path (all planes enabled), which is what a
-// pointer-less state costs.
+// pointer-less state costs; and single pixels set through the controller.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -79,6 +79,28 @@ void planesThroughTheController(benchmark::State& state) {
   planesByBytes(state, [](machine::Machine& m, int) { m.portOut16(0x3C4, 0x0F02); });
 }
 
+// One pixel as the drivers set it on a 16-colour screen: set/reset with the bit mask, a
+// read to load the latches, a write, and the registers put back.
+void pixelPlots(benchmark::State& state) {
+  machine::Machine m;
+  int10(m, 0x12);
+  m.portOut16(0x3C4, 0x0F02);
+  m.portOut16(0x3CE, 0x0005);
+  for (auto _ : state) {
+    for (uint32_t x = 0; x < 640; ++x) {
+      m.portOut16(0x3CE, uint16_t(x % 16 << 8 | 0x00));
+      m.portOut16(0x3CE, 0x0F01);
+      m.portOut16(0x3CE, uint16_t((0x80 >> (x % 8)) << 8 | 0x08));
+      const uint32_t at = kA000 + 100 * 80 + x / 8;
+      m.memory().write8(at, m.memory().read8(at));
+      m.portOut16(0x3CE, 0x0000);
+      m.portOut16(0x3CE, 0x0001);
+      m.portOut16(0x3CE, 0xFF08);
+    }
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * 640);
+}
+
 }  // namespace
 
 BENCHMARK(presentBanked1024x768);
@@ -86,3 +108,4 @@ BENCHMARK(presentPlanar640x480);
 BENCHMARK(planesByRowPointer);
 BENCHMARK(planesByteByByte);
 BENCHMARK(planesThroughTheController);
+BENCHMARK(pixelPlots);

@@ -87,10 +87,19 @@ class Video {
     bool handler = false;
     bool operator==(const PageRoute&) const = default;
   };
+  // What the routes of the window pages depend on.
+  struct RouteKey {
+    uint8_t mapSelect = 0;
+    bool planar = false;
+    int plane = 0;
+    vga::WindowPositions positions{};
+    bool operator==(const RouteKey&) const = default;
+  };
   static constexpr uint32_t kWindowPages = 32;  // A0000-BFFFF
 
   // video_windows.cpp
   void mapWindows();
+  void routePages(uint8_t mapSelect, int plane);
   bool planarAddressing() const;
   uint8_t* hostByte(uint32_t offset, int plane);
   uint8_t windowRead(uint32_t linear);
@@ -112,6 +121,7 @@ class Video {
   std::unique_ptr<WindowHandler> handler_;
   std::array<vga::WindowTarget, kWindowPages> targets_{};
   std::array<PageRoute, kWindowPages> routes_{};
+  RouteKey routeKey_;
   bool routesApplied_ = false;
   bool planar_ = false;
   std::unique_ptr<VideoBios> bios_;

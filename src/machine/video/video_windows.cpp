@@ -39,11 +39,21 @@ uint8_t* Video::hostByte(uint32_t offset, int plane) {
   return p.base + uint32_t(plane) * p.planeBytes + wrap(offset, p.planeBytes);
 }
 
+// Most register writes (set/reset, bit mask in pixel loops) leave every route as it was.
 void Video::mapWindows() {
   path_.update(regs_);
   planar_ = planarAddressing();
   const int plane = planar_ ? path_.pointerPlane() : 0;
-  const Window w = kWindows[(regs_.gc[vga::gc::kMisc] & vga::gc::kMiscMapMask) >> vga::gc::kMiscMapShift];
+  const auto mapSelect = uint8_t((regs_.gc[vga::gc::kMisc] & vga::gc::kMiscMapMask) >> vga::gc::kMiscMapShift);
+  const RouteKey key{mapSelect, planar_, plane, positions_};
+  if (routesApplied_ && key == routeKey_) return;
+  routeKey_ = key;
+  routePages(mapSelect, plane);
+  routesApplied_ = true;
+}
+
+void Video::routePages(uint8_t mapSelect, int plane) {
+  const Window w = kWindows[mapSelect];
   for (uint32_t i = 0; i < kWindowPages; ++i) {
     const uint32_t linear = kWindowsStart + (i << Memory::kPageShift);
     PageRoute route;
@@ -67,7 +77,6 @@ void Video::mapWindows() {
       m_.memory().unmap(page, 1);
     }
   }
-  routesApplied_ = true;
 }
 
 uint8_t Video::windowRead(uint32_t linear) {
