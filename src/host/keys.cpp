@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "host/quoted.h"
+
 namespace host {
 
 // Buffer words are scan code x 256 + character; 0 where the BIOS gives nothing.
@@ -135,12 +137,12 @@ bool parseKeyName(std::string_view name, KeyPress& out, std::string& error) {
   }
   const bool found = name.size() == 1 ? keyForCharacter(name[0], out) : keyNamed(name, out);
   if (!found) {
-    error = "'" + std::string(whole) + "' is not a key";
+    error = inQuotes(whole) + " is not a key";
     return false;
   }
   out.modifiers |= modifiers;
   if (keyCode(out).scan == 0) {
-    error = "'" + std::string(whole) + "' gives no key code on a PC keyboard";
+    error = inQuotes(whole) + " gives no key code on a PC keyboard";
     return false;
   }
   return true;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "host/quoted.h"
+
 namespace host {
 
 namespace {
@@ -46,8 +48,8 @@ std::string applyVideo(HostOptions& o, const std::string& value) {
     o.machine.video = std::string(1, char(std::tolower(uint8_t(value[0]))));
     return {};
   }
-  return "'" + value +
-         "' is not an adapter: use vga-vesa, vga, ega, cga, mcga, hercules, tandy, amstrad "
+  return inQuotes(value) +
+         " is not an adapter: use vga-vesa, vga, ega, cga, mcga, hercules, tandy, amstrad "
          "or a card letter a to t";
 }
 
@@ -62,7 +64,7 @@ std::string applyDrive(HostOptions& o, const std::string& value) {
   }
   std::error_code ec;
   const fs::path dir = fs::absolute(value.substr(2), ec);
-  if (ec || !fs::is_directory(dir, ec)) return "'" + value.substr(2) + "' is not a directory";
+  if (ec || !fs::is_directory(dir, ec)) return inQuotes(value.substr(2)) + " is not a directory";
   o.machine.drives[char(std::toupper(uint8_t(value[0])))] = dir.lexically_normal().string();
   return {};
 }
@@ -181,8 +183,12 @@ std::string hostOptionsHelp() {
       "Usage: quolpaint [HOST OPTIONS] [PROGRAM ARGUMENTS]\n"
       "Everything that is not a host option is the program's own command line.\n\n";
   for (const OptionRow& row : kOptions) {
-    std::string left = "  " + std::string(row.name);
-    if (!row.valueName.empty()) left += " " + std::string(row.valueName);
+    std::string left(2, ' ');
+    left += row.name;
+    if (!row.valueName.empty()) {
+      left += ' ';
+      left += row.valueName;
+    }
     left.resize(std::max<size_t>(left.size() + 1, 28), ' ');
     text += left + std::string(row.meaning) + "\n";
   }

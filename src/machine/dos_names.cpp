@@ -97,7 +97,8 @@ std::string alias(std::string_view host, unsigned n) {
   const size_t dot = host.rfind('.');
   std::string base = cleaned(host.substr(0, dot));
   std::string ext = dot == std::string_view::npos ? std::string{} : cleaned(host.substr(dot + 1));
-  const std::string tail = "~" + std::to_string(n);
+  std::string tail(1, '~');
+  tail += std::to_string(n);
   const size_t room = tail.size() < kNameLength ? kNameLength - tail.size() : 0;
   if (base.size() > room) base.resize(room);
   if (ext.size() > kExtLength) ext.resize(kExtLength);

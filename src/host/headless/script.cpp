@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/quoted.h"
+
 namespace host {
 
 namespace {
@@ -55,7 +57,7 @@ std::string parsePoint(std::string_view xWord, std::string_view yWord, int& x, i
   long vx = 0, vy = 0;
   if (!parseNumber(xWord, -kMaxCoordinate, kMaxCoordinate, vx) ||
       !parseNumber(yWord, -kMaxCoordinate, kMaxCoordinate, vy)) {
-    return "'" + std::string(xWord) + " " + std::string(yWord) + "' is not a point";
+    return inQuotes(std::string(xWord) + " " + std::string(yWord)) + " is not a point";
   }
   x = int(vx);
   y = int(vy);
@@ -65,7 +67,7 @@ std::string parsePoint(std::string_view xWord, std::string_view yWord, int& x, i
 std::string parseButton(std::string_view word, unsigned& bit) {
   if (word == "left") bit = 1;
   else if (word == "right") bit = 2;
-  else return "'" + std::string(word) + "' is not a button (left or right)";
+  else return inQuotes(word) + " is not a button (left or right)";
   return {};
 }
 
@@ -175,7 +177,7 @@ std::string parseModifier(StepKind kind, const Line& line, Steps& steps) {
   if (word == "shift") s.modifier = kShiftBit;
   else if (word == "ctrl") s.modifier = kCtrlBit;
   else if (word == "alt") s.modifier = kAltBit;
-  else return "'" + std::string(word) + "' is not shift, ctrl or alt";
+  else return inQuotes(word) + " is not shift, ctrl or alt";
   steps.push_back(s);
   return {};
 }

@@ -85,9 +85,15 @@ class IffMachine {
   std::unique_ptr<machine::Machine> m_;
 };
 
-inline void append(Bytes& b, std::initializer_list<uint8_t> more) { b.insert(b.end(), more); }
+// Byte by byte: gcc 12 at -O3 takes a small range insert into a short vector for an
+// overflow.
+inline void append(Bytes& b, std::initializer_list<uint8_t> more) {
+  for (uint8_t v : more) b.push_back(v);
+}
 inline void append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
-inline void appendId(Bytes& b, const char* id) { b.insert(b.end(), id, id + 4); }
+inline void appendId(Bytes& b, const char* id) {
+  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(id[i]));
+}
 inline void appendBe16(Bytes& b, unsigned v) { append(b, {uint8_t(v >> 8), uint8_t(v)}); }
 inline void appendBe32(Bytes& b, uint32_t v) {
   append(b, {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
