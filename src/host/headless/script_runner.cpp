@@ -50,8 +50,8 @@ bool ScriptRunner::runAtOnce(const ScriptStep& s, ScriptTarget& target) {
         std::cerr << script_.name << ":" << s.line << ": text " << s.file
                   << ": the display is not in a text mode\n";
       }
-      std::string text = target.textScreen();
-      if (text.empty() || text.back() != '\n') text += '\n';
+      // Rows come joined by newlines; every row ends in one, blank last rows included.
+      const std::string text = target.textScreen() + '\n';
       if (!writeOutputFile(s.file, text, error)) fail(s, error);
       return true;
     }

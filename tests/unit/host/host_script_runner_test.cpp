@@ -19,10 +19,11 @@ class Recorder : public host::ScriptTarget {
   void shiftFlags(uint8_t f) override { log("shift", f); }
   void scanOut(machine::Frame& f) override { f = frame; }
   bool textMode() override { return text; }
-  std::string textScreen() override { return "hello\nworld"; }
+  std::string textScreen() override { return screen; }
 
   machine::Frame frame{640, 400, std::vector<uint32_t>(640 * 400, 0x123456)};
   bool text = false;
+  std::string screen = "hello\nworld";
   std::vector<std::string> events;
 
  private:
@@ -92,19 +93,31 @@ TEST(HostScriptRunner, EachIdlePostsOneInput) {
 }
 
 TEST(HostScriptRunner, ShotsAndTextsAreWrittenAtOnce) {
-  const auto dir = std::filesystem::temp_directory_path() / "host_runner_test";
-  std::filesystem::remove_all(dir);
-  Recorder target;
-  host::ScriptRunner runner = runnerFor("shot " + (dir / "a/s.png").string() + "\ntext " +
-                                        (dir / "t.txt").string() + "\nkey z\n");
-  int status = -1;
-  EXPECT_EQ(playAll(runner, target, status), (std::vector<std::string>{"key 44 122"}));
-  EXPECT_TRUE(std::filesystem::file_size(dir / "a/s.png") > 0);
-  std::ifstream text(dir / "t.txt");
-  std::stringstream content;
-  content << text.rdbuf();
-  EXPECT_EQ(content.str(), "hello\nworld\n");
-  std::filesystem::remove_all(dir);
+  // Every row of a text save ends in a newline, so blank rows at the bottom still count.
+  const struct {
+    const char* screen;
+    const char* saved;
+  } cases[] = {
+      {"hello\nworld", "hello\nworld\n"},
+      {"hello\n\n", "hello\n\n\n"},
+      {"\n", "\n\n"},
+  };
+  for (const auto& c : cases) {
+    const auto dir = std::filesystem::temp_directory_path() / "host_runner_test";
+    std::filesystem::remove_all(dir);
+    Recorder target;
+    target.screen = c.screen;
+    host::ScriptRunner runner = runnerFor("shot " + (dir / "a/s.png").string() + "\ntext " +
+                                          (dir / "t.txt").string() + "\nkey z\n");
+    int status = -1;
+    EXPECT_EQ(playAll(runner, target, status), (std::vector<std::string>{"key 44 122"}));
+    EXPECT_TRUE(std::filesystem::file_size(dir / "a/s.png") > 0);
+    std::ifstream text(dir / "t.txt");
+    std::stringstream content;
+    content << text.rdbuf();
+    EXPECT_EQ(content.str(), c.saved) << c.screen;
+    std::filesystem::remove_all(dir);
+  }
 }
 
 TEST(HostScriptRunner, AShotThatCannotBeWrittenEndsWithStatus2) {
