@@ -9,8 +9,6 @@ namespace {
 constexpr int32_t kFileUnit = 18;
 constexpr int32_t kMemoryUnit = 60;
 
-uint8_t component(uint8_t c) { return c < 4 ? 0 : uint8_t(c | 3); }
-
 int16_t rateFromFile(int16_t rate) { return int16_t(int32_t(rate) * kMemoryUnit / kFileUnit); }
 
 // The MVPS record in field order: 16-bit and 32-bit values, each byte-reversed as a unit.
@@ -33,7 +31,7 @@ void visitPerspective(PerspectiveSettings& s, Visit&& visit) {
 }  // namespace
 
 PaletteEntry colourFromFile(uint8_t r, uint8_t g, uint8_t b, int /*index*/) {
-  return PaletteEntry(component(r)) << 16 | PaletteEntry(component(g)) << 8 | component(b);
+  return paletteSnap(r, g, b);
 }
 
 void colourToFile(PaletteEntry entry, uint8_t* rgb) {

@@ -15,6 +15,21 @@ uint8_t videoGetMode() {
   return regs.al();
 }
 
+void videoSetPaletteRegister(uint8_t index, uint8_t value) {
+  Regs regs;
+  regs.ax = 0x1000;
+  regs.setBl(index);
+  regs.setBh(value);
+  softwareInterrupt(0x10, regs);
+}
+
+void videoSetOverscan(uint8_t value) {
+  Regs regs;
+  regs.ax = 0x1001;
+  regs.setBh(value);
+  softwareInterrupt(0x10, regs);
+}
+
 uint16_t vesaSetMode(uint16_t mode) {
   Regs regs;
   regs.ax = 0x4F02;

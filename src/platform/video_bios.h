@@ -1,6 +1,6 @@
 // Video BIOS services (interrupt 10h) around the display drivers: the mode set and the
-// mode query, and the VESA BIOS extension's mode set, mode information and window
-// position.
+// mode query, the EGA palette registers, and the VESA BIOS extension's mode set, mode
+// information and window position.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,10 @@
 
 void videoSetMode(uint8_t mode);  // function 00h
 uint8_t videoGetMode();           // function 0Fh, AL
+// Function 10h: AL = 00h, palette register `index` (0-15) to a 6-bit value; AL = 01h, the
+// overscan (border) register.
+void videoSetPaletteRegister(uint8_t index, uint8_t value);
+void videoSetOverscan(uint8_t value);
 
 inline constexpr uint16_t kVesaSuccess = 0x004F;
 inline constexpr int kVesaInfoBytes = 256;

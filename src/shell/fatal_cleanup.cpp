@@ -6,7 +6,7 @@
 #include "shell/pending_parts.h"
 
 void shellFatalCleanup() {
-  static_assert(!kHavePalette, "restore the timer vector when the cycling hook is in");
+  static_assert(!kHaveColourCycling, "restore the timer vector when the cycling hook is in");
   pageFileDelete();
   static_assert(!kHaveInput, "remove the mouse handler and free the pointer buffers");
   if (emsBasic.active) emsBasicRelease();

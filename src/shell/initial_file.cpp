@@ -2,7 +2,12 @@
 
 #include <cstring>
 
+#include "display/palette.h"
+#include "files/iff_result.h"
+#include "files/picture_startup.h"
+#include "page/page_document.h"
 #include "platform/dos.h"
+#include "raster/pixel_layout.h"
 #include "shell/alert_standin.h"
 #include "shell/directories.h"
 #include "shell/run_state.h"
@@ -41,6 +46,8 @@ constexpr Alert kDriveLetter = {"Sorry, a drive letter is not",
                                 "permitted in the initial file name."};
 constexpr Alert kNoDirectory = {"Initial file name refers to a", "directory that does not exist."};
 constexpr Alert kNoFile = {"Specified initial file", "does not exist."};
+constexpr char kCantLoad[] = "cAN't lOAd fILe:";
+constexpr char kIoError[] = "I/O eRROr.";
 
 // Changes into the name's directory, if it has one; answers the file's own name or
 // nullptr when the directory does not exist.
@@ -81,4 +88,18 @@ void validateInitialFile() {
   lastCriticalError();
   runState.initialFileSet = false;
   runState.initialFileName[0] = '\0';
+}
+
+void loadInitialPicture() {
+  const IffResult result = loadPictureAtStartup(runState.initialFileName);
+  if (result != iff::Ok) {
+    // A file that no longer opens is reported like any failed open.
+    shellAlert(kCantLoad, result == iff::NoFile ? kIoError : iffResultMessage(result));
+    pageClear(true);
+    return;
+  }
+  const int colours = pixelLayout.colourCount;
+  paletteKeepContrast(picture.palette, colours);
+  paletteLoad(picture.palette, colours);
+  showPageOnScreen();
 }

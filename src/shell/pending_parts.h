@@ -5,8 +5,10 @@
 
 // The Tandy display driver's graphics memory reservation.
 inline constexpr bool kHaveTandyMemory = false;
-// Default palette, palette slot files, colour cycling and its timer hook.
-inline constexpr bool kHavePalette = false;
+// The palette slot files (zu_?pal.$$$).
+inline constexpr bool kHavePaletteSlots = false;
+// Colour cycling and its timer hook.
+inline constexpr bool kHaveColourCycling = false;
 // Mouse input, the pointer, screen regions and the event loop.
 inline constexpr bool kHaveInput = false;
 // The interface font.
@@ -19,8 +21,8 @@ inline constexpr bool kHaveRequesters = false;
 inline constexpr bool kHavePerspective = false;
 // Symmetry centre and grid origin.
 inline constexpr bool kHaveSymmetry = false;
-// Loading the initial picture and the Save command.
-inline constexpr bool kHavePictureFiles = false;
+// The picture Load and Save commands, with their questions, page sizes, stencils and ranges.
+inline constexpr bool kHavePictureCommands = false;
 // The spare page.
 inline constexpr bool kHaveSparePage = false;
 // Brush, undo buffer, stencil and background rasters; font buffers.

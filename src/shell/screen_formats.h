@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "display/palette.h"  // the palette hardware kinds
+
 // Adapter flags found by detectAdapters (the low bits of a mode's flags name the same
 // adapters, so a format is available when the two words share a bit).
 enum : uint16_t {
@@ -23,15 +25,6 @@ enum : uint16_t {
   MF_OFFSCREEN = 0x0400,        // off-screen video memory for saved screen areas
   MF_MOUSE_RATIO_2 = 0x0800,    // 2 mickeys per 8 pixels vertically
   MF_PALETTE_SHIFT = 13,        // bits 13-15: the palette hardware kind
-};
-
-enum : int {
-  PALETTE_NONE = 0,
-  PALETTE_AMSTRAD = 3,
-  PALETTE_VGA = 4,
-  PALETTE_EGA_64 = 5,
-  PALETTE_EGA_16 = 6,
-  PALETTE_CGA = 7,
 };
 
 inline constexpr int kFormatCount = 23;      // a..w
@@ -66,7 +59,7 @@ const ScreenFormat& screenFormat(int format);
 int formatOfLetter(char letter);
 uint16_t modeFlags(int mode);
 uint16_t formatFlags(int format);
-int formatPaletteKind(int format);
+int formatPaletteKind(int format);  // PALETTE_* (display/palette.h)
 bool formatAvailable(int format, uint16_t adapterFlags);
 // Row of the format's line on the selection screen; -1 for n.
 int formatRow(int format);

@@ -12,7 +12,7 @@
 #include "shell/run_state.h"
 
 void shutDown() {
-  static_assert(!kHavePalette, "stop colour cycling, restore the timer vector and palette");
+  static_assert(!kHaveColourCycling, "stop colour cycling, restore the timer vector and palette");
   static_assert(!kHavePaintState, "release the undo buffer, brush, stencil and background");
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
@@ -21,7 +21,7 @@ void shutDown() {
   static_assert(!kHaveInput, "remove the mouse handler and free the pointer buffers");
   if (emsBasic.active) emsBasicRelease();
   printerSettings.loaded = false;
-  static_assert(!kHavePalette, "delete the palette slot files b, o, c, s");
+  static_assert(!kHavePaletteSlots, "delete the palette slot files b, o, c, s");
   videoRestoreState();
   changeToDirectory(runState.startDirectory);
 }

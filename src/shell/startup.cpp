@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "display/mode_set.h"
+#include "display/palette.h"
 #include "display/screen_setup.h"
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
@@ -132,7 +133,9 @@ void startPicture() {
   static_assert(!kHavePerspective, "reset the perspective view");
   if (!runState.initialFileSet) return;
   validateInitialFile();
-  static_assert(!kHavePictureFiles, "load the initial picture when the name is still set");
+  if (!runState.initialFileSet) return;
+  static_assert(!kHavePictureCommands, "load through the Load picture command instead");
+  loadInitialPicture();
 }
 
 }  // namespace
@@ -156,7 +159,9 @@ void startupForFormat(bool restart) {
   if (runState.emsSwitch) emsBasicInit();
   static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
   setUpDisplay(runState.currentFormat);
-  static_assert(!kHavePalette, "create the palette slot files, install the default palette");
+  static_assert(!kHavePaletteSlots, "create the palette slot files o, s, c and b here");
+  paletteHardwareInit(formatPaletteKind(runState.currentFormat));
+  paletteInstallDefault(picture.palette);
   static_assert(!kHaveRequesters, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   const int page = allocatePageAndScratch();

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The -f name is checked before anything is loaded: each bad name gives its two-line
-# message and the program carries on with an empty picture (and quits on "q").
+# message and the program carries on with an empty picture (and quits on "q"). A good name
+# reaches the loader, which reports the bare "FORM" of the test's file as no IFF file.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/expect_output.sh"
@@ -17,7 +18,8 @@ expect missing_directory "Initial file name refers to a\ndirectory that does not
 expect directory_only "Initial file name is an\ninvalid MS-DOS file name.\n" k -f 'sub\'
 expect empty_name "Initial file name is an\ninvalid MS-DOS file name.\n" k -f ''
 expect missing_file "Specified initial file\ndoes not exist.\n" k -f 'nosuch.lbm'
-expect file_in_subdirectory "" k -f 'sub\pic.lbm'
-expect forward_slash "" k -f 'sub/pic.lbm'
-expect leading_option "" -f 'sub\pic.lbm' k
+NOT_IFF="cAN't lOAd fILe:\nnOT aN IFF fILe.\n"
+expect file_in_subdirectory "$NOT_IFF" k -f 'sub\pic.lbm'
+expect forward_slash "$NOT_IFF" k -f 'sub/pic.lbm'
+expect leading_option "$NOT_IFF" -f 'sub\pic.lbm' k
 echo "$passed passed, 0 failed"
