@@ -28,3 +28,27 @@ PYTHON=/usr/bin/python3
 png_size() {
   "$PYTHON" -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(*struct.unpack(">II", d[16:24]))' "$1"
 }
+
+# The highlight bars of an 80 x 25 text-mode shot (720 x 400, cells of 9 x 16): for every
+# row with cells mostly light grey (attribute 0x70), "ROW:FIRST-LAST" of those cells (or
+# their list when there are gaps), one row a line. Text in attribute 7 lights far fewer
+# of a cell's pixels.
+bar_rows() {
+  "$PYTHON" - "$1" <<'PY'
+import sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert("RGB")
+assert im.size == (720, 400), im.size
+px = im.load()
+def lit(col, row):
+    grey = sum(px[x, y] == (0xAA, 0xAA, 0xAA)
+               for y in range(16 * row, 16 * row + 16) for x in range(9 * col, 9 * col + 9))
+    return grey > 72
+for row in range(25):
+    cells = [col for col in range(80) if lit(col, row)]
+    if not cells:
+        continue
+    whole = cells == list(range(cells[0], cells[-1] + 1))
+    print(f"{row}:{cells[0]}-{cells[-1]}" if whole else f"{row}:" + ",".join(map(str, cells)))
+PY
+}
