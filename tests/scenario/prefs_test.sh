@@ -1,0 +1,128 @@
+#!/bin/bash
+# The preferences file "quol-pnt" end to end: the real program, headless, in a fresh
+# directory that is drive C:, the start and the home directory. Which runs write it, what
+# the 324 bytes hold, which files the next run accepts (the highlighted format tells), and
+# where a home-directory argument puts it. DOS creates names in lower case on the host and
+# finds them in any case, so the file is looked for without regard to case.
+source "$(dirname "$0")/common.sh"
+set -e
+PROGRAM="$QP_BUILD/quolpaint"
+passed=0
+
+# session DIR SCRIPT-LINES PROGRAM-ARGS...: runs the program headless in $WORK/DIR (made
+# when missing) on the script lines; the status must be 0 and nothing printed.
+session() {
+  local dir=$1 lines=$2
+  shift 2
+  mkdir -p "$WORK/$dir"
+  cd "$WORK/$dir"
+  printf '%b' "$lines" >"$WORK/script.txt"
+  run "$PROGRAM" --headless --script "$WORK/script.txt" "$@" >"$WORK/stdout"
+  [ $status -eq 0 ] || fail "$dir: status $status: $(cat "$WORK/stderr")"
+  [ ! -s "$WORK/stdout" ] || fail "$dir: printed '$(cat "$WORK/stdout")'"
+}
+
+# The preferences files in DIR (any letter case), one a line.
+prefs_in() {
+  find "$WORK/$1" -maxdepth 1 -iname quol-pnt
+}
+
+# the_prefs DIR: the one preferences file in DIR; fails when there is none or several.
+the_prefs() {
+  local files
+  files=$(prefs_in "$1")
+  [ -n "$files" ] || fail "$1: no preferences file"
+  [ "$(echo "$files" | wc -l)" -eq 1 ] || fail "$1: several preferences files: $files"
+  echo "$files"
+}
+
+# check_record FILE FORMAT CARD: 324 bytes, version 16, the format and card given and every
+# other field that has a default at its default; no printer block.
+check_record() {
+  "$PYTHON" - "$@" <<'PY' || fail "$1: not the expected preferences record"
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+fmt, card = int(sys.argv[2]), int(sys.argv[3])
+assert len(data) == 324, f"{len(data)} bytes"
+expect = {0: ("<h", 16), 11: ("B", fmt), 12: ("B", card), 17: ("B", 1), 18: ("B", 1),
+          30: ("<i", 0x88000), 34: ("<i", 0xB0000)}
+for at in (6, 7, 8, 9, 10, 13, 14, 15, 16, 19, 20, 21, 22, 23):
+    expect[at] = ("B", 0)
+for at in (24, 26, 28):
+    expect[at] = ("<h", 0)
+for at, (form, value) in sorted(expect.items()):
+    got = struct.unpack_from(form, data, at)[0]
+    assert got == value, f"byte {at}: {got}, expected {value}"
+assert data[68:] == bytes(256), "a printer block although no printer was chosen"
+PY
+}
+
+# highlighted DIR ROW PROGRAM-ARGS...: a run without a format letter shows the selection
+# screen with the bar on ROW (k: 11, c: 3), and Esc leaves.
+highlighted() {
+  local dir=$1 row=$2
+  shift 2
+  session "$dir" 'shot selection.png\nkey Esc\n' "$@"
+  local got
+  got=$(bar_rows selection.png)
+  [ "$got" = "$row:42-75" ] || fail "$dir: highlight '$got', expected row $row"
+}
+
+# Starting in k, the default, changes nothing: no file.
+session start_k 'key q\n' k
+[ -z "$(prefs_in start_k)" ] || fail "start_k: a run in k wrote $(prefs_in start_k)"
+passed=$((passed + 1))
+
+# Choosing c on the selection screen writes the file; it holds c and the defaults, and the
+# next run highlights c.
+session chose_c 'key c\nkey q\n'
+check_record "$(the_prefs chose_c)" 2 0
+REMEMBERS_C=$(the_prefs chose_c)
+highlighted chose_c 3
+passed=$((passed + 1))
+
+# Files the next run reads: the table gives how each is made from the file that
+# remembers c, and the row the next run highlights.
+while read -r name row make; do
+  mkdir -p "$WORK/$name"
+  (cd "$WORK/$name" && eval "$make")
+  highlighted "$name" "$row"
+  passed=$((passed + 1))
+done <<'FILES'
+version_17        11 "$PYTHON" -c 'import sys; d=bytearray(open(sys.argv[1],"rb").read()); d[0]=17; open("quol-pnt","wb").write(d)' "$REMEMBERS_C"
+record_only       3  head -c 68 "$REMEMBERS_C" >quol-pnt
+record_no_block   11 "$PYTHON" -c 'import sys; d=bytearray(open(sys.argv[1],"rb").read(68)); d[20]=1; open("quol-pnt","wb").write(d)' "$REMEMBERS_C"
+short_record      11 head -c 67 "$REMEMBERS_C" >quol-pnt
+empty             11 : >quol-pnt
+upper_case_name   3  cp "$REMEMBERS_C" QUOL-PNT
+FILES
+
+# Starting in k where the file remembers c rewrites that file (whatever its case) to k.
+for name in chose_c upper_case_name; do
+  session "$name" 'key q\n' k
+  check_record "$(the_prefs "$name")" 10 0
+  passed=$((passed + 1))
+done
+
+# A card chosen on the card screen is remembered and named on the next selection screen.
+session card_e 'key Space\nkey e\nkey c\nkey q\n'
+check_record "$(the_prefs card_e)" 2 4
+session card_e 'text selection.txt\nkey Esc\n'
+sed -n 11p selection.txt | grep -q '^║  ATI: VGA Wonder  ' ||
+  fail "card_e: the card line is '$(sed -n 11p selection.txt)'"
+passed=$((passed + 1))
+
+# A home-directory argument puts the file there and reads it from there: the second run
+# in k changes the c that the home's file remembers. A home that does not exist falls
+# back to the start directory.
+mkdir -p "$WORK/home_arg/sub"
+session home_arg 'key q\n' c sub
+[ -z "$(prefs_in home_arg)" ] || fail "home_arg: the file went to the start directory"
+check_record "$(the_prefs home_arg/sub)" 2 0
+session home_arg 'key q\n' k '\sub'
+check_record "$(the_prefs home_arg/sub)" 10 0
+session home_missing 'key q\n' c nosuch
+check_record "$(the_prefs home_missing)" 2 0
+passed=$((passed + 1))
+
+echo "$passed passed, 0 failed"
