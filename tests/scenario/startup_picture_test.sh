@@ -1,0 +1,135 @@
+#!/bin/bash
+# The picture named with -f is on the screen at start-up in its own colours: pictures made
+# with Pillow and netpbm's ppmtoilbm are loaded headless, and the shot matches the source
+# pixel by pixel as the 6-bit DAC shows its colours. A picture smaller than the screen
+# leaves the rest in the file's transparent colour; an 8-plane picture in 16 colours keeps
+# the low 4 bits of each index and the first 16 colours. A broken file gives its message
+# and an empty picture in the default colours.
+source "$(dirname "$0")/common.sh"
+set -e
+command -v ppmtoilbm >/dev/null || { echo "ppmtoilbm is not installed: skipped"; exit 77; }
+PROGRAM="$QP_BUILD/quolpaint"
+printf 'shot shot.png\nkey q\n' >"$WORK/script.txt"
+
+# make_picture DIR WIDTH HEIGHT COLOURS: DIR/pic.ppm, DIR/map.ppm (the colours in index
+# order, for ppmtoilbm -map) and DIR/pic.lbm.
+make_picture() {
+  mkdir -p "$1"
+  "$PYTHON" - "$@" <<'PY'
+import random, sys
+from PIL import Image
+directory, width, height, count = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+rng = random.Random(count * 7919 + width)
+# Colour 0 has components below 4 (shown as black), the last is white, so that the first
+# and the last colour stay apart; the others are distinct random colours.
+colours = [(2, 1, 3)]
+seen = set(colours) | {(255, 255, 255)}
+while len(colours) < count - 1:
+    c = tuple(rng.randrange(256) for _ in range(3))
+    if c not in seen:
+        seen.add(c)
+        colours.append(c)
+colours.append((255, 255, 255))
+if count == 256:
+    colours[15] = (250, 251, 252)  # the last of the first 16, for the 16-colour screen
+strip = Image.new("RGB", (count, 1))
+strip.putdata(colours)
+strip.save(f"{directory}/map.ppm")
+picture = Image.new("RGB", (width, height))
+picture.putdata([colours[(x * 7 + y * 3 + (x * y >> 6)) % count]
+                 for y in range(height) for x in range(width)])
+picture.save(f"{directory}/pic.ppm")
+PY
+  ppmtoilbm -maxplanes 8 -map "$1/map.ppm" "$1/pic.ppm" >"$1/pic.lbm" 2>"$WORK/ppmtoilbm" ||
+    fail "ppmtoilbm: $(cat "$WORK/ppmtoilbm")"
+}
+
+# check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT: the shot is the screen's size; the
+# picture's area shows the source, indexes reduced to the screen's colour count; the rest
+# shows colour 0.
+check_shot() {
+  "$PYTHON" - "$@" <<'PY'
+import sys
+from PIL import Image
+shot, source, sw, sh, screen_colours = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+directory = source.rsplit("/", 1)[0]
+colours = list(Image.open(f"{directory}/map.ppm").convert("RGB").getdata())
+index = {c: i for i, c in enumerate(colours)}
+shown = Image.open(shot).convert("RGB")
+if shown.size != (sw, sh):
+    sys.exit(f"shot size {shown.size}, expected {(sw, sh)}")
+picture = Image.open(source).convert("RGB")
+pw, ph = picture.size
+
+def on_dac(c):
+    return tuple((v >> 2) * 255 / 63 for v in c)
+
+def near(a, b):
+    return all(abs(x - y) <= 1 for x, y in zip(a, b))
+
+src = picture.load()
+got = shown.load()
+wrong = 0
+first = None
+for y in range(sh):
+    for x in range(sw):
+        if x < pw and y < ph:
+            want = colours[index[src[x, y]] % screen_colours]
+        else:
+            want = colours[0]
+        if not near(got[x, y], on_dac(want)):
+            wrong += 1
+            first = first or (x, y, got[x, y], want)
+if wrong:
+    sys.exit(f"{wrong} pixels differ; first at {first[:2]}: shown {first[2]}, file colour {first[3]}")
+PY
+}
+
+# start NAME LETTER: runs the format with -f pic.lbm in $WORK/NAME, which must print nothing.
+start() {
+  cd "$WORK/$1"
+  run "$PROGRAM" --headless --script "$WORK/script.txt" "$2" -f pic.lbm >"$WORK/stdout"
+  [ $status -eq 0 ] || fail "$1: status $status: $(cat "$WORK/stderr")"
+}
+
+passed=0
+while read -r name letter sw sh screen_colours pw ph colours; do
+  make_picture "$WORK/$name" "$pw" "$ph" "$colours"
+  start "$name" "$letter"
+  [ ! -s "$WORK/stdout" ] || fail "$name: printed '$(cat "$WORK/stdout")'"
+  message=$(check_shot "$WORK/$name/shot.png" "$WORK/$name/pic.ppm" "$sw" "$sh" "$screen_colours" 2>&1) ||
+    fail "$name: $message"
+  passed=$((passed + 1))
+done <<'CASES'
+vga16_full k 640 480 16 640 480 16
+vga16_smaller k 640 480 16 200 120 16
+mcga256_full f 320 200 256 320 200 256
+svga256_smaller p 640 400 256 300 180 256
+eight_planes_in_16 k 640 480 16 160 100 256
+CASES
+
+# Broken files: the load alert with the reader's message, and the screen stays in colour 0
+# of the default palette (black).
+make_picture "$WORK/broken" 64 48 16
+head -c 120 "$WORK/broken/pic.lbm" >"$WORK/broken/cut.lbm"
+printf 'This is a text file, not a picture.\n' >"$WORK/broken/text.lbm"
+printf 'FORM\0\0\0\4ABCD' >"$WORK/broken/form.lbm"
+while IFS='|' read -r file expected; do
+  cp "$WORK/broken/$file" "$WORK/broken/pic.lbm"
+  start broken k
+  printf "cAN't lOAd fILe:\n%s\n" "$expected" >"$WORK/expected"
+  cmp -s "$WORK/stdout" "$WORK/expected" ||
+    fail "$file: printed '$(cat "$WORK/stdout")', expected '$(cat "$WORK/expected")'"
+  "$PYTHON" -c '
+import sys
+from PIL import Image
+c = Image.open(sys.argv[1]).convert("RGB").getcolors(maxcolors=4)
+sys.exit(None if c == [(640 * 480, (0, 0, 0))] else f"colours {c}, expected only black")
+' "$WORK/broken/shot.png" || fail "$file: not an empty picture"
+  passed=$((passed + 1))
+done <<'BROKEN'
+cut.lbm|mANGLEd IFF fILe.
+text.lbm|nOT aN IFF fILe.
+form.lbm|bAd IFF fORm.
+BROKEN
+echo "$passed passed, 0 failed"
