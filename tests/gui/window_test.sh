@@ -4,52 +4,9 @@
 # Exits 77 (skipped) only when Xvfb is not installed.
 source "$(dirname "$0")/../scenario/common.sh"
 set -e
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
-for tool in xdotool import; do
-  command -v $tool >/dev/null || fail "$tool is missing"
-done
+source "$(dirname "$0")/xvfb.sh"
 
-xvfb=""
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-
-# Polls `condition` (a shell command) for up to ten seconds.
-wait_for() {
-  for _ in $(seq 100); do
-    eval "$1" && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for: $2"
-}
-
-window_size() {
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  echo "${WIDTH}x${HEIGHT}"
-}
-
-# The X, GL and D-Bus libraries that SDL loads keep a few allocations to the end; our own
-# code's leaks are checked by the headless tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$TINY" --scale 2 --shot-at-exit "$WORK/exit.png" 2>"$WORK/program.log" &
-program=$!
-wid=$(timeout 20 xdotool search --sync --name '^qUOl-pAINt!$' | head -n1)
-[ -n "$wid" ] || fail "no window titled qUOl-pAINt!"
-xdotool windowfocus "$wid"
+start_window "$TINY" --scale 2 --shot-at-exit "$WORK/exit.png"
 
 # Text mode first (720 x 400 on a 4:3 tube, scale 2). A key, then Space for mode 13h.
 wait_for '[ "$(window_size)" = 1440x1080 ]' "the text-mode window size (now $(window_size))"
@@ -65,12 +22,7 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 import -window root "$WORK/screen.png"
 
 xdotool key Return
-set +e
-wait "$program"
-status=$?
-set -e
-program=""
-[ $status -eq 0 ] || fail "the program ended with status $status: $(cat "$WORK/program.log")"
+program_ends
 
 # The window's picture, sampled at the centre of every display pixel, is the shot.
 "$PYTHON" - "$WORK/screen.png" "$WORK/exit.png" "$X" "$Y" <<'PY' || fail "the window does not show the display"
@@ -97,8 +49,7 @@ for mode in window headless; do
   cd "$WORK/$mode"
   flags=()
   [ $mode = headless ] && flags=(--headless)
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    run "$TINY" "${flags[@]}" --script "$SCRIPTS/tiny.txt"
+  run "$TINY" "${flags[@]}" --script "$SCRIPTS/tiny.txt"
   [ $status -eq 0 ] || fail "scripted $mode run: status $status: $(cat "$WORK/stderr")"
 done
 cmp -s "$WORK/window/draw.png" "$WORK/headless/draw.png" ||
