@@ -52,3 +52,20 @@ for row in range(25):
     print(f"{row}:{cells[0]}-{cells[-1]}" if whole else f"{row}:" + ",".join(map(str, cells)))
 PY
 }
+
+# session DIR SCRIPT-LINES PROGRAM-ARGS...: runs the real program headless in $WORK/DIR
+# (made when missing; drive C:, the start and the home directory) on the script lines
+# (printf escapes), its output in $WORK/stdout; the status must be 0.
+session() {
+  local dir=$1 lines=$2
+  shift 2
+  mkdir -p "$WORK/$dir"
+  cd "$WORK/$dir"
+  printf '%b' "$lines" >"$WORK/script.txt"
+  run "$QP_BUILD/quolpaint" --headless --script "$WORK/script.txt" "$@" >"$WORK/stdout"
+  [ $status -eq 0 ] || fail "$dir: status $status: $(cat "$WORK/stderr")"
+}
+
+printed_nothing() {
+  [ ! -s "$WORK/stdout" ] || fail "$PWD: printed '$(cat "$WORK/stdout")'"
+}

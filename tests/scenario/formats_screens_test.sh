@@ -4,21 +4,8 @@
 # highlight bars in shots, and the keys that move, choose and leave.
 source "$(dirname "$0")/common.sh"
 set -e
-PROGRAM="$QP_BUILD/quolpaint"
 EXPECTED="$QP_SOURCE/tests/scenario/expected"
 passed=0
-
-# session NAME SCRIPT-LINES PROGRAM-ARGS...: runs the program headless in a fresh
-# $WORK/NAME (drive C: and the home directory) on the script lines; the status must be 0.
-session() {
-  local name=$1 lines=$2
-  shift 2
-  mkdir -p "$WORK/$name"
-  cd "$WORK/$name"
-  printf '%b' "$lines" >script.txt
-  run "$PROGRAM" --headless --script script.txt "$@" >stdout
-  [ $status -eq 0 ] || fail "$name: status $status: $(cat "$WORK/stderr")"
-}
 
 # same_text FILE EXPECTED-NAME: a text save of the current session against expected/.
 same_text() {
@@ -31,10 +18,6 @@ bars() {
   local got
   got=$(bar_rows "$1")
   [ "$got" = "$2" ] || fail "$PWD/$1: highlight bars '$got', expected '$2'"
-}
-
-printed_nothing() {
-  [ ! -s stdout ] || fail "$PWD: printed '$(cat stdout)'"
 }
 
 # No preferences: the selection screen with k highlighted; Space opens the card screen
@@ -99,7 +82,7 @@ passed=$((passed + 1))
 session letter_n 'key N\ntext warning.txt\nkey Enter\n'
 same_text warning.txt formats_warning_tga.txt
 expected="Wrong video card, or card failed to initialize to the chosen screen format."
-[ "$(cat stdout)" = "$expected" ] || fail "letter_n: printed '$(cat stdout)'"
+[ "$(cat "$WORK/stdout")" = "$expected" ] || fail "letter_n: printed '$(cat "$WORK/stdout")'"
 prefs=$(find . -maxdepth 1 -iname quol-pnt)
 [ -n "$prefs" ] || fail "letter_n: no preferences file"
 [ "$(od -An -tu1 -j11 -N1 "$prefs" | tr -d ' ')" = 13 ] || fail "letter_n: format not remembered"

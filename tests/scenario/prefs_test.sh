@@ -6,20 +6,12 @@
 # finds them in any case, so the file is looked for without regard to case.
 source "$(dirname "$0")/common.sh"
 set -e
-PROGRAM="$QP_BUILD/quolpaint"
 passed=0
 
-# session DIR SCRIPT-LINES PROGRAM-ARGS...: runs the program headless in $WORK/DIR (made
-# when missing) on the script lines; the status must be 0 and nothing printed.
-session() {
-  local dir=$1 lines=$2
-  shift 2
-  mkdir -p "$WORK/$dir"
-  cd "$WORK/$dir"
-  printf '%b' "$lines" >"$WORK/script.txt"
-  run "$PROGRAM" --headless --script "$WORK/script.txt" "$@" >"$WORK/stdout"
-  [ $status -eq 0 ] || fail "$dir: status $status: $(cat "$WORK/stderr")"
-  [ ! -s "$WORK/stdout" ] || fail "$dir: printed '$(cat "$WORK/stdout")'"
+# Every run here prints nothing.
+quiet_session() {
+  session "$@"
+  printed_nothing
 }
 
 # The preferences files in DIR (any letter case), one a line.
@@ -62,20 +54,20 @@ PY
 highlighted() {
   local dir=$1 row=$2
   shift 2
-  session "$dir" 'shot selection.png\nkey Esc\n' "$@"
+  quiet_session "$dir" 'shot selection.png\nkey Esc\n' "$@"
   local got
   got=$(bar_rows selection.png)
   [ "$got" = "$row:42-75" ] || fail "$dir: highlight '$got', expected row $row"
 }
 
 # Starting in k, the default, changes nothing: no file.
-session start_k 'key q\n' k
+quiet_session start_k 'key q\n' k
 [ -z "$(prefs_in start_k)" ] || fail "start_k: a run in k wrote $(prefs_in start_k)"
 passed=$((passed + 1))
 
 # Choosing c on the selection screen writes the file; it holds c and the defaults, and the
 # next run highlights c.
-session chose_c 'key c\nkey q\n'
+quiet_session chose_c 'key c\nkey q\n'
 check_record "$(the_prefs chose_c)" 2 0
 REMEMBERS_C=$(the_prefs chose_c)
 highlighted chose_c 3
@@ -99,15 +91,15 @@ FILES
 
 # Starting in k where the file remembers c rewrites that file (whatever its case) to k.
 for name in chose_c upper_case_name; do
-  session "$name" 'key q\n' k
+  quiet_session "$name" 'key q\n' k
   check_record "$(the_prefs "$name")" 10 0
   passed=$((passed + 1))
 done
 
 # A card chosen on the card screen is remembered and named on the next selection screen.
-session card_e 'key Space\nkey e\nkey c\nkey q\n'
+quiet_session card_e 'key Space\nkey e\nkey c\nkey q\n'
 check_record "$(the_prefs card_e)" 2 4
-session card_e 'text selection.txt\nkey Esc\n'
+quiet_session card_e 'text selection.txt\nkey Esc\n'
 sed -n 11p selection.txt | grep -q '^║  ATI: VGA Wonder  ' ||
   fail "card_e: the card line is '$(sed -n 11p selection.txt)'"
 passed=$((passed + 1))
@@ -116,12 +108,12 @@ passed=$((passed + 1))
 # in k changes the c that the home's file remembers. A home that does not exist falls
 # back to the start directory.
 mkdir -p "$WORK/home_arg/sub"
-session home_arg 'key q\n' c sub
+quiet_session home_arg 'key q\n' c sub
 [ -z "$(prefs_in home_arg)" ] || fail "home_arg: the file went to the start directory"
 check_record "$(the_prefs home_arg/sub)" 2 0
-session home_arg 'key q\n' k '\sub'
+quiet_session home_arg 'key q\n' k '\sub'
 check_record "$(the_prefs home_arg/sub)" 10 0
-session home_missing 'key q\n' c nosuch
+quiet_session home_missing 'key q\n' c nosuch
 check_record "$(the_prefs home_missing)" 2 0
 passed=$((passed + 1))
 
