@@ -73,19 +73,30 @@ REMEMBERS_C=$(the_prefs chose_c)
 highlighted chose_c 3
 passed=$((passed + 1))
 
-# Files the next run reads: the table gives how each is made from the file that
-# remembers c, and the row the next run highlights.
+# derived KEEP [AT VALUE]: ./quol-pnt from the first KEEP bytes of the file that
+# remembers c, with byte AT set to VALUE.
+derived() {
+  "$PYTHON" - "$REMEMBERS_C" "$@" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], "rb").read(int(sys.argv[2])))
+if len(sys.argv) > 3:
+    data[int(sys.argv[3])] = int(sys.argv[4])
+open("quol-pnt", "wb").write(data)
+PY
+}
+
+# Files the next run reads, how each is made, and the row the next run highlights.
 while read -r name row make; do
   mkdir -p "$WORK/$name"
   (cd "$WORK/$name" && eval "$make")
   highlighted "$name" "$row"
   passed=$((passed + 1))
 done <<'FILES'
-version_17        11 "$PYTHON" -c 'import sys; d=bytearray(open(sys.argv[1],"rb").read()); d[0]=17; open("quol-pnt","wb").write(d)' "$REMEMBERS_C"
-record_only       3  head -c 68 "$REMEMBERS_C" >quol-pnt
-record_no_block   11 "$PYTHON" -c 'import sys; d=bytearray(open(sys.argv[1],"rb").read(68)); d[20]=1; open("quol-pnt","wb").write(d)' "$REMEMBERS_C"
-short_record      11 head -c 67 "$REMEMBERS_C" >quol-pnt
-empty             11 : >quol-pnt
+version_17        11 derived 324 0 17
+record_only       3  derived 68
+record_no_block   11 derived 68 20 1
+short_record      11 derived 67
+empty             11 derived 0
 upper_case_name   3  cp "$REMEMBERS_C" QUOL-PNT
 FILES
 
