@@ -1,5 +1,6 @@
 // An in-process machine for the command-line tools, the fuzz target and the benchmark: a
-// temporary directory as drive C:, expanded memory for large rasters, a pixel layout.
+// temporary directory as drive C:, optionally a host directory as drive D:, expanded
+// memory for large rasters, a pixel layout.
 #pragma once
 
 #include <cctype>
@@ -23,14 +24,15 @@
 
 class IffToolMachine {
  public:
-  IffToolMachine() {
+  explicit IffToolMachine(unsigned emsKb = 8192, const std::string& driveD = {}) {
     static int serial = 0;
     dir_ = std::filesystem::temp_directory_path() /
            ("qp_iff_tool_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
     std::filesystem::create_directories(dir_);
     machine::MachineConfig config;
-    config.emsKb = 8192;
+    config.emsKb = emsKb;
     config.drives['C'] = dir_.string();
+    if (!driveD.empty()) config.drives['D'] = driveD;
     m_ = std::make_unique<machine::Machine>(config);
     platformAttach(m_.get());
     criticalErrorHandlerInstall();
