@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "brush/perspective_settings.h"
+#include "brush/projection_settings.h"
 #include "display/palette.h"
 
 inline constexpr int GRAB_BYTES = 4;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "brush/perspective_settings.h"
+#include "brush/projection_settings.h"
 #include "display/palette.h"
 #include "files/bitmap_header.h"
 #include "files/iff_result.h"
