@@ -8,6 +8,7 @@
 #include "display/screen_geometry.h"
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
+#include "display/vga_pixel.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_address.h"
 
@@ -62,6 +63,8 @@ void installHooks(const ScreenState& s) {
   h.bankSelect = banked ? bankSelect : nullptr;
   h.bankOfRow = banked ? s.screenBankOfRow : nullptr;
   h.bankEndRow = banked ? s.bankEndRow : nullptr;
+  const bool planar = (s.screen.flags & RF_PLANE_PORTS) && s.screen.planeCount == 4;
+  h.screenSetPixel = planar && !banked ? vgaSetPixel : nullptr;
 }
 
 }  // namespace

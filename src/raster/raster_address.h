@@ -15,6 +15,9 @@ struct RasterAdapterHooks {
   void (*bankSelect)(uint8_t bank) = nullptr;
   const uint8_t* bankOfRow = nullptr;    // per screen row
   const uint16_t* bankEndRow = nullptr;  // per bank: the row after its last whole row
+  // Screens whose adapter sets one pixel faster itself (EGA/VGA set/reset): replaces the
+  // plane-by-plane merge of setPixel and of replace-mode plots on screen rasters.
+  void (*screenSetPixel)(Raster& r, int x, int y, int c) = nullptr;
   // Block operations on screen rasters keep the mouse pointer off their rectangle.
   void (*pointerHide)(const Rect& area) = nullptr;
   void (*pointerShow)() = nullptr;

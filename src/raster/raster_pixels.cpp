@@ -48,11 +48,21 @@ uint16_t getPixel(Raster& r, int x, int y) {
   return colour;
 }
 
-void setPixel(Raster& r, int x, int y, int c) { mergePixel(r, x, y, c, false); }
+void setPixel(Raster& r, int x, int y, int c) {
+  if (rasterAdapterHooks.screenSetPixel && rasterIsScreen(r)) {
+    rasterAdapterHooks.screenSetPixel(r, x, y, c);
+    return;
+  }
+  mergePixel(r, x, y, c, false);
+}
 
 void plot(int x, int y) {
   if (!plotTarget || !plotTarget->raster) return;
-  mergePixel(*plotTarget->raster, x, y, plotTarget->colour, plotTarget->mode == PLOT_XOR);
+  if (plotTarget->mode == PLOT_XOR) {
+    mergePixel(*plotTarget->raster, x, y, plotTarget->colour, true);
+    return;
+  }
+  setPixel(*plotTarget->raster, x, y, plotTarget->colour);
 }
 
 void xorLine(int x1, int y1, int x2, int y2) {

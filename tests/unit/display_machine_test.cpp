@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "display/adapter_drivers.h"
@@ -13,6 +14,7 @@
 #include "display/screen_setup.h"
 #include "display/screen_state.h"
 #include "display/video_state.h"
+#include "display/vga_io.h"
 #include "machine/video/video.h"
 #include "platform/bios.h"
 #include "platform/video_bios.h"
@@ -161,6 +163,37 @@ TEST_F(DisplayMachine, HalfAMegabyteIsThereOnlyWhenBanks3And7Differ) {
     m->video().configureSuperVga(vga::SuperVgaConfig{kb, 64, vga::WindowLayout::single, true});
     ASSERT_EQ(modeSet(FMT_SVGA_640x400), 1);
     EXPECT_EQ(videoMemoryHolds512k(), kb >= 512);
+  }
+}
+
+TEST_F(DisplayMachine, OnePixelOnAPlanarScreenIsSetByTheControllerAndLeavesItPlain) {
+  for (const char* video : {"vga", "ega"}) {
+    SCOPED_TRACE(video);
+    start(video);
+    const int format = std::string(video) == "ega" ? FMT_EGA_640x350 : FMT_VGA_640x480;
+    ASSERT_EQ(modeSet(format), 1);
+    screenSetup(format);
+    ASSERT_NE(rasterAdapterHooks.screenSetPixel, nullptr);
+    Raster& screen = screenState.screen;
+    spanFill(screen, 0, 31, 3, colourPattern[0x0A]);
+    for (int x : {0, 7, 8, 13}) setPixel(screen, x, 3, x == 13 ? 0x05 : 0x0F);
+    const int expected[16] = {15, 10, 10, 10, 10, 10, 10, 15, 15, 10, 10, 10, 10, 5, 10, 10};
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(getPixel(screen, x, 3), expected[x]) << x;
+    EXPECT_EQ(getPixel(screen, 13, 2), 0);
+    if (std::string(video) == "ega") continue;  // the EGA's controller cannot be read back
+    EXPECT_EQ(gcRead(GC_BIT_MASK), 0xFF);
+    EXPECT_EQ(gcRead(GC_ENABLE_SET_RESET), 0);
+    EXPECT_EQ(gcRead(GC_SET_RESET), 0);
+  }
+}
+
+TEST_F(DisplayMachine, BankedAndPackedScreensSetPixelsPlaneByPlane) {
+  start("vga-vesa");
+  for (int format : {FMT_SVGA_1024x768x16, FMT_SVGA_640x480, FMT_VGA_640x480}) {
+    SCOPED_TRACE(format);
+    ASSERT_EQ(modeSet(format), 1);
+    screenSetup(format);
+    EXPECT_EQ(rasterAdapterHooks.screenSetPixel != nullptr, format == FMT_VGA_640x480);
   }
 }
 
