@@ -15,51 +15,45 @@ void emitRun(uint8_t*& dest, uint8_t value, int n) {
   *dest++ = uint8_t(1 - n);
   *dest++ = value;
 }
+
+// The packer reads the row in place. From the start of a literal it looks for the first
+// three equal bytes among the next 128 (two equal bytes right at the start already make a
+// run); the bytes before them go out as a literal and the run is extended to at most 128
+// bytes. A literal that reaches 128 bytes without such a run goes out whole, and the next
+// one starts after it.
+
+// Where the literal starting at `at` ends: at the run found, at 128 bytes or at the row's
+// end. `at` itself when the row goes on with a run there.
+const uint8_t* literalEnd(const uint8_t* at, const uint8_t* end) {
+  if (end - at >= 2 && at[0] == at[1]) return at;
+  const uint8_t* limit = end - at > kMaxRun ? at + kMaxRun : end;
+  for (const uint8_t* p = at + 2; p < limit; ++p)
+    if (p[0] == p[-1] && p[-1] == p[-2]) return p - 2;
+  return limit;
+}
+
+const uint8_t* runEnd(const uint8_t* at, const uint8_t* end) {
+  const uint8_t* limit = end - at > kMaxRun ? at + kMaxRun : end;
+  const uint8_t* p = at + 1;
+  while (p < limit && *p == *at) ++p;
+  return p;
+}
 }  // namespace
 
 uint16_t packRow(const uint8_t*& source, uint8_t*& dest, uint16_t rowSize) {
-  if (rowSize == 0) return 0;
   uint8_t* const start = dest;
-  uint8_t literal[kMaxRun + 1];
   const uint8_t* in = source;
-  bool runMode = false;
-  int count = 1;
-  int runStart = 0;
-  uint8_t last = *in++;
-  literal[0] = last;
-  for (int i = 1; i < rowSize; ++i) {
-    const uint8_t c = *in++;
-    if (!runMode) literal[count] = c;  // a run's bytes are never read back
-    ++count;
-    if (!runMode) {
-      if (count > kMaxRun) {
-        emitLiteral(dest, literal, count - 1);
-        literal[0] = c;
-        count = 1;
-        runStart = 0;
-      } else if (c == last) {
-        if (count - runStart >= 3) {
-          if (runStart > 0) emitLiteral(dest, literal, runStart);
-          runMode = true;
-        } else if (runStart == 0) {
-          runMode = true;
-        }
-      } else {
-        runStart = count - 1;
-      }
-    } else if (c != last || count - runStart > kMaxRun) {
-      emitRun(dest, last, count - 1 - runStart);
-      literal[0] = c;
-      count = 1;
-      runStart = 0;
-      runMode = false;
+  const uint8_t* const end = in + rowSize;
+  while (in < end) {
+    const uint8_t* stop = literalEnd(in, end);
+    if (stop > in) {
+      emitLiteral(dest, in, int(stop - in));
+    } else {
+      stop = runEnd(in, end);
+      emitRun(dest, *in, int(stop - in));
     }
-    last = c;
+    in = stop;
   }
-  if (runMode)
-    emitRun(dest, last, count - runStart);
-  else
-    emitLiteral(dest, literal, count);
   source = in;
   return uint16_t(dest - start);
 }

@@ -1,4 +1,6 @@
 // Plane rows to packed rows and back, and the mask packers.
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "raster/raster_remap.h"
@@ -20,37 +22,94 @@ void orLowBits(const uint8_t* src, uint8_t* dst, int bytes, int bits, int wanted
     if (((src[i / perByte] >> packedShift(i, bits)) & 1) == wanted) dst[i >> 3] |= uint8_t(0x80 >> (i & 7));
 }
 
-// Bit j (MSB first) of a plane byte, spread to the lowest bit of pixel j: as packed 4-bit
-// pixels (two to a byte) and as 8-bit pixels, in memory order.
-struct SpreadTables {
+// Bit j (MSB first) of a plane byte, spread to the lowest bit of pixel j as packed 4-bit
+// pixels (two to a byte), in memory order.
+struct SpreadTable {
   uint32_t four[256];
-  uint64_t eight[256];
-  SpreadTables() {
+  SpreadTable() {
     for (int b = 0; b < 256; ++b) {
       four[b] = 0;
-      eight[b] = 0;
-      for (int j = 0; j < 8; ++j) {
-        if (!((b >> (7 - j)) & 1)) continue;
-        four[b] |= uint32_t(1) << (8 * (j / 2) + (j % 2 ? 0 : 4));
-        eight[b] |= uint64_t(1) << (8 * j);
-      }
+      for (int j = 0; j < 8; ++j)
+        if ((b >> (7 - j)) & 1) four[b] |= uint32_t(1) << (8 * (j / 2) + (j % 2 ? 0 : 4));
     }
   }
 };
-const SpreadTables kSpread;
+const SpreadTable kSpread;
 
-// Whole plane bytes into 4- or 8-bit pixels through the spread tables.
-void spreadPlanes(const uint8_t* src, int bytesPerPlaneRow, int planes, uint8_t* dst, int bytes, int bits) {
+// The 8 x 8 bit matrix whose row r is byte r of x and whose column c is bit c, transposed.
+uint64_t transposeBits(uint64_t x) {
+  uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
+  x ^= t ^ (t << 7);
+  t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
+  x ^= t ^ (t << 14);
+  t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
+  return x ^ t ^ (t << 28);
+}
+
+// Eight bytes as one number, the first byte the most significant.
+uint64_t loadBigEndian(const uint8_t* b) {
+  uint64_t x;
+  std::memcpy(&x, b, sizeof x);
+  return std::endian::native == std::endian::little ? __builtin_bswap64(x) : x;
+}
+
+void storeBigEndian(uint8_t* b, uint64_t x) {
+  if (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
+  std::memcpy(b, &x, sizeof x);
+}
+
+// Byte i of eight plane rows n bytes apart, plane p's as byte p.
+uint64_t gatherPlanes(const uint8_t* s, int n) {
+  return uint64_t(s[0]) | uint64_t(s[n]) << 8 | uint64_t(s[2 * n]) << 16 | uint64_t(s[3 * n]) << 24 |
+         uint64_t(s[4 * n]) << 32 | uint64_t(s[5 * n]) << 40 | uint64_t(s[6 * n]) << 48 |
+         uint64_t(s[7 * n]) << 56;
+}
+
+// The inverse: byte p of x to plane row p.
+void scatterPlanes(uint8_t* d, int n, uint64_t x) {
+  d[0] = uint8_t(x);
+  d[n] = uint8_t(x >> 8);
+  d[2 * n] = uint8_t(x >> 16);
+  d[3 * n] = uint8_t(x >> 24);
+  d[4 * n] = uint8_t(x >> 32);
+  d[5 * n] = uint8_t(x >> 40);
+  d[6 * n] = uint8_t(x >> 48);
+  d[7 * n] = uint8_t(x >> 56);
+}
+
+// Whole plane bytes into 8-bit pixels eight at a time: with plane p's byte as byte p, the
+// transpose leaves pixel 7 - j in byte j.
+void spreadToBytes(const uint8_t* src, int bytesPerPlaneRow, int planes, uint8_t* dst, int bytes) {
   for (int i = 0; i < bytes; ++i) {
-    if (bits == 4) {
-      uint32_t out = 0;
-      for (int p = 0; p < planes; ++p) out |= kSpread.four[src[p * bytesPerPlaneRow + i]] << p;
-      for (int k = 0; k < 4; ++k) dst[4 * i + k] = uint8_t(out >> (8 * k));
+    uint64_t x = 0;
+    if (planes >= 8) {
+      x = gatherPlanes(src + i, bytesPerPlaneRow);
     } else {
-      uint64_t out = 0;
-      for (int p = 0; p < planes; ++p) out |= kSpread.eight[src[p * bytesPerPlaneRow + i]] << p;
-      for (int k = 0; k < 8; ++k) dst[8 * i + k] = uint8_t(out >> (8 * k));
+      for (int p = 0; p < planes; ++p) x |= uint64_t(src[p * bytesPerPlaneRow + i]) << (8 * p);
     }
+    storeBigEndian(dst + 8 * i, transposeBits(x));
+  }
+}
+
+// Whole plane bytes into 4-bit pixels through the spread table.
+void spreadToNibbles(const uint8_t* src, int bytesPerPlaneRow, int planes, uint8_t* dst, int bytes) {
+  for (int i = 0; i < bytes; ++i) {
+    uint32_t out = 0;
+    for (int p = 0; p < planes; ++p) out |= kSpread.four[src[p * bytesPerPlaneRow + i]] << p;
+    for (int k = 0; k < 4; ++k) dst[4 * i + k] = uint8_t(out >> (8 * k));
+  }
+}
+
+// 8-bit pixels eight at a time: loaded with the first pixel as the top byte, the transpose
+// leaves bit p of every pixel in byte p, the first pixel's in bit 7.
+void splitBytePixels(const uint8_t* src, uint8_t* dst, int planeRowBytes, int planes) {
+  for (int i = 0; i < planeRowBytes; ++i) {
+    const uint64_t x = transposeBits(loadBigEndian(src + 8 * i));
+    if (planes >= 8) {
+      scatterPlanes(dst + i, planeRowBytes, x);
+      continue;
+    }
+    for (int p = 0; p < planes; ++p) dst[p * planeRowBytes + i] = uint8_t(x >> (8 * p));
   }
 }
 
@@ -61,7 +120,10 @@ void planesToChunky(const uint8_t* src, int bytesPerPlaneRow, int planes, uint8_
   std::memset(dst, 0, size_t(packedBytes(pixels, bitsPerPixel)));
   if ((bitsPerPixel == 4 || bitsPerPixel == 8) && (firstPixel & 7) == 0) {
     const int whole = pixels >> 3;
-    spreadPlanes(src + (firstPixel >> 3), bytesPerPlaneRow, planes, dst, whole, bitsPerPixel);
+    if (bitsPerPixel == 4)
+      spreadToNibbles(src + (firstPixel >> 3), bytesPerPlaneRow, planes, dst, whole);
+    else
+      spreadToBytes(src + (firstPixel >> 3), bytesPerPlaneRow, std::min(planes, 8), dst, whole);
     src += whole;
     dst += whole * bitsPerPixel;
     pixels &= 7;
@@ -87,6 +149,11 @@ void chunkyToPlanes(const uint8_t* src, uint8_t* dst, int planeRowBytes, int bit
         for (int k = 0; k < 4; ++k) out = (out << 2) | (((v[k] >> (4 + p)) & 1) << 1) | ((v[k] >> p) & 1);
         dst[p * planeRowBytes + i] = uint8_t(out);
       }
+    return;
+  }
+  if (bitsPerPixel == 8) {
+    // A byte's bits beyond the eighth plane are 0: those planes stay cleared.
+    splitBytePixels(src, dst, planeRowBytes, std::min(planes, 8));
     return;
   }
   const int pixels = planeRowBytes * 8;

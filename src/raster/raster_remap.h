@@ -23,7 +23,8 @@ void cycleRemapTables(const CycleBounds* ranges, int count);
 void rasterCycle(Raster& r, int direction);  // negative: one step backward
 
 // From `planes` consecutive plane rows (bytesPerPlaneRow apart), pixels firstPixel ..
-// firstPixel + pixels - 1 as packed pixels into dst (cleared first).
+// firstPixel + pixels - 1 as packed pixels into dst (cleared first); 8-bit pixels take at
+// most 8 planes.
 void planesToChunky(const uint8_t* src, int bytesPerPlaneRow, int planes, uint8_t* dst,
                     int pixels, int bitsPerPixel, int firstPixel);
 // The inverse: planeRowBytes * 8 packed pixels into `planes` plane rows.

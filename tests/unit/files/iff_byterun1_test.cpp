@@ -45,6 +45,10 @@ TEST(IffByteRun1, PackRowCases) {
       {"130 equal: run of 128 then 2", repeat(130, 9), {0x81, 9, 0xFF, 9}},
       {"one byte", {5}, {0, 5}},
       {"literal then run of three", {1, 2, 3, 3, 3}, {1, 1, 2, 0xFE, 3}},
+      {"run of three closing a literal of 125",
+       join(counting(125), {200, 200, 200}), join(join({124}, counting(125)), {0xFE, 200})},
+      {"run of three completed by the 129th byte: the full literal takes two of it",
+       join(counting(126), {200, 200, 200}), join(join({127}, counting(126)), {200, 200, 0, 200})},
   };
   for (const PackCase& c : cases) EXPECT_EQ(pack(c.row), c.packed) << c.name;
 }
