@@ -38,10 +38,12 @@ void paintPattern(Raster& r) {
 
 bool accept(ImageFileInfo&, const BitmapHeader&) { return false; }
 
-// A machine with the picture written once as B.LBM; `source` is the raster it came from.
+// A machine with the picture written once as B.LBM from `source`; the steps work on
+// `target`, the source itself or the page the program places for the picture.
 struct Rig {
   IffToolMachine machine{kLargeEmsKb};
   Raster source;
+  Raster* target = &source;
   PaletteEntry palette[PALETTE_SIZE] = {};
   const std::string name = IffToolMachine::dosName("B.LBM");
   bool ok = false;
@@ -55,7 +57,7 @@ struct Rig {
     for (int i = 0; i < PALETTE_SIZE; ++i) palette[i] = PaletteEntry(i * 0x010203);
     if (!ok) return;
     paintPattern(source);
-    ok = write(source);
+    ok = write();
   }
   ~Rig() {
     rasterFree(&source);
@@ -63,79 +65,71 @@ struct Rig {
     imageFileOptions.olderLayout = false;
   }
 
-  static ImageFileInfo info(Raster& r) {
+  ImageFileInfo info() const {
     ImageFileInfo i;
-    i.raster = &r;
-    i.width = r.bounds.w;
-    i.pageWidth = r.bounds.w;
-    i.pageHeight = r.bounds.h;
+    i.raster = target;
+    i.width = target->bounds.w;
+    i.pageWidth = target->bounds.w;
+    i.pageHeight = target->bounds.h;
     return i;
   }
-  bool write(Raster& r) {
+  bool write() {
     const int handle = dosCreate(name.c_str());
-    ImageFileInfo i = info(r);
+    ImageFileInfo i = info();
     const bool failed = writeImageFile(handle, i, palette, true);
     dosClose(handle);
     return !failed;
   }
-  bool read(Raster& r) {
+  bool read() {
     const int handle = dosOpen(name.c_str(), DOS_READ);
-    ImageFileInfo i = info(r);
+    ImageFileInfo i = info();
     const bool failed = readImageFile(handle, i, palette, accept, nullptr);
     dosClose(handle);
     return !failed;
   }
-  // The page the program gets for the picture, with the picture loaded as at start-up.
-  bool loadPage(benchmark::State& state) {
+  // Into the page, as the program loads a picture at start-up.
+  bool load() { return loadPictureAtStartup(name.c_str()) == iff::Ok; }
+  // The page the program gets for the picture becomes the target, the picture loaded.
+  bool usePage(benchmark::State& state) {
     const int placed = placeBenchPage(source.bounds.w, source.bounds.h);
     state.SetLabel(benchPageLabel(source.bounds.w, source.bounds.h, placed));
-    return placed != PAGE_NONE && loadPictureAtStartup(name.c_str()) == iff::Ok;
+    target = &picture.page;
+    return placed != PAGE_NONE && load();
   }
 };
 
-void setBytes(benchmark::State& state, const Raster& r) {
-  state.SetBytesProcessed(int64_t(state.iterations()) * r.bounds.w * r.bounds.h);
-}
+using RigStep = bool (Rig::*)();
 
-void benchWrite(benchmark::State& state, int width, int height, bool ilbm) {
-  Rig rig(width, height, ilbm);
-  if (!rig.ok) return state.SkipWithError("set-up failed");
+struct BenchCase {
+  const char* name;
+  int width;
+  int height;
+  bool ilbm;
+  bool page;  // the step works on the page instead of the source
+  RigStep step;
+};
+
+const BenchCase kCases[] = {
+    {"benchWrite/pbm", kSmallWidth, kSmallHeight, false, false, &Rig::write},
+    {"benchWrite/ilbm", kSmallWidth, kSmallHeight, true, false, &Rig::write},
+    {"benchRead/pbm", kSmallWidth, kSmallHeight, false, false, &Rig::read},
+    {"benchRead/ilbm", kSmallWidth, kSmallHeight, true, false, &Rig::read},
+    {"benchWrite/ilbm4000_whole", kLargeSide, kLargeSide, true, false, &Rig::write},
+    {"benchRead/ilbm4000_whole", kLargeSide, kLargeSide, true, false, &Rig::read},
+    {"benchWrite/ilbm4000_page", kLargeSide, kLargeSide, true, true, &Rig::write},
+    {"benchRead/ilbm4000_page", kLargeSide, kLargeSide, true, true, &Rig::load},
+};
+
+void benchStep(benchmark::State& state, const BenchCase& c) {
+  Rig rig(c.width, c.height, c.ilbm);
+  if (!rig.ok || (c.page && !rig.usePage(state))) return state.SkipWithError("set-up failed");
   for (auto _ : state)
-    if (!rig.write(rig.source)) return state.SkipWithError("write failed");
-  setBytes(state, rig.source);
+    if (!(rig.*c.step)()) return state.SkipWithError("write or read failed");
+  state.SetBytesProcessed(int64_t(state.iterations()) * rig.target->bounds.w * rig.target->bounds.h);
 }
 
-void benchRead(benchmark::State& state, int width, int height, bool ilbm) {
-  Rig rig(width, height, ilbm);
-  if (!rig.ok) return state.SkipWithError("set-up failed");
-  for (auto _ : state)
-    if (!rig.read(rig.source)) return state.SkipWithError("read failed");
-  setBytes(state, rig.source);
-}
-
-// The 4000 x 4000 picture as the program holds it: read into its page, and the page saved.
-void benchPageRead(benchmark::State& state) {
-  Rig rig(kLargeSide, kLargeSide, true);
-  if (!rig.ok || !rig.loadPage(state)) return state.SkipWithError("set-up failed");
-  for (auto _ : state)
-    if (loadPictureAtStartup(rig.name.c_str()) != iff::Ok) return state.SkipWithError("read failed");
-  setBytes(state, picture.page);
-}
-
-void benchPageWrite(benchmark::State& state) {
-  Rig rig(kLargeSide, kLargeSide, true);
-  if (!rig.ok || !rig.loadPage(state)) return state.SkipWithError("set-up failed");
-  for (auto _ : state)
-    if (!rig.write(picture.page)) return state.SkipWithError("write failed");
-  setBytes(state, picture.page);
-}
-
-BENCHMARK_CAPTURE(benchWrite, pbm, kSmallWidth, kSmallHeight, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(benchWrite, ilbm, kSmallWidth, kSmallHeight, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(benchRead, pbm, kSmallWidth, kSmallHeight, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(benchRead, ilbm, kSmallWidth, kSmallHeight, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(benchWrite, ilbm4000_whole, kLargeSide, kLargeSide, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(benchRead, ilbm4000_whole, kLargeSide, kLargeSide, true)->Unit(benchmark::kMillisecond);
-BENCHMARK(benchPageWrite)->Name("benchWrite/ilbm4000_page")->Unit(benchmark::kMillisecond);
-BENCHMARK(benchPageRead)->Name("benchRead/ilbm4000_page")->Unit(benchmark::kMillisecond);
+const bool kRegistered = [] {
+  for (const BenchCase& c : kCases) benchmark::RegisterBenchmark(c.name, benchStep, c)->Unit(benchmark::kMillisecond);
+  return true;
+}();
 }  // namespace
