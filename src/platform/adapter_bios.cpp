@@ -15,14 +15,6 @@ uint8_t videoDisplayCombination() {
   return regs.bl();
 }
 
-uint16_t vesaControllerInfo(FarPtr buffer) {
-  Regs regs;
-  regs.ax = 0x4F00;
-  regs.es = buffer.seg;
-  regs.di = buffer.off;
-  softwareInterrupt(0x10, regs);
-  return regs.ax;
-}
 
 bool biosRomVersionAnswers() {
   Regs regs;

@@ -1,4 +1,5 @@
-// BIOS calls that identify the display hardware (interrupts 10h and 15h), and the text
+// BIOS calls that identify the display hardware (interrupts 10h and 15h; the VESA probe is
+// with the other VESA calls in video_bios.h), and the text
 // cursor shape. A BIOS that does not know a call leaves the registers as they were, and
 // every answer below then reads as "absent".
 #pragma once
@@ -12,8 +13,6 @@
 bool videoEgaPresent();
 // Function 1A00h: the active display combination code (BL), 0 when unanswered.
 uint8_t videoDisplayCombination();
-// Function 4F00h with a 256-byte buffer: AX as returned (0x004F when a VESA BIOS answers).
-uint16_t vesaControllerInfo(FarPtr buffer);
 // Interrupt 15h function 06h: true when it returns carry clear with BX nonzero.
 bool biosRomVersionAnswers();
 // Function 01h: cursor start and end lines (start 15, end 0 hides it on these screens).

@@ -38,6 +38,15 @@ uint16_t vesaSetMode(uint16_t mode) {
   return regs.ax;
 }
 
+uint16_t vesaControllerInfo(FarPtr buffer) {
+  Regs regs;
+  regs.ax = 0x4F00;
+  regs.es = buffer.seg;
+  regs.di = buffer.off;
+  softwareInterrupt(0x10, regs);
+  return regs.ax;
+}
+
 uint16_t vesaModeInfo(uint16_t mode, FarPtr buffer) {
   Regs regs;
   regs.ax = 0x4F01;

@@ -17,6 +17,8 @@ void videoSetOverscan(uint8_t value);
 inline constexpr uint16_t kVesaSuccess = 0x004F;
 inline constexpr int kVesaInfoBytes = 256;
 
+// Function 4F00h: the controller information into a 256-byte buffer; AX as returned.
+uint16_t vesaControllerInfo(FarPtr buffer);
 // Function 4F02h, BX = mode: AX as returned.
 uint16_t vesaSetMode(uint16_t mode);
 // Function 4F01h: the mode's information record into a 256-byte buffer; AX as returned.

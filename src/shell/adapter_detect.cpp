@@ -4,6 +4,7 @@
 #include "platform/bios.h"
 #include "platform/dos.h"
 #include "platform/machine_link.h"
+#include "platform/video_bios.h"
 #include "shell/run_state.h"
 #include "shell/screen_formats.h"
 
@@ -76,9 +77,9 @@ uint16_t pcJrClassFlags() {
 }
 
 bool vesaAnswers() {
-  const uint16_t seg = dosAlloc(256);
+  const uint16_t seg = dosAlloc(kVesaInfoBytes);
   if (!seg) return false;
-  const bool present = vesaControllerInfo(FarPtr{seg, 0}) == 0x004F;
+  const bool present = vesaControllerInfo(FarPtr{seg, 0}) == kVesaSuccess;
   dosFree(seg);
   return present;
 }
