@@ -1,7 +1,7 @@
-// BIOS calls that identify the display hardware (interrupts 10h and 15h; the VESA probe is
-// with the other VESA calls in video_bios.h), and the text
-// cursor shape. A BIOS that does not know a call leaves the registers as they were, and
-// every answer below then reads as "absent".
+// BIOS calls that identify the display hardware (interrupts 10h and 15h; the VESA probe
+// is with the other VESA calls in video_bios.h), and the text cursor shape. A BIOS that
+// does not know a call leaves the registers as they were, and every answer below then
+// reads as "absent".
 #pragma once
 
 #include <cstdint>
