@@ -272,6 +272,12 @@ uint32_t dosFreeDiskSpace(uint8_t drive) {
   return uint32_t(regs.ax) * regs.bx * regs.cx;
 }
 
+void releaseTimeSlice() {
+  Regs regs;
+  regs.ax = 0x1680;
+  softwareInterrupt(0x2F, regs);
+}
+
 void dosPrint(char* text) {
   const size_t length = std::strlen(text);
   text[length] = '$';

@@ -54,6 +54,10 @@ uint32_t dosFreeDiskSpace(uint8_t drive);  // drive 0 = default, 1 = A:; 0 for a
 void dosPrint(char* text);
 [[noreturn]] void dosExit(int status);
 
+// The multiplex release-time-slice call (INT 2Fh, AX = 1680h): the program has nothing to
+// do until the next event. Every wait for input makes it; polls never do.
+void releaseTimeSlice();
+
 // Interrupt vectors (25h, 35h).
 FarPtr dosGetVector(uint8_t vector);
 void dosSetVector(uint8_t vector, FarPtr routine);

@@ -9,7 +9,7 @@ inline constexpr char kFatalFileNameExpected[] = "File name expected; e.g., '-f 
 inline constexpr char kFatalFormatLetter[] = "Screen Format letter must be between A and W.\n";
 inline constexpr char kFatalTandyMemory[] = "Could not reserve Tandy graphics memory.\n";
 inline constexpr char kFatalNoMouse[] = "Did not find a mouse driver.\n";
-// The three video failures are the screen formats' own (shell/screen_formats.h).
+// The three video failures are the screen formats' own (display/screen_formats.h).
 inline constexpr char kFatalNoMemory[] =
     "Not enough memory to run qUOl-pAINt! in that screen format.\n";
 inline constexpr char kFatalTemporaryStorage[] = "Couldn't allocate temporary storage.\n";

@@ -6,7 +6,7 @@
 #include "platform/machine_link.h"
 #include "platform/video_bios.h"
 #include "shell/run_state.h"
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 
 VideoChoice videoChoice;
 

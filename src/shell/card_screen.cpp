@@ -4,7 +4,7 @@
 #include "shell/adapter_detect.h"
 #include "shell/pick_list.h"
 #include "shell/run_state.h"
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 #include "shell/text_screen.h"
 
 namespace {

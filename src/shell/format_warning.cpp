@@ -2,7 +2,7 @@
 
 #include "platform/bios.h"
 #include "shell/format_screen.h"
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 #include "shell/text_screen.h"
 
 namespace {

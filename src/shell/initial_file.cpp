@@ -8,7 +8,7 @@
 #include "page/page_document.h"
 #include "platform/dos.h"
 #include "raster/pixel_layout.h"
-#include "shell/alert_standin.h"
+#include "platform/alerts.h"
 #include "shell/directories.h"
 #include "shell/run_state.h"
 
@@ -81,9 +81,9 @@ void validateInitialFile() {
   if (!runState.initialFileSet) return;
   char before[kDosPathText] = {};
   currentDrivePath(before);
-  const Alert alert = check(runState.initialFileName);
-  if (!alert.line1) return;
-  shellAlert(alert.line1, alert.line2);
+  const Alert problem = check(runState.initialFileName);
+  if (!problem.line1) return;
+  alert(problem.line1, problem.line2);
   dosChangeDirectory(before);
   lastCriticalError();
   runState.initialFileSet = false;
@@ -94,7 +94,7 @@ void loadInitialPicture() {
   const IffResult result = loadPictureAtStartup(runState.initialFileName);
   if (result != iff::Ok) {
     // A file that no longer opens is reported like any failed open.
-    shellAlert(kCantLoad, result == iff::NoFile ? kIoError : iffResultMessage(result));
+    alert(kCantLoad, result == iff::NoFile ? kIoError : iffResultMessage(result));
     pageClear(true);
     return;
   }

@@ -5,7 +5,7 @@
 #include "platform/dos.h"
 #include "shell/adapter_detect.h"
 #include "shell/run_state.h"
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 
 Preferences prefs = prefsDefaults();
 PrinterSettingsBlock printerSettings;

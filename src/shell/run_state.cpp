@@ -1,6 +1,6 @@
 #include "shell/run_state.h"
 
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 
 RunState runState;
 

@@ -14,7 +14,7 @@
 #include "raster/ems_placement.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
-#include "shell/alert_standin.h"
+#include "platform/alerts.h"
 #include "shell/command_line.h"
 #include "shell/adapter_detect.h"
 #include "shell/directories.h"
@@ -24,7 +24,7 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 #include "shell/test_hooks.h"
 
 namespace {
@@ -124,7 +124,7 @@ void buildMainScreen(int pageResult) {
   pageClear(true);
   showPageOnScreen();
   if (pageResult == PAGE_SCREEN_SIZED) {
-    shellAlert("nOt eNOUGh bASe mEMORy", "for requested page size.");
+    alertMemory("for requested page size.");
   }
 }
 

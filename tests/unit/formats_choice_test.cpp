@@ -6,7 +6,7 @@
 
 #include "formats_text_machine.h"
 #include "shell/format_screen.h"
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 
 namespace {
 

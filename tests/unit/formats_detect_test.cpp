@@ -9,7 +9,7 @@
 #include "platform/machine_link.h"
 #include "shell/adapter_detect.h"
 #include "shell/run_state.h"
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "formats_text_machine.h"
 #include "platform/bios.h"
 #include "shell/format_screen.h"
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 
 namespace {
 

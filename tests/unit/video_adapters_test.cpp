@@ -6,7 +6,7 @@
 #include "machine/machine.h"
 #include "platform/machine_link.h"
 #include "shell/adapter_detect.h"
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 #include "unit/video_test_support.h"
 
 namespace {

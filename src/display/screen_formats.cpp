@@ -1,4 +1,4 @@
-#include "shell/screen_formats.h"
+#include "display/screen_formats.h"
 
 namespace {
 
