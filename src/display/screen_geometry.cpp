@@ -60,7 +60,7 @@ ScreenGeometry screenGeometry(int format, int card) {
   ScreenGeometry g = kGeometry[format];
   // The card's mode for the format may have fewer rows; the 2-colour forms share it.
   const int hw = hardwareFormat(format);
-  if (hw == FMT_SVGA_800x600x16 && card == kSvgaCardAst) g.height = 560;
+  if (hw == FMT_SVGA_800x600x16 && card == kSvgaCardAtiVip) g.height = 560;
   if (hw == FMT_SVGA_640x400 && svgaKind(card) == kSvgaKindTseng3000 && card != kSvgaCard720) {
     g.height = 350;
   }

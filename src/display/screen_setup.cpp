@@ -88,5 +88,6 @@ void screenSetup(int format) {
   pixelLayoutInit(s.bitsPerPixel, g.planes);
   s.colourMask = uint16_t(pixelLayout.colourCount - 1);
   s.screenPlot = PlotTarget{&s.screen, 0, 0};
+  plotTarget = &s.screenPlot;
   installHooks(s);
 }

@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "page/page_file.h"
+#include "raster/raster_address.h"
 #include "raster/raster_copy.h"
 #include "raster/raster_draw.h"
+#include "raster/raster_masks.h"
 
 PictureDocument picture;
 PageHooks pageHooks;
@@ -14,6 +16,10 @@ void pageDocumentReset() {
   picture = PictureDocument{};
   picture.firstPage = 1;
   std::strcpy(picture.pictureName, kDefaultPictureName);
+  rasterAdapterHooks.page = &picture.page;
+  rasterAdapterHooks.pageAlias = &picture.pageAlias;
+  // In the 8-bit layout the page's masks are one bit a pixel (its alias's too: same memory).
+  maskFormPage = &picture.page;
 }
 
 void pageSetScreen(int width, int height, bool byteWidth) {

@@ -61,7 +61,8 @@ enum : int {
   PAGE_INTERRUPTED = -2,   // the page file's creation was interrupted
 };
 
-// The state at the start of a run: no page, nothing changed, the default name.
+// The state at the start of a run: no page, nothing changed, the default name. Also
+// tells the rasters which records are the page and its alias.
 void pageDocumentReset();
 // The screen size and width unit of a screen format (byteWidth: RF_BYTE_WIDTH screens).
 void pageSetScreen(int width, int height, bool byteWidth);

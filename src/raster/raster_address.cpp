@@ -11,6 +11,15 @@ void selectRowBank(const Raster& r, int y) {
   if ((r.flags & RF_BANKED) && h.bankSelect && h.bankOfRow) h.bankSelect(h.bankOfRow[y]);
 }
 
+// The page and its alias see the same frame window: each takes the block the other mapped.
+void publishBlock(const Raster& r) {
+  const RasterAdapterHooks& h = rasterAdapterHooks;
+  Raster* other = &r == h.page ? h.pageAlias : &r == h.pageAlias ? h.page : nullptr;
+  if (!other || other->planeBase[0] != r.planeBase[0]) return;
+  other->blockIndex = r.blockIndex;
+  other->blockFirstRow = r.blockFirstRow;
+}
+
 }  // namespace
 
 void selectPlane(const Raster& r, int p) {
@@ -28,6 +37,7 @@ int mapRow(Raster& r, int y) {
   r.blockFirstRow = uint16_t(y - y % rows);
   if (r.flags & RF_EMS) {
     if (rasterPlacement.emsMapBlock) rasterPlacement.emsMapBlock(r, i);
+    publishBlock(r);
     return y % rows;
   }
   // Going down the chain continues from the current block; going up starts over.

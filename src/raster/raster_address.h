@@ -21,9 +21,13 @@ struct RasterAdapterHooks {
   // Block operations on screen rasters keep the mouse pointer off their rectangle.
   void (*pointerHide)(const Rect& area) = nullptr;
   void (*pointerShow)() = nullptr;
+  // The page and its alias (the picture document sets them): two records on one memory.
+  // In expanded memory they share one page-frame window, so the block either maps is
+  // published to the other.
+  Raster* page = nullptr;
+  Raster* pageAlias = nullptr;
   // While the page lives on disk: the page raster row of picture row y (moves the window).
   int (*pageAliasRow)(int y) = nullptr;
-  const Raster* pageAlias = nullptr;
   // While the page lives on disk: fill the whole page file with a colour.
   int (*pageFileFill)(int colour) = nullptr;
 };

@@ -1,6 +1,7 @@
 // The screen raster of every internal format and card variant.
 #include <gtest/gtest.h>
 
+#include "display/screen_formats.h"
 #include "display/screen_geometry.h"
 #include "display/svga_cards.h"
 #include "raster/raster.h"
@@ -49,8 +50,8 @@ const GeometryCase kGeometry[] = {
     // Card variants.
     {20, kSvgaCardAti, BANK, 512, 1024, 768, 1, 0xA000, 4, L::Banked},
     {20, kSvgaCard720, BANK, 720, 720, 480, 1, 0xA000, 8, L::Banked},
-    {17, kSvgaCardAst, EGA, 100, 800, 560, 4, 0xA000, 1, L::Linear},
-    {23, kSvgaCardAst, EGA, 100, 800, 560, 1, 0xA000, 1, L::Linear},
+    {17, kSvgaCardAtiVip, EGA, 100, 800, 560, 4, 0xA000, 1, L::Linear},
+    {23, kSvgaCardAtiVip, EGA, 100, 800, 560, 1, 0xA000, 1, L::Linear},
     {18, 6, BANK, 640, 640, 350, 1, 0xA000, 8, L::Banked},   // a kind-2 card
     {18, kSvgaCard720, BANK, 640, 640, 400, 1, 0xA000, 8, L::Banked},
     {18, 8, BANK, 640, 640, 400, 1, 0xA000, 8, L::Banked},   // kind 6
@@ -77,5 +78,18 @@ INSTANTIATE_TEST_SUITE_P(Display, DisplayGeometry, ::testing::ValuesIn(kGeometry
                            return "Format" + std::to_string(p.param.format) + "Card" +
                                   std::to_string(p.param.card);
                          });
+
+// The card constants are lines of the card list.
+TEST(DisplayCards, ConstantsNameTheirCards) {
+  struct Named {
+    int card;
+    const char* name;
+  };
+  const Named cards[] = {{kSvgaCardVesa, "a. standard (VESA Super-VGA)"},
+                         {kSvgaCardAtiVip, "d. ATI: VIP"},
+                         {kSvgaCardAti, "e. ATI: VGA Wonder"},
+                         {kSvgaCardTsengStb, "n. Tseng 3000 / STB VGA Extra EM"}};
+  for (const Named& c : cards) EXPECT_STREQ(cardName(c.card), c.name);
+}
 
 }  // namespace

@@ -41,6 +41,7 @@ struct DisplayMachine : ::testing::Test {
     platformAttach(m.get());
   }
   ~DisplayMachine() override {
+    plotTarget = nullptr;
     rasterAdapterHooks = RasterAdapterHooks{};
     rasterPlacement = RasterPlacement{};
     bankDriver = BankDriver{};
@@ -194,6 +195,30 @@ TEST_F(DisplayMachine, BankedAndPackedScreensSetPixelsPlaneByPlane) {
     ASSERT_EQ(modeSet(format), 1);
     screenSetup(format);
     EXPECT_EQ(rasterAdapterHooks.screenSetPixel != nullptr, format == FMT_VGA_640x480);
+  }
+}
+
+// Line and curve feedback draws through the plot port, which the set-up gives the screen.
+TEST_F(DisplayMachine, SetUpPlotsAndDrawsLinesOnTheScreen) {
+  start("vga-vesa");
+  for (int format : {FMT_VGA_640x480, FMT_MCGA_256, FMT_SVGA_640x480}) {
+    SCOPED_TRACE(format);
+    plotTarget = nullptr;
+    ASSERT_EQ(modeSet(format), 1);
+    screenSetup(format);
+    ASSERT_EQ(plotTarget, &screenState.screenPlot);
+    Raster& screen = screenState.screen;
+    rasterFill(screen, 1);
+    plotTarget->colour = 5;
+    plot(3, 4);
+    EXPECT_EQ(getPixel(screen, 3, 4), 5);
+    plotTarget->mode = PLOT_XOR;
+    plotTarget->colour = 3;
+    xorLine(0, 150, 20, 160);
+    EXPECT_EQ(getPixel(screen, 0, 150), 1 ^ 3);
+    EXPECT_EQ(getPixel(screen, 20, 160), 1 ^ 3);
+    xorLine(0, 150, 20, 160);
+    EXPECT_EQ(getPixel(screen, 20, 160), 1);
   }
 }
 
