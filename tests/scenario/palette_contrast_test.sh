@@ -4,47 +4,11 @@
 # made with netpbm's ppmtoilbm in 2, 16 and 256 colours, are loaded headless with -f. The
 # shot shows every colour as the file has it, the first included, except that the last
 # colour of the screen is black after a light first colour and white after a dark one. A
-# white-background drawing in 2 colours, loaded in a 16-colour format whose default last
-# colour is white, keeps its white background and black lines.
+# white-then-black picture in 2 colours, loaded in a 16-colour format whose default last
+# colour is white, keeps its white and its black.
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/pictures.sh"
 set -e
-command -v ppmtoilbm >/dev/null || { echo "ppmtoilbm is not installed: skipped"; exit 77; }
-PROGRAM="$QP_BUILD/quolpaint"
-printf 'shot shot.png\nkey q\n' >"$WORK/script.txt"
-
-# make_picture DIR WIDTH HEIGHT COLOURS FIRST LAST: DIR/pic.ppm, DIR/map.ppm (the colours in
-# index order for ppmtoilbm -map: FIRST, distinct random colours, LAST) and DIR/pic.lbm. Two
-# colours make a drawing: lines of LAST on FIRST.
-make_picture() {
-  mkdir -p "$1"
-  "$PYTHON" - "$@" <<'PY'
-import random, sys
-from PIL import Image
-directory, width, height, count = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
-first, last = (tuple(bytes.fromhex(v)) for v in sys.argv[5:7])
-rng = random.Random(count * 7919 + width)
-colours = [first]
-seen = {first, last}
-while len(colours) < count - 1:
-    c = tuple(rng.randrange(256) for _ in range(3))
-    if c not in seen:
-        seen.add(c)
-        colours.append(c)
-colours.append(last)
-strip = Image.new("RGB", (count, 1))
-strip.putdata(colours)
-strip.save(f"{directory}/map.ppm")
-if count == 2:
-    index = lambda x, y: int(x == y or x % 17 == 0 or (x + 2 * y) % 53 == 0)
-else:
-    index = lambda x, y: (x * 7 + y * 3 + (x * y >> 6)) % count
-picture = Image.new("RGB", (width, height))
-picture.putdata([colours[index(x, y)] for y in range(height) for x in range(width)])
-picture.save(f"{directory}/pic.ppm")
-PY
-  ppmtoilbm -maxplanes 8 -map "$1/map.ppm" "$1/pic.ppm" >"$1/pic.lbm" 2>"$WORK/ppmtoilbm" ||
-    fail "ppmtoilbm: $(cat "$WORK/ppmtoilbm")"
-}
 
 # check_shot DIR SCREEN-W SCREEN-H SCREEN-COLOURS SHOWN-LAST: the shot is the screen's size;
 # the picture's area shows the source and the rest colour 0, each colour as the file's CMAP
@@ -103,15 +67,13 @@ PY
 passed=0
 while read -r name letter sw sh screen_colours pw ph colours first last shown_last; do
   make_picture "$WORK/$name" "$pw" "$ph" "$colours" "$first" "$last"
-  cd "$WORK/$name"
-  run "$PROGRAM" --headless --script "$WORK/script.txt" "$letter" -f pic.lbm >"$WORK/stdout"
-  [ $status -eq 0 ] || fail "$name: status $status: $(cat "$WORK/stderr")"
+  session "$name" 'shot shot.png\nkey q\n' "$letter" -f pic.lbm
   printed_nothing
   message=$(check_shot "$WORK/$name" "$sw" "$sh" "$screen_colours" "$shown_last" 2>&1) ||
     fail "$name: $message"
   passed=$((passed + 1))
 done <<'CASES'
-drawing_in_16 k 640 480 16 200 120 2 ffffff 000000 000000
+white_black_in_16 k 640 480 16 200 120 2 ffffff 000000 000000
 light_2 g 640 480 2 640 480 2 ffffff f0f0f0 000000
 dark_2 g 640 480 2 300 200 2 000000 202020 ffffff
 light_16 k 640 480 16 640 480 16 f8f8f8 e8e8f0 000000

@@ -137,11 +137,11 @@ TEST_F(PrefsFile, NoFileGivesFormatKAndCardA) {
 
 // A file's spare-page flag is not taken (it stays on, as every run starts), its drive is.
 TEST_F(PrefsFile, SparePageFieldsOfAFile) {
-  Bytes bytes = record(0, kPrinterBlockBytes);
-  bytes[2] = 0;
-  bytes[3] = 0;
-  bytes[4] = 3;
-  bytes[5] = 0;
+  Preferences file = prefsDefaults();
+  file.sparePageFlag = 0;
+  file.sparePageDrive = 3;
+  Bytes bytes(kPrefsFileBytes, 0);
+  prefsEncode(file, bytes.data());
   writeHost(bytes);
   prefsRead(true);
   EXPECT_EQ(1, prefs.sparePageFlag);
