@@ -75,9 +75,14 @@ void paletteDefaultEntries(PaletteEntry* out, int colourCount);
 void cycleRangesDefault(CycleRange* out, int colourCount);
 
 // The first and the last colour draw the menus and requesters, so they are kept apart: a
-// last colour too near the first becomes white, and if that is still too near, the first
-// becomes black.
+// last colour too near the first (component differences summing to less than 255) becomes
+// white or black, whichever is farther from the first. The first, the background of most
+// pictures, is never changed.
 void paletteKeepContrast(PaletteEntry* entries, int colourCount);
+// The picture's colours (pixelLayout.colourCount of them) into the hardware, the contrast
+// rule applied to what is loaded only: the entries themselves, and so every file saved from
+// them, keep the picture's own colours.
+void paletteShow(const PaletteEntry* entries);
 
 // Default palette of the current colour count into `palette` and the hardware, default
 // ranges into paletteState; a 16-colour DAC format first gets identity attribute registers

@@ -1,5 +1,5 @@
-// The default palettes and cycling ranges of each colour count, the contrast rule, and
-// installing the default palette.
+// The default palettes and cycling ranges of each colour count, and installing the default
+// palette.
 #include <cstring>
 
 #include "display/palette.h"
@@ -10,7 +10,6 @@ namespace {
 
 constexpr PaletteEntry kBlack = 0x000000;
 constexpr PaletteEntry kWhite = 0xFFFFFF;
-constexpr int kContrastMinimum = 255;
 
 constexpr int component(PaletteEntry c, int shift) { return int(c >> shift) & 0xFF; }
 
@@ -100,15 +99,6 @@ static_assert(kDefault256.entry[kHueFirst + kHueSteps] == 0xC72B2B);
 constexpr PaletteEntry kDefault2[] = {kBlack, kWhite};
 constexpr PaletteEntry kDefault4[] = {kBlack, 0x55FFFF, 0xFF55FF, kWhite};
 
-int contrast(PaletteEntry a, PaletteEntry b) {
-  int sum = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int d = component(a, shift) - component(b, shift);
-    sum += d < 0 ? -d : d;
-  }
-  return sum;
-}
-
 void setRange(CycleRange& r, int low, int high) {
   r.low = uint8_t(low);
   r.high = uint8_t(high);
@@ -136,14 +126,6 @@ void cycleRangesDefault(CycleRange* out, int colourCount) {
       setRange(out[3], 144, 159);
       break;
   }
-}
-
-void paletteKeepContrast(PaletteEntry* entries, int colourCount) {
-  PaletteEntry& first = entries[0];
-  PaletteEntry& last = entries[colourCount - 1];
-  if (contrast(first, last) >= kContrastMinimum) return;
-  last = kWhite;
-  if (contrast(first, last) < kContrastMinimum) first = kBlack;
 }
 
 void paletteInstallDefault(PaletteEntry* palette) {

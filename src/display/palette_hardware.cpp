@@ -1,5 +1,5 @@
 // The colour hardware: the VGA DAC through its ports, the EGA palette registers through
-// the video BIOS.
+// the video BIOS; the contrast rule on what it shows.
 #include <cstring>
 
 #include "display/palette.h"
@@ -8,6 +8,7 @@
 #include "platform/adapter_bios.h"
 #include "platform/machine_link.h"
 #include "platform/video_bios.h"
+#include "raster/pixel_layout.h"
 
 PaletteState paletteState;
 
@@ -21,6 +22,10 @@ constexpr int kOverscanIndex = 255;
 
 constexpr uint8_t kDccMcgaMono = 0x0B;
 constexpr uint8_t kDccMcgaColour = 0x0C;
+
+constexpr PaletteEntry kBlack = 0x000000;
+constexpr PaletteEntry kWhite = 0xFFFFFF;
+constexpr int kContrastMinimum = 255;
 
 constexpr uint8_t red(PaletteEntry c) { return uint8_t(c >> 16); }
 constexpr uint8_t green(PaletteEntry c) { return uint8_t(c >> 8); }
@@ -119,4 +124,20 @@ int nearestStandardColour(PaletteEntry rgb) {
 uint8_t standardEgaValue(PaletteEntry rgb) {
   const int i = nearestStandardColour(rgb);
   return uint8_t(i < 8 ? i : i + 48);
+}
+
+void paletteKeepContrast(PaletteEntry* entries, int colourCount) {
+  const PaletteEntry first = entries[0];
+  PaletteEntry& last = entries[colourCount - 1];
+  if (colourDistance(first, last) >= kContrastMinimum) return;
+  // The distances to black and to white add up to 765: the farther is at least 383 away.
+  last = colourDistance(first, kWhite) > colourDistance(first, kBlack) ? kWhite : kBlack;
+}
+
+void paletteShow(const PaletteEntry* entries) {
+  const int count = pixelLayout.colourCount;
+  PaletteEntry shown[PALETTE_SIZE];
+  std::memcpy(shown, entries, size_t(count) * sizeof(PaletteEntry));
+  paletteKeepContrast(shown, count);
+  paletteLoad(shown, count);
 }

@@ -7,7 +7,6 @@
 #include "files/picture_startup.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
-#include "raster/pixel_layout.h"
 #include "platform/alerts.h"
 #include "shell/directories.h"
 #include "shell/run_state.h"
@@ -98,8 +97,6 @@ void loadInitialPicture() {
     pageClear(true);
     return;
   }
-  const int colours = pixelLayout.colourCount;
-  paletteKeepContrast(picture.palette, colours);
-  paletteLoad(picture.palette, colours);
+  paletteShow(picture.palette);
   showPageOnScreen();
 }

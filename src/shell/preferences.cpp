@@ -155,6 +155,8 @@ void writePrefsFile(const char* path) {
 Preferences prefsDefaults() {
   Preferences p{};
   p.version = kPrefsVersion;
+  p.sparePageFlag = 1;
+  p.sparePageDrive = kSpareStartupDrive;
   p.lastFormat = kFormatDefault;
   p.vgaCard = kCardVesa;
   p.backupPicture = 1;

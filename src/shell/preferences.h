@@ -12,11 +12,13 @@ inline constexpr int kPrefsFileBytes = kPrefsRecordBytes + kPrinterBlockBytes;
 inline constexpr int16_t kPrefsVersion = 16;
 inline constexpr int kPrinterNameBytes = 26;  // up to 25 characters and a NUL
 inline constexpr char kPrefsFileName[] = "quol-pnt";
+inline constexpr int16_t kSpareStartupDrive = -1;  // the spare page goes to the start-up drive
 
 struct Preferences {
   int16_t version;
-  int16_t sparePageFlag;     // written, not applied when read
-  int16_t sparePageDrive;
+  int16_t sparePageFlag;     // keep a quarter screen free beside a memory spare; on, and
+                             // written but not applied when read
+  int16_t sparePageDrive;    // the spare page file's drive: -1 the start-up drive, 0..5 A-F
   uint8_t fastFeedback;
   uint8_t antiAlias;         // written, not applied when read
   uint8_t colorize;          // written, not applied when read

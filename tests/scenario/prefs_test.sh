@@ -36,8 +36,9 @@ import struct, sys
 data = open(sys.argv[1], "rb").read()
 fmt, card = int(sys.argv[2]), int(sys.argv[3])
 assert len(data) == 324, f"{len(data)} bytes"
-expect = {0: ("<h", 16), 11: ("B", fmt), 12: ("B", card), 17: ("B", 1), 18: ("B", 1),
-          30: ("<i", 0x88000), 34: ("<i", 0xB0000)}
+# The spare page: keep a quarter screen free (on), the file on the start-up drive (-1).
+expect = {0: ("<h", 16), 2: ("<h", 1), 4: ("<h", -1), 11: ("B", fmt), 12: ("B", card),
+          17: ("B", 1), 18: ("B", 1), 30: ("<i", 0x88000), 34: ("<i", 0xB0000)}
 for at in (6, 7, 8, 9, 10, 13, 14, 15, 16, 19, 20, 21, 22, 23):
     expect[at] = ("B", 0)
 for at in (24, 26, 28):
@@ -73,14 +74,14 @@ REMEMBERS_C=$(the_prefs chose_c)
 highlighted chose_c 3
 passed=$((passed + 1))
 
-# derived KEEP [AT VALUE]: ./quol-pnt from the first KEEP bytes of the file that
-# remembers c, with byte AT set to VALUE.
+# derived KEEP [AT VALUE]...: ./quol-pnt from the first KEEP bytes of the file that
+# remembers c, with each byte AT set to its VALUE.
 derived() {
   "$PYTHON" - "$REMEMBERS_C" "$@" <<'PY'
 import sys
 data = bytearray(open(sys.argv[1], "rb").read(int(sys.argv[2])))
-if len(sys.argv) > 3:
-    data[int(sys.argv[3])] = int(sys.argv[4])
+for at, value in zip(sys.argv[3::2], sys.argv[4::2]):
+    data[int(at)] = int(value)
 open("quol-pnt", "wb").write(data)
 PY
 }
@@ -106,6 +107,15 @@ for name in chose_c upper_case_name; do
   check_record "$(the_prefs "$name")" 10 0
   passed=$((passed + 1))
 done
+
+# A file's spare-page drive is kept when the file is rewritten (here: it remembers k, the
+# run is in c); its flag is not taken, so the rewritten file has it on again.
+mkdir -p "$WORK/spare_fields"
+(cd "$WORK/spare_fields" && derived 324 2 0 4 3 5 0)
+quiet_session spare_fields 'key q\n' c
+spare=$(od -An -tx1 -j2 -N4 "$(the_prefs spare_fields)" | tr -d ' ')
+[ "$spare" = "01000300" ] || fail "spare_fields: bytes 2-5 are $spare, expected 01000300"
+passed=$((passed + 1))
 
 # A card chosen on the card screen is remembered and named on the next selection screen.
 quiet_session card_e 'key Space\nkey e\nkey c\nkey q\n'

@@ -123,14 +123,22 @@ struct ContrastCase {
   PaletteEntry firstAfter, lastAfter;
 };
 
-TEST(PaletteContrast, FirstAndLastColoursAreKeptApart) {
+// Only the last colour ever changes, to white or black, whichever is farther from the
+// first: the first is most pictures' background.
+TEST(PaletteContrast, LastColourMovesAwayFromTheFirst) {
   const ContrastCase cases[] = {
       {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF},  // already apart
+      {0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000},
       {0x000000, 0x555555, 0x000000, 0x555555},  // a sum of exactly 255 is enough
-      {0x000000, 0x555554, 0x000000, 0xFFFFFF},  // 254: the last becomes white
-      {0x101010, 0x000000, 0x101010, 0xFFFFFF},  // both near black
-      {0xFFFFFF, 0xF0F0F0, 0x000000, 0xFFFFFF},  // both near white: then the first goes black
-      {0xA0A0A0, 0x808080, 0xA0A0A0, 0xFFFFFF},
+      {0x000000, 0x555554, 0x000000, 0xFFFFFF},  // 254: too near
+      {0x101010, 0x000000, 0x101010, 0xFFFFFF},  // both near black: white
+      {0xFFFFFF, 0xF0F0F0, 0xFFFFFF, 0x000000},  // both near white: black, the first stays
+      {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x000000},
+      {0xA0A0A0, 0x808080, 0xA0A0A0, 0x000000},  // 480 from black, 285 from white
+      {0x7F7F7F, 0x808080, 0x7F7F7F, 0xFFFFFF},  // 381 from black, 384 from white
+      {0x808080, 0x7F7F7F, 0x808080, 0x000000},  // 384 from black, 381 from white
+      {0xFF0000, 0xE00010, 0xFF0000, 0xFFFFFF},  // a full red is nearer to black
+      {0x00FFFF, 0x10F0F0, 0x00FFFF, 0x000000},
   };
   for (int count : {2, 16, 256}) {
     for (const ContrastCase& c : cases) {
@@ -143,6 +151,9 @@ TEST(PaletteContrast, FirstAndLastColoursAreKeptApart) {
       EXPECT_EQ(p[size_t(count - 1)], c.lastAfter);
       if (count > 2) {
         EXPECT_EQ(p[1], kUntouched);
+      }
+      if (count < PALETTE_SIZE) {
+        EXPECT_EQ(p[size_t(count)], kUntouched);
       }
     }
   }

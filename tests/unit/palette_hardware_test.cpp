@@ -20,6 +20,7 @@
 #include "platform/machine_link.h"
 #include "raster/ems_placement.h"
 #include "raster/raster_address.h"
+#include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
 
 namespace {
@@ -217,6 +218,42 @@ TEST_F(PaletteMachine, DefaultSixteenColoursOnTheEga) {
     paletteInstallDefault(palette);
     const uint8_t* expected = c.kind == PALETTE_EGA_64 ? egaDefault : standardValues;
     for (uint8_t i = 0; i < 16; ++i) EXPECT_EQ(attribute(i), expected[i]) << int(i);
+  }
+}
+
+struct ShowCase {
+  int format;
+  PaletteEntry first, last;
+  PaletteEntry lastShown;
+};
+
+// The hardware gets the contrast rule, the picture's palette does not: a light first
+// colour keeps its place and the last one is shown black; a dark first gets a white last.
+TEST_F(PaletteMachine, ShowingKeepsContrastOnTheHardwareOnly) {
+  const ShowCase cases[] = {
+      {FMT_MCGA_2, 0xFFFFFF, 0xF8F8F8, 0x000000},
+      {FMT_MCGA_2, 0x000000, 0x202020, 0xFFFFFF},
+      {FMT_VGA_640x480, 0xFFFFFF, 0xFFFFFF, 0x000000},
+      {FMT_VGA_640x480, 0x102030, 0x203040, 0xFFFFFF},
+      {FMT_MCGA_256, 0xFCFCFC, 0xE0E0E0, 0x000000},
+      {FMT_MCGA_256, 0x080808, 0x000000, 0xFFFFFF},
+  };
+  for (const ShowCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "format " << c.format << std::hex << " first " << c.first);
+    start("vga", c.format, PALETTE_VGA);
+    PaletteEntry startup[PALETTE_SIZE] = {};
+    paletteInstallDefault(startup);  // as every format starts
+    const int count = pixelLayout.colourCount;
+    std::vector<PaletteEntry> colours = someColours(PALETTE_SIZE);
+    colours[0] = c.first;
+    colours[size_t(count - 1)] = c.last;
+    const std::vector<PaletteEntry> before = colours;
+    paletteShow(colours.data());
+    EXPECT_EQ(colours, before);
+    for (int i = 0; i < count - 1; ++i) ASSERT_EQ(paletteState.hardwarePalette[i], colours[size_t(i)]) << i;
+    EXPECT_EQ(paletteState.hardwarePalette[count - 1], c.lastShown);
+    EXPECT_EQ(shownColour(0), shown(sixBit(c.first)));
+    EXPECT_EQ(shownColour(count - 1), shown(sixBit(c.lastShown)));
   }
 }
 

@@ -130,7 +130,25 @@ TEST_F(PrefsFile, NoFileGivesFormatKAndCardA) {
   EXPECT_EQ(1, prefs.backupPicture);
   EXPECT_EQ(0x88000, prefs.paperWidth);
   EXPECT_EQ(0xB0000, prefs.paperHeight);
+  EXPECT_EQ(1, prefs.sparePageFlag);
+  EXPECT_EQ(-1, prefs.sparePageDrive);
   EXPECT_FALSE(fileExists());
+}
+
+// A file's spare-page flag is not taken (it stays on, as every run starts), its drive is.
+TEST_F(PrefsFile, SparePageFieldsOfAFile) {
+  Preferences file = prefsDefaults();
+  file.sparePageFlag = 0;
+  file.sparePageDrive = 3;
+  Bytes bytes(kPrefsFileBytes, 0);
+  prefsEncode(file, bytes.data());
+  writeHost(bytes);
+  prefsRead(true);
+  EXPECT_EQ(1, prefs.sparePageFlag);
+  EXPECT_EQ(3, prefs.sparePageDrive);
+  prefsWrite();
+  const Bytes b = readHost();
+  EXPECT_EQ((Bytes{1, 0, 3, 0}), Bytes(b.begin() + 2, b.begin() + 6));
 }
 
 TEST_F(PrefsFile, WrittenFileHasEveryFieldAtItsOffset) {
@@ -175,7 +193,7 @@ TEST_F(PrefsFile, RoundTripRestoresEveryAppliedField) {
   prefsRead(true);
   Preferences want = written;
   // Kept as they were in memory, and the reserved byte at 14 always reads as 0.
-  want.sparePageFlag = 0;
+  want.sparePageFlag = 1;
   want.antiAlias = 0;
   want.colorize = 0;
   want.reserved14 = 0;

@@ -1,0 +1,122 @@
+// The start-up picture's colours: the screen shows them with the first and the last kept
+// apart, while the document keeps the file's own, so that saving the picture writes back
+// every CMAP entry it was loaded with.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "display/palette.h"
+#include "files/image_file_save.h"
+#include "page/page_document.h"
+#include "shell/initial_file.h"
+#include "shell/run_state.h"
+#include "unit/files/iff_test_support.h"
+
+namespace {
+using namespace iff_test;
+
+constexpr int kWidth = 16;  // two bytes a plane row
+constexpr int kHeight = 2;
+
+// Colours as the 6-bit hardware keeps them (components 0 or 4k + 3), so that reading a
+// CMAP leaves them as they are.
+PaletteEntry someColour(int i) {
+  auto c = [](int v) { return v % 64 ? uint32_t(v % 64 * 4 + 3) : 0u; };
+  return c(i * 37 + 5) << 16 | c(i * 11 + 9) << 8 | c(i * 23 + 1);
+}
+
+Bytes cmapBytes(const std::vector<PaletteEntry>& colours) {
+  Bytes b;
+  for (PaletteEntry e : colours) append(b, {uint8_t(e >> 16), uint8_t(e >> 8), uint8_t(e)});
+  return b;
+}
+
+// An uncompressed ILBM of kWidth x kHeight with just enough planes for the colours.
+Bytes ilbm(const std::vector<PaletteEntry>& colours) {
+  unsigned planes = 0;
+  while ((1u << planes) < colours.size()) ++planes;
+  Bmhd h;
+  h.w = kWidth;
+  h.h = kHeight;
+  h.planes = planes;
+  Bytes body;
+  for (unsigned i = 0; i < kHeight * planes * 2; ++i) body.push_back(uint8_t(0x5A ^ (i * 29)));
+  return form("ILBM", bmhd(h) + chunk("CMAP", cmapBytes(colours)) + chunk("BODY", body));
+}
+
+// The entries of the file's CMAP chunk.
+std::vector<PaletteEntry> cmapOf(const Bytes& file) {
+  for (size_t at = 12; at + 8 <= file.size();) {
+    const size_t size = size_t(file[at + 4]) << 24 | size_t(file[at + 5]) << 16 |
+                        size_t(file[at + 6]) << 8 | file[at + 7];
+    if (std::memcmp(&file[at], "CMAP", 4) == 0) {
+      std::vector<PaletteEntry> out;
+      for (size_t i = 0; i + 3 <= size && at + 8 + i + 3 <= file.size(); i += 3) {
+        const uint8_t* p = &file[at + 8 + i];
+        out.push_back(PaletteEntry(p[0]) << 16 | PaletteEntry(p[1]) << 8 | p[2]);
+      }
+      return out;
+    }
+    at += 8 + ((size + 1) & ~size_t(1));
+  }
+  return {};
+}
+
+struct LoadCase {
+  Layout layout;
+  int fileColours;
+  PaletteEntry first, last;  // the file's first and last entries
+  PaletteEntry shownLast;    // the screen's last colour
+};
+
+TEST(ShellInitialPicture, ScreenKeepsContrastAndSavingKeepsEveryCmapEntry) {
+  const LoadCase cases[] = {
+      {k2, 2, 0xFFFFFF, 0xF3F3F3, 0x000000},
+      {k2, 2, 0x000000, 0x131313, 0xFFFFFF},
+      // A white-background drawing in a 16-colour format: the default white of entry 15
+      // is shown black, and the picture's white stays white.
+      {k16, 2, 0xFFFFFF, 0x000000, 0x000000},
+      {k16, 16, 0x070707, 0x0B0B0B, 0xFFFFFF},
+      {k16, 16, 0xFBFBFB, 0xEFEFEF, 0x000000},
+      {k256, 256, 0x070707, 0x000000, 0xFFFFFF},
+      {k256, 256, 0xFFFFFF, 0xF7F7FB, 0x000000},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layout.name << ", " << c.fileColours << " in the file, first "
+                                    << std::hex << c.first);
+    IffMachine m(c.layout);
+    const int count = pixelLayout.colourCount;
+    std::vector<PaletteEntry> colours;
+    for (int i = 0; i < c.fileColours; ++i) colours.push_back(someColour(i));
+    colours.front() = c.first;
+    colours.back() = c.last;
+    m.put("PIC.LBM", ilbm(colours));
+
+    paletteState = PaletteState{};
+    pageDocumentReset();
+    pageSetScreen(320, 200, false);
+    ASSERT_EQ(pageSetSize(320, 200, pixelLayout.planeCount, false), PAGE_OK);
+    paletteDefaultEntries(picture.palette, count);
+    std::vector<PaletteEntry> expected(picture.palette, picture.palette + count);
+    std::copy(colours.begin(), colours.end(), expected.begin());
+    runStateReset();
+    std::strcpy(runState.initialFileName, "PIC.LBM");
+    runState.initialFileSet = true;
+    loadInitialPicture();
+
+    EXPECT_EQ(std::vector<PaletteEntry>(picture.palette, picture.palette + count), expected);
+    EXPECT_EQ(paletteState.hardwarePalette[0], c.first);
+    EXPECT_EQ(paletteState.hardwarePalette[count - 1], c.shownLast);
+
+    ImageFileInfo info;
+    info.raster = &picture.page;
+    info.width = kWidth;
+    ASSERT_EQ(saveImageFile("C:\\SAVED.LBM", info, picture.palette, false), iff::Ok);
+    EXPECT_EQ(cmapOf(m.get("SAVED.LBM")), expected);
+    pageRelease();
+  }
+  paletteState = PaletteState{};
+}
+
+}  // namespace
