@@ -101,7 +101,8 @@ void headerIntoInfo() {
   info.pageWidth = h.pageWidth;
   info.pageHeight = h.pageHeight;
   info.masking = h.masking;
-  info.transparentColour = uint8_t(h.transparentColour);
+  // The descriptor holds 8 bits: colours past 255 are clamped like any past the last index.
+  info.transparentColour = uint8_t(std::min<int>(h.transparentColour, 255));
   info.planes = h.nPlanes;
   info.width = int16_t(h.w);
   info.height = int16_t(h.h);
