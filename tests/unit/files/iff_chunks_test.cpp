@@ -197,7 +197,8 @@ TEST(IffChunks, ResultMessages) {
   EXPECT_STREQ(iffResultMessage(iff::BadIff), "mANGLEd IFF fILe.");
   EXPECT_STREQ(iffResultMessage(iff::ShortChunk), "sHOUt IFF cHUNk.");
   EXPECT_STREQ(iffResultMessage(iff::ClientError), "Mavrin I/O pROBLEm.");
-  EXPECT_STREQ(iffResultMessage(-10), "");
+  EXPECT_STREQ(iffResultMessage(iff::HamPicture), "HAM pICTURe nOT sUPPORTEd.");
+  EXPECT_STREQ(iffResultMessage(-11), "");
   EXPECT_STREQ(iffResultMessage(ID_BODY), "");
 }
 }  // namespace
