@@ -14,7 +14,7 @@ from iff_support import (Failures, IFFCONV, random_mask, random_picture, rgb_of_
 
 WIDTHS = [1, 15, 17, 319, 640, 641]
 HEIGHT = 6
-ROW_END_WIDTHS = [65, 67, 129, 131, 257, 641]
+ROW_END_WIDTHS = [65, 67, 129, 131, 257, 641, 5101]  # the last wider than the buffers
 ROW_END_HEIGHT = 9  # every row ending once
 # (picture maker, widths, height)
 PICTURES = [
