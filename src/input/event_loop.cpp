@@ -12,12 +12,6 @@ EventLoopHooks eventLoopHooks;
 
 namespace {
 
-struct LoopPosition {
-  int16_t x = -1;
-  int16_t y = -1;
-};
-LoopPosition last;
-
 bool menuBarTakes(const InputEvent& e) {
   const EventLoopHooks& h = eventLoopHooks;
   if (!h.menuPress) return false;
@@ -71,8 +65,9 @@ void dispatch(const InputEvent& e) {
 void idleTurn(const InputEvent& e) {
   if (regionFindUnder(e.x, e.y)) return;
   ScreenRegion* r = currentRegion();
-  const int16_t held = regionList.heldButton;
-  if (e.x != last.x || e.y != last.y) regionMouseCall(MOUSE_MOVE, held, e.x, e.y);
+  const RegionList& list = regionList;
+  const int16_t held = list.heldButton;
+  if (e.x != list.lastX || e.y != list.lastY) regionMouseCall(MOUSE_MOVE, held, e.x, e.y);
   if (r->flags & RGF_TICKS) regionMouseCall(MOUSE_TICK, held, e.x, e.y);
 }
 
@@ -93,7 +88,8 @@ void runEventLoop(bool (*quit)()) {
     } else {
       idleTurn(e);
     }
-    last = LoopPosition{e.x, e.y};
+    regionList.lastX = e.x;
+    regionList.lastY = e.y;
     // Nothing was waiting: the machine may sleep until the next input or clock tick.
     if (type == EV_NONE) releaseTimeSlice();
   }

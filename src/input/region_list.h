@@ -10,6 +10,8 @@ struct RegionList {
   ScreenRegion* head = nullptr;
   ScreenRegion* current = nullptr;
   int16_t heldButton = 0;  // BUTTON_*: the button the current region was given
+  int16_t lastX = -1;      // the pointer at the end of the last turn
+  int16_t lastY = -1;
 };
 extern RegionList regionList;
 

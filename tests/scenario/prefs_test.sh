@@ -73,6 +73,16 @@ REMEMBERS_C=$(the_prefs chose_c)
 highlighted chose_c 3
 passed=$((passed + 1))
 
+# The file is written as soon as the mouse is set up: a run that ends (power off) right
+# after the choice remembers it too. Without a mouse driver the run ends before that.
+quiet_session chose_c_then_end 'key c\nend\n'
+check_record "$(the_prefs chose_c_then_end)" 2 0
+session chose_c_no_mouse 'key c\nend\n' --no-mouse
+[ "$(cat "$WORK/stdout")" = "Did not find a mouse driver." ] ||
+  fail "chose_c_no_mouse: printed '$(cat "$WORK/stdout")'"
+[ -z "$(prefs_in chose_c_no_mouse)" ] || fail "chose_c_no_mouse: wrote $(prefs_in chose_c_no_mouse)"
+passed=$((passed + 1))
+
 # derived KEEP [AT VALUE]: ./quol-pnt from the first KEEP bytes of the file that
 # remembers c, with byte AT set to VALUE.
 derived() {
