@@ -10,15 +10,12 @@
 
 #include "display/adapter_state.h"
 #include "display/bank_select.h"
-#include "display/mode_set.h"
 #include "display/screen_geometry.h"
-#include "display/screen_setup.h"
 #include "display/screen_state.h"
-#include "display/svga_cards.h"
 #include "input/input_events.h"
 #include "machine/machine.h"
-#include "platform/machine_link.h"
 #include "raster/raster_address.h"
+#include "tests/unit/format_machine.h"
 
 namespace {
 
@@ -26,16 +23,9 @@ const int kFormats[] = {FMT_SVGA_1024x768, FMT_SVGA_800x600, FMT_VGA_640x480};
 
 struct Rig {
   explicit Rig(int format) {
-    machine::MachineConfig cfg;
-    cfg.conventionalKb = 640;
-    cfg.emsKb = 0;
-    m = std::make_unique<machine::Machine>(cfg);
-    platformAttach(m.get());
-    svgaCard = kSvgaCardVesa;
-    ok = modeSet(format) == 1;
-    if (!ok) return;
-    screenSetup(format);
-    inputStart();
+    m = machineInFormat(format);
+    ok = m != nullptr;
+    if (ok) inputStart();
   }
   ~Rig() {
     inputStop();

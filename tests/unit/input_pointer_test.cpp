@@ -20,6 +20,12 @@ struct Pointer : InputRig {
     rasterFill(screen(), colour);
     pointerShow();
   }
+  // The format's screen in one colour, the pointer at (x, y).
+  void startOver(int format, int colour, int x, int y) {
+    start(format);
+    fill(colour);
+    move(x, y);
+  }
 
   // The pixel the shape's masks make of `under` at (x, y) with its hot spot at (px, py);
   // -1 where the shape leaves the screen alone.
@@ -104,9 +110,7 @@ TEST_F(Pointer, ShapesAreClippedAtEveryEdge) {
 }
 
 TEST_F(Pointer, ScreenDrawingUnderThePointerIsKeptWhenItMovesOn) {
-  start(22);
-  fill(3);
-  move(200, 100);
+  startOver(22, 3, 200, 100);
   Raster block;
   ASSERT_EQ(rasterAlloc(block, 1, 64, 64), 0);
   rasterFill(block, 77);
@@ -119,9 +123,7 @@ TEST_F(Pointer, ScreenDrawingUnderThePointerIsKeptWhenItMovesOn) {
 }
 
 TEST_F(Pointer, HidingCountsAndShowingDrawsAtZero) {
-  start(7);
-  fill(2);
-  move(100, 100);
+  startOver(7, 2, 100, 100);
   pointerHide();
   pointerHide();
   expectNoPointer(100, 100, 2, "hidden twice");
@@ -133,9 +135,7 @@ TEST_F(Pointer, HidingCountsAndShowingDrawsAtZero) {
 }
 
 TEST_F(Pointer, AnExclusionRectangleGrownByThePointerKeepsItOff) {
-  start(7);
-  fill(4);
-  move(100, 100);
+  startOver(7, 4, 100, 100);
   // The large arrow is 12 x 16: the test area reaches 37 pixels left of the rectangle
   // and 25 right of it, 18 above and 2 below.
   pointerExcludePush(130, 110, 10, 10);
@@ -150,9 +150,7 @@ TEST_F(Pointer, AnExclusionRectangleGrownByThePointerKeepsItOff) {
 }
 
 TEST_F(Pointer, EveryRectangleOnTheStackKeepsThePointerOff) {
-  start(7);
-  fill(4);
-  move(100, 100);
+  startOver(7, 4, 100, 100);
   pointerExcludePush(90, 90, 20, 20);
   pointerExcludePush(400, 400, 10, 10);
   move(95, 95);
@@ -163,9 +161,7 @@ TEST_F(Pointer, EveryRectangleOnTheStackKeepsThePointerOff) {
 }
 
 TEST_F(Pointer, PushesPastTheStackDepthHideThePointerUntilTheyArePopped) {
-  start(7);
-  fill(4);
-  move(300, 300);
+  startOver(7, 4, 300, 300);
   for (int i = 0; i < 6; ++i) pointerExcludePush(int16_t(10 * i), 0, 5, 5);
   expectNoPointer(300, 300, 4, "six rectangles");
   pointerExcludePop();
@@ -175,9 +171,7 @@ TEST_F(Pointer, PushesPastTheStackDepthHideThePointerUntilTheyArePopped) {
 }
 
 TEST_F(Pointer, WhileABankSwitchHoldsTheLockTheSwitchRedrawsThePointer) {
-  start(22);
-  fill(6);
-  move(100, 100);
+  startOver(22, 6, 100, 100);
   ++adapterSelection.displayLock;
   move(300, 500);
   EXPECT_EQ(adapterSelection.pointerMovedWhileLocked, 1);
@@ -201,9 +195,7 @@ TEST_F(Pointer, TheHandlerLeavesThePlaneSelectionAndBankAsTheyWere) {
 }
 
 TEST_F(Pointer, NoShapeDrawsNothing) {
-  start(7);
-  fill(4);
-  move(50, 50);
+  startOver(7, 4, 50, 50);
   setPointerShapeIndex(POINTER_NONE);
   expectNoPointer(50, 50, 4, "shape 0");
   setPointerShapeIndex(POINTER_ARROW);
