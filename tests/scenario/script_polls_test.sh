@@ -68,4 +68,7 @@ expect_rows button fill.png 0-19
 # Another fill after a stopped one: counting starts again after the step before.
 probe again 'key f\npoll 10 key Space\nkey c\nkey f\npoll 30 key Space\nshot fill.png\nkey Esc\n'
 expect_rows again fill.png 0-29
+# A program that only polls gets nothing from ordinary steps, but its poll steps come.
+probe spin 'key p\npoll 1000 key f\nshot fill.png\nkey Esc\n'
+expect_rows spin fill.png 0-199
 echo "1 passed, 0 failed"

@@ -2,7 +2,9 @@
 // It waits for keys as the program's event wait does (a keyboard check, then the release-
 // time-slice call), and on "f" fills the 200 rows of the 320 x 200 screen one by one,
 // checking the keyboard after each row: Space stops it. "m" fills the same way but reads
-// the mouse buttons after each row instead: a button stops it. "c" clears, Esc ends.
+// the mouse buttons after each row instead: a button stops it. "p" checks the keyboard
+// over and over without ever waiting, until a key comes, which is then taken as a command.
+// "c" clears, Esc ends.
 // It reaches the machine only through the platform calls, as the real program does.
 #include "host/run_host.h"
 #include "platform/bios.h"
@@ -60,6 +62,10 @@ int fillProbe(int, char**) {
         break;
       case 'm':
         fill(buttonDown);
+        break;
+      case 'p':
+        while (!kbdPeek()) {
+        }
         break;
       case 'c':
         clearScreen();
