@@ -12,20 +12,20 @@ struct SdlName {
 // Keys that never type. Space does (after a dead key it types the accent), so it is not
 // here; the keypad gives its digits and signs whatever the layout.
 constexpr SdlName kNamed[] = {
-    {SDLK_ESCAPE, "Esc"},      {SDLK_RETURN, "Enter"},    {SDLK_KP_ENTER, "Enter"},
-    {SDLK_TAB, "Tab"},         {SDLK_BACKSPACE, "Backspace"}, {SDLK_DELETE, "Delete"},
-    {SDLK_INSERT, "Insert"},   {SDLK_HOME, "Home"},
-    {SDLK_END, "End"},         {SDLK_PAGEUP, "PgUp"},     {SDLK_PAGEDOWN, "PgDn"},
-    {SDLK_UP, "Up"},           {SDLK_DOWN, "Down"},       {SDLK_LEFT, "Left"},
-    {SDLK_RIGHT, "Right"},     {SDLK_F1, "F1"},           {SDLK_F2, "F2"},
-    {SDLK_F3, "F3"},           {SDLK_F4, "F4"},           {SDLK_F5, "F5"},
-    {SDLK_F6, "F6"},           {SDLK_F7, "F7"},           {SDLK_F8, "F8"},
-    {SDLK_F9, "F9"},           {SDLK_F10, "F10"},         {SDLK_KP_0, "0"},
-    {SDLK_KP_1, "1"},          {SDLK_KP_2, "2"},          {SDLK_KP_3, "3"},
-    {SDLK_KP_4, "4"},          {SDLK_KP_5, "5"},          {SDLK_KP_6, "6"},
-    {SDLK_KP_7, "7"},          {SDLK_KP_8, "8"},          {SDLK_KP_9, "9"},
-    {SDLK_KP_PERIOD, "."},     {SDLK_KP_PLUS, "+"},       {SDLK_KP_MINUS, "-"},
-    {SDLK_KP_MULTIPLY, "*"},   {SDLK_KP_DIVIDE, "/"},
+    {SDLK_ESCAPE, "Esc"},     {SDLK_RETURN, "Enter"},   {SDLK_KP_ENTER, "Enter"},
+    {SDLK_TAB, "Tab"},        {SDLK_BACKSPACE, "Backspace"},
+    {SDLK_DELETE, "Delete"},  {SDLK_INSERT, "Insert"},  {SDLK_HOME, "Home"},
+    {SDLK_END, "End"},        {SDLK_PAGEUP, "PgUp"},    {SDLK_PAGEDOWN, "PgDn"},
+    {SDLK_UP, "Up"},          {SDLK_DOWN, "Down"},      {SDLK_LEFT, "Left"},
+    {SDLK_RIGHT, "Right"},    {SDLK_F1, "F1"},          {SDLK_F2, "F2"},
+    {SDLK_F3, "F3"},          {SDLK_F4, "F4"},          {SDLK_F5, "F5"},
+    {SDLK_F6, "F6"},          {SDLK_F7, "F7"},          {SDLK_F8, "F8"},
+    {SDLK_F9, "F9"},          {SDLK_F10, "F10"},        {SDLK_KP_0, "0"},
+    {SDLK_KP_1, "1"},         {SDLK_KP_2, "2"},         {SDLK_KP_3, "3"},
+    {SDLK_KP_4, "4"},         {SDLK_KP_5, "5"},         {SDLK_KP_6, "6"},
+    {SDLK_KP_7, "7"},         {SDLK_KP_8, "8"},         {SDLK_KP_9, "9"},
+    {SDLK_KP_PERIOD, "."},    {SDLK_KP_PLUS, "+"},      {SDLK_KP_MINUS, "-"},
+    {SDLK_KP_MULTIPLY, "*"},  {SDLK_KP_DIVIDE, "/"},
 };
 
 }  // namespace
