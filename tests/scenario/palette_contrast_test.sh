@@ -67,7 +67,7 @@ PY
 passed=0
 while read -r name letter sw sh screen_colours pw ph colours first last shown_last; do
   make_picture "$WORK/$name" "$pw" "$ph" "$colours" "$first" "$last"
-  session "$name" 'shot shot.png\nkey q\n' "$letter" -f pic.lbm
+  session "$name" 'shot shot.png\nkey Q\n' "$letter" -f pic.lbm
   printed_nothing
   message=$(check_shot "$WORK/$name" "$sw" "$sh" "$screen_colours" "$shown_last" 2>&1) ||
     fail "$name: $message"
