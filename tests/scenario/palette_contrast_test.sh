@@ -13,7 +13,7 @@ set -e
 # check_shot DIR SCREEN-W SCREEN-H SCREEN-COLOURS SHOWN-LAST: the shot is the screen's size;
 # the picture's area shows the source and the rest colour 0, each colour as the file's CMAP
 # holds it on the 6-bit DAC, but the screen's last colour as SHOWN-LAST. Every colour of
-# the file appears.
+# the file appears. The pointer's 16 x 16 pixels at the centre are not compared.
 check_shot() {
   "$PYTHON" - "$@" <<'PY'
 import struct, sys
@@ -51,6 +51,8 @@ got = shown.load()
 wrong, first, used = 0, None, set()
 for y in range(sh):
     for x in range(sw):
+        if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
+            continue
         i = index[src[x, y]] if x < pw and y < ph else 0
         used.add(i)
         if not near(got[x, y], on_dac(expected(i))):
