@@ -1,6 +1,7 @@
 #include "shell/commands_install.h"
 
 #include "input/commands.h"
+#include "shell/colour_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
 
@@ -68,9 +69,12 @@ constexpr Installed kCommands[] = {
     notYet(CMD_KEY_FOREGROUND_ROW_DOWN), notYet(CMD_KEY_FOREGROUND_ROW_UP),
     notYet(CMD_KEY_FOREGROUND_DOWN), notYet(CMD_KEY_FOREGROUND_UP),
     notYet(CMD_KEY_BACKGROUND_DOWN), notYet(CMD_KEY_BACKGROUND_UP),
-    notYet(CMD_CYCLE_COLOURS), notYet(CMD_EXCHANGE_PICTURE), notYet(CMD_EXCHANGE_BRUSH),
+    {CMD_CYCLE_COLOURS, toggleCycling, cyclingOn},
+    {CMD_PALETTE_RESTORE, restorePalette},
+    {CMD_PALETTE_DEFAULT, defaultPalette},
+    {CMD_PALETTE_FROM_BRUSH, paletteOfBrush},
+    notYet(CMD_EXCHANGE_PICTURE), notYet(CMD_EXCHANGE_BRUSH),
     notYet(CMD_REPLACE_PICTURE), notYet(CMD_REPLACE_BRUSH), notYet(CMD_PALETTE_DIALOG),
-    notYet(CMD_PALETTE_RESTORE), notYet(CMD_PALETTE_DEFAULT), notYet(CMD_PALETTE_FROM_BRUSH),
     notYet(CMD_REMAP_PICTURE), notYet(CMD_REMAP_BRUSH),
     // Stencil and background.
     notYet(CMD_STENCIL_ON), notYet(CMD_STENCIL_MAKE), notYet(CMD_LOCK_FOREGROUND),

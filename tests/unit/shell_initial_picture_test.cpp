@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/palette.h"
+#include "display/palette_commands.h"
 #include "files/image_file_save.h"
 #include "page/page_document.h"
 #include "shell/initial_file.h"
@@ -95,6 +96,7 @@ TEST(ShellInitialPicture, ScreenKeepsContrastAndSavingKeepsEveryCmapEntry) {
 
     paletteState = PaletteState{};
     pageDocumentReset();
+    paletteAttach(picture.palette);
     pageSetScreen(320, 200, false);
     ASSERT_EQ(pageSetSize(320, 200, pixelLayout.planeCount, false), PAGE_OK);
     paletteDefaultEntries(picture.palette, count);
