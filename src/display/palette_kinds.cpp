@@ -73,15 +73,17 @@ void ega16SetEntry(int index, PaletteEntry rgb) { egaSetValue(index, standardEga
 uint32_t ega64Form(PaletteEntry rgb) { return egaValue(rgb); }
 uint32_t ega16Form(PaletteEntry rgb) { return standardEgaValue(rgb); }
 
-// All 16 palette registers, each written while the display is cut off from them (the
-// status read sends the attribute controller to its index) and handed back after it.
+// All 16 palette registers in one vertical retrace: the status read of the wait sends the
+// attribute controller to its index, the display is cut off from the registers while they
+// are written and handed them back after the last. A retrace for each register would take
+// 16 frames, longer than a tick.
 void egaReload(const uint32_t* forms, int, int) {
+  waitForRetrace();
   for (int i = 0; i < STANDARD_COLOUR_COUNT; ++i) {
-    waitForRetrace();
     portOut(kPortAttribute, uint8_t(i));
     portOut(kPortAttribute, uint8_t(forms[i]));
-    portOut(kPortAttribute, kPaletteAddressSource);
   }
+  portOut(kPortAttribute, kPaletteAddressSource);
 }
 
 void loadNothing(int, PaletteEntry) {}
