@@ -19,6 +19,7 @@
 #include "input/menu_records.h"
 #include "platform/dos.h"
 #include "shell/commands_install.h"
+#include "shell/fatal_cleanup.h"
 #include "unit/palette_test_support.h"
 
 namespace {
@@ -346,6 +347,17 @@ TEST_F(CyclingMachine, ReleasingTheTimerUnhooksOnly) {
   EXPECT_EQ(dacEntries(16), rotated);
   cycleReleaseTimer();
   EXPECT_EQ(dosGetVector(kTimerVector), biosTimer);
+}
+
+// The fatal exit's clean-up gives the timer back before the text screen returns.
+TEST_F(CyclingMachine, FatalCleanUpUnhooksTheTimer) {
+  startCycling("vga", FMT_VGA_640x480, PALETTE_VGA);
+  const FarPtr biosTimer = dosGetVector(kTimerVector);
+  cycleStart();
+  ASSERT_NE(dosGetVector(kTimerVector), biosTimer);
+  shellFatalCleanup();
+  EXPECT_EQ(dosGetVector(kTimerVector), biosTimer);
+  EXPECT_FALSE(cycleState.on);
 }
 
 // Tab and the cYCLe cLRs item run one command, which keeps the item's check mark; the
