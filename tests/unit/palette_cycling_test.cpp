@@ -27,14 +27,6 @@ using namespace palettetest;
 
 constexpr uint8_t kTimerVector = 0x08;
 
-CycleRange range(int low, int high, int rate, int flags = 0) {
-  CycleRange r;
-  r.low = uint8_t(low);
-  r.high = uint8_t(high);
-  r.rate = int16_t(rate);
-  r.flags = int16_t(flags);
-  return r;
-}
 
 void resetCycling() {
   cycleState = CycleState{};
@@ -65,15 +57,15 @@ struct TickCase {
 
 TEST(ColourCycling, TickStepsWhenThePhasePassesAStep) {
   const TickCase cases[] = {
-      {"fastest", range(2, 5, 16384), 6, 6, 0},
-      {"half", range(2, 5, 8192), 6, 3, 0},
-      {"quarter", range(2, 5, 4096), 7, 1, 12288},
-      {"three quarters", range(2, 5, 12288), 4, 3, 0},
-      {"8193, a file's 2458", range(2, 5, 8193), 4, 2, 4},
-      {"above the fastest", range(2, 5, 30000), 5, 5, 16383},
-      {"rate 0", range(2, 5, 0), 9, 0, 0},
-      {"5..5 at the fastest", range(5, 5, 16384), 9, 0, 0},
-      {"low above high", range(6, 2, 16384), 3, 0, 0},
+      {"fastest", cycleRange(2, 5, 16384), 6, 6, 0},
+      {"half", cycleRange(2, 5, 8192), 6, 3, 0},
+      {"quarter", cycleRange(2, 5, 4096), 7, 1, 12288},
+      {"three quarters", cycleRange(2, 5, 12288), 4, 3, 0},
+      {"8193, a file's 2458", cycleRange(2, 5, 8193), 4, 2, 4},
+      {"above the fastest", cycleRange(2, 5, 30000), 5, 5, 16383},
+      {"rate 0", cycleRange(2, 5, 0), 9, 0, 0},
+      {"5..5 at the fastest", cycleRange(5, 5, 16384), 9, 0, 0},
+      {"low above high", cycleRange(6, 2, 16384), 3, 0, 0},
   };
   for (const TickCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,8 +87,8 @@ TEST(ColourCycling, TickStepsWhenThePhasePassesAStep) {
 
 TEST(ColourCycling, ForwardAndReverseSteps) {
   resetCycling();
-  paletteState.cycleRanges[0] = range(1, 4, 16384);
-  paletteState.cycleRanges[1] = range(6, 9, 16384, CRF_REVERSE);
+  paletteState.cycleRanges[0] = cycleRange(1, 4, 16384);
+  paletteState.cycleRanges[1] = cycleRange(6, 9, 16384, CRF_REVERSE);
   identityForms(11);
   cycleTick();
   // Forward: 1..3 move up, 4 comes round to 1. Reverse: 7..9 move down, 6 goes to 9.
@@ -120,9 +112,9 @@ constexpr PaletteKindOps kRecordingKind{nullptr, nullptr, nullptr, recordReload}
 TEST(ColourCycling, TickReloadsFromTheLowestToTheHighestRotated) {
   resetCycling();
   cycleState.kind = &kRecordingKind;
-  paletteState.cycleRanges[0] = range(20, 30, 8192);
-  paletteState.cycleRanges[5] = range(3, 6, 16384);
-  paletteState.cycleRanges[9] = range(40, 50, 0);
+  paletteState.cycleRanges[0] = cycleRange(20, 30, 8192);
+  paletteState.cycleRanges[5] = cycleRange(3, 6, 16384);
+  paletteState.cycleRanges[9] = cycleRange(40, 50, 0);
   reloads.clear();
   cycleTick();
   cycleTick();
@@ -182,8 +174,8 @@ TEST_F(CyclingMachine, DacRotatesOnTimerTicksAndStoppingPutsTheColoursBack) {
     const std::vector<PaletteEntry> colours = someColours(PALETTE_SIZE);
     paletteApply(colours.data());
     CycleRange ranges[CYCLE_RANGE_COUNT] = {};
-    ranges[0] = range(c.low, c.high, 16384);
-    ranges[1] = range(c.high + 2, c.high + 2, 16384);  // never rotates
+    ranges[0] = cycleRange(c.low, c.high, 16384);
+    ranges[1] = cycleRange(c.high + 2, c.high + 2, 16384);  // never rotates
     cycleRangesSet(ranges);
     const std::vector<PaletteEntry> before = dacEntries(count);
     const std::vector<PaletteEntry> hardwareBefore(paletteState.hardwarePalette,
@@ -224,7 +216,7 @@ TEST_F(CyclingMachine, EgaRegistersRotateAndComeBack) {
     SCOPED_TRACE(c.format);
     startCycling("ega", c.format, c.kind);
     CycleRange ranges[CYCLE_RANGE_COUNT] = {};
-    ranges[0] = range(9, 12, 16384, CRF_REVERSE);
+    ranges[0] = cycleRange(9, 12, 16384, CRF_REVERSE);
     cycleRangesSet(ranges);
     const std::vector<uint8_t> before = attributes();
     cycleStart();
@@ -263,7 +255,7 @@ TEST_F(CyclingMachine, FormatsWithoutCyclingLeaveTheTimerAlone) {
 TEST_F(CyclingMachine, StartClearsThePhases) {
   startCycling("vga", FMT_VGA_640x480, PALETTE_VGA);
   CycleRange ranges[CYCLE_RANGE_COUNT] = {};
-  ranges[0] = range(1, 3, 8192);
+  ranges[0] = cycleRange(1, 3, 8192);
   ranges[0].phase = 12000;  // as a file may carry it
   cycleRangesSet(ranges);
   const std::vector<PaletteEntry> before = dacEntries(16);
@@ -317,7 +309,7 @@ TEST_F(CyclingMachine, SuspendsNestAndTabWhileSuspendedChangesTheWish) {
 TEST_F(CyclingMachine, ApplyingWhileCyclingStartsFromTheNewColours) {
   startCycling("vga", FMT_VGA_640x480, PALETTE_VGA);
   CycleRange ranges[CYCLE_RANGE_COUNT] = {};
-  ranges[0] = range(1, 4, 16384);
+  ranges[0] = cycleRange(1, 4, 16384);
   cycleRangesSet(ranges);
   cycleStart();
   timerInterrupt();
@@ -336,7 +328,7 @@ TEST_F(CyclingMachine, ApplyingWhileCyclingStartsFromTheNewColours) {
 TEST_F(CyclingMachine, ReleasingTheTimerUnhooksOnly) {
   startCycling("vga", FMT_VGA_640x480, PALETTE_VGA);
   CycleRange ranges[CYCLE_RANGE_COUNT] = {};
-  ranges[0] = range(1, 4, 16384);
+  ranges[0] = cycleRange(1, 4, 16384);
   cycleRangesSet(ranges);
   const FarPtr biosTimer = dosGetVector(kTimerVector);
   cycleStart();

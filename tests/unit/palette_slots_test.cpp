@@ -15,8 +15,10 @@
 #include "platform/alerts.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_remap.h"
+#include "unit/palette_test_support.h"
 
 namespace {
+using palettetest::cycleRange;
 
 using Palette = std::vector<PaletteEntry>;
 
@@ -28,14 +30,6 @@ Palette colours(uint32_t seed) {
   return p;
 }
 
-CycleRange range(int low, int high, int rate = 0, int flags = 0) {
-  CycleRange r;
-  r.low = uint8_t(low);
-  r.high = uint8_t(high);
-  r.rate = int16_t(rate);
-  r.flags = int16_t(flags);
-  return r;
-}
 
 struct Bounds {
   int low, high;
@@ -132,7 +126,7 @@ TEST_F(PaletteOps, UndoExchangesPaletteAndRangesSoUndoAgainRedoes) {
   const Palette a = colours(5);
   paletteApply(a.data());
   CycleRange ranges[CYCLE_RANGE_COUNT] = {};
-  ranges[2] = range(3, 9, 500);
+  ranges[2] = cycleRange(3, 9, 500);
   cycleRangesSet(ranges);
 
   paletteDefault();
@@ -179,7 +173,7 @@ CycleRange brushRanges[CYCLE_RANGE_COUNT];
 TEST_F(PaletteOps, FromBrushTakesSlotBAndTheBrushRangesAndUndoes) {
   const Palette picture = colours(6), brush = colours(7);
   paletteApply(picture.data());
-  brushRanges[0] = range(4, 40, 16384, CRF_REVERSE);  // the high above the colours
+  brushRanges[0] = cycleRange(4, 40, 16384, CRF_REVERSE);  // the high above the colours
   ASSERT_EQ(paletteSlotSave(PALETTE_SLOT_BRUSH, brush.data()), 0);
   paletteHooks.customBrushRanges = [] { return static_cast<const CycleRange*>(brushRanges); };
 
@@ -196,10 +190,10 @@ TEST_F(PaletteOps, FromBrushTakesSlotBAndTheBrushRangesAndUndoes) {
 
 TEST_F(PaletteOps, RangesSetClampsToTheColoursAndRebuildsTheRemapTables) {
   CycleRange ranges[CYCLE_RANGE_COUNT] = {};
-  ranges[0] = range(10, 200, 9000, CRF_NO_DITHER);
-  ranges[1] = range(20, 30);
-  ranges[2] = range(8, 2);
-  ranges[3] = range(7, 7);
+  ranges[0] = cycleRange(10, 200, 9000, CRF_NO_DITHER);
+  ranges[1] = cycleRange(20, 30);
+  ranges[2] = cycleRange(8, 2);
+  ranges[3] = cycleRange(7, 7);
   cycleRangesSet(ranges);
   EXPECT_EQ(boundsOf(paletteState.cycleRanges, 4),
             (std::vector<Bounds>{{10, 15}, {15, 15}, {2, 8}, {7, 7}}));
@@ -227,12 +221,12 @@ struct SelectCase {
 
 TEST_F(PaletteOps, CycleModeRangeFallsBackToRangeZeroThenEveryColour) {
   const SelectCase cases[] = {
-      {"current in use", 5, range(2, 9), range(1, 3), {2, 9, 1, false}},
-      {"current backwards, no dither", 5, range(2, 9, 0, CRF_REVERSE | CRF_NO_DITHER), range(1, 3),
+      {"current in use", 5, cycleRange(2, 9), cycleRange(1, 3), {2, 9, 1, false}},
+      {"current backwards, no dither", 5, cycleRange(2, 9, 0, CRF_REVERSE | CRF_NO_DITHER), cycleRange(1, 3),
        {2, 9, -1, true}},
-      {"current not in use", 5, range(6, 6), range(1, 3, 0, CRF_REVERSE), {1, 3, -1, false}},
-      {"none in use", 5, range(6, 6), range(0, 0), {0, 15, 1, false}},
-      {"current is range 0", 0, range(4, 8), range(4, 8), {4, 8, 1, false}},
+      {"current not in use", 5, cycleRange(6, 6), cycleRange(1, 3, 0, CRF_REVERSE), {1, 3, -1, false}},
+      {"none in use", 5, cycleRange(6, 6), cycleRange(0, 0), {0, 15, 1, false}},
+      {"current is range 0", 0, cycleRange(4, 8), cycleRange(4, 8), {4, 8, 1, false}},
   };
   for (const SelectCase& c : cases) {
     SCOPED_TRACE(c.name);

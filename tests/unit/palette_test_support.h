@@ -36,6 +36,15 @@ inline PaletteEntry shown(PaletteEntry dac) {
   return vga::dacColourRgb({uint8_t(dac >> 16), uint8_t(dac >> 8), uint8_t(dac)});
 }
 
+inline CycleRange cycleRange(int low, int high, int rate = 0, int flags = 0) {
+  CycleRange r;
+  r.low = uint8_t(low);
+  r.high = uint8_t(high);
+  r.rate = int16_t(rate);
+  r.flags = int16_t(flags);
+  return r;
+}
+
 inline std::vector<PaletteEntry> someColours(int count) {
   std::vector<PaletteEntry> c(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) c[size_t(i)] = PaletteEntry(i * 0x9E3779u + 0x2468ACu) & 0xFFFFFF;
