@@ -42,8 +42,7 @@ enum : int {
 struct PaletteState {
   int kind = PALETTE_NONE;
   uint8_t dacOfColour1 = 63;  // 2 colours on the DAC: 63, or 15 on an MCGA
-  // The document's palette (picture.palette), which paletteApply changes; set by
-  // paletteAttach.
+  // The document's palette (picture.palette), which paletteApply changes (paletteAttach).
   PaletteEntry* palette = nullptr;
   PaletteEntry hardwarePalette[PALETTE_SIZE] = {};  // as last loaded, in entry form
   CycleRange cycleRanges[CYCLE_RANGE_COUNT] = {};
@@ -62,8 +61,6 @@ inline constexpr PaletteEntry standardColours[STANDARD_COLOUR_COUNT] = {
 
 // The screen format just set up (screenState.format) shows its colours through `kind`.
 void paletteHardwareInit(int kind);
-// The document's palette, whose entries paletteApply replaces.
-void paletteAttach(PaletteEntry* documentPalette);
 
 // Loads entries 0..count-1 into the hardware and records them in hardwarePalette.
 void paletteLoad(const PaletteEntry* entries, int count);

@@ -15,6 +15,9 @@ struct PaletteHooks {
 };
 extern PaletteHooks paletteHooks;
 
+// The document's palette, whose entries paletteApply replaces; set once at start-up.
+void paletteAttach(PaletteEntry* documentPalette);
+
 // The 256 entries become the picture's palette: into the hardware (the contrast rule
 // applied to what is shown only, paletteShow), then into the document's palette; cycling
 // is suspended meanwhile.
