@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/cycle_ranges.h"
+#include "display/palette_commands.h"
 #include "files/image_file.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
@@ -29,14 +31,20 @@ IffResult loadPictureAtStartup(const char* name) {
   }
   PaletteEntry palette[PALETTE_SIZE];
   std::memcpy(palette, picture.palette, sizeof palette);
+  CycleRange ranges[CYCLE_RANGE_COUNT];
+  cycleRangesDefault(ranges, pixelLayout.colourCount);
   ImageFileInfo info;
   info.flags = IMF_CMAP_READ;
   info.raster = &picture.page;
+  info.ranges = ranges;
+  info.rangeCount = CYCLE_RANGE_COUNT;
   readImageFile(file, info, palette, clearPage, nullptr);
   IffResult result = takeReadResult();
   dosClose(file);
   if (lastCriticalError() != 0) result = iff::DosError;
   if (result != iff::Done) return result;
+  paletteRemember();
+  cycleRangesSet(ranges);
   std::memcpy(picture.palette, palette, sizeof palette);
   picture.backgroundColour = uint16_t(std::min<int>(info.transparentColour, pixelLayout.colourCount - 1));
   clearChanged();

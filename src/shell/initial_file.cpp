@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "display/palette.h"
+#include "display/palette_commands.h"
 #include "files/iff_result.h"
 #include "files/picture_startup.h"
 #include "page/page_document.h"
@@ -97,6 +97,6 @@ void loadInitialPicture() {
     pageClear(true);
     return;
   }
-  paletteShow(picture.palette);
+  paletteApply(picture.palette);
   showPageOnScreen();
 }

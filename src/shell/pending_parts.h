@@ -5,10 +5,6 @@
 
 // The Tandy display driver's graphics memory reservation.
 inline constexpr bool kHaveTandyMemory = false;
-// The palette slot files (zu_?pal.$$$).
-inline constexpr bool kHavePaletteSlots = false;
-// Colour cycling and its timer hook.
-inline constexpr bool kHaveColourCycling = false;
 // Mouse input, the pointer, screen regions and the event loop.
 inline constexpr bool kHaveInput = true;
 // The interface font.

@@ -1,5 +1,7 @@
 #include "shell/shutdown.h"
 
+#include "display/colour_cycling.h"
+#include "display/palette_slots.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
 #include "input/screen_regions.h"
@@ -14,7 +16,7 @@
 #include "shell/run_state.h"
 
 void shutDown() {
-  static_assert(!kHaveColourCycling, "stop colour cycling, restore the timer vector and palette");
+  cycleStop();
   static_assert(!kHavePaintState, "release the undo buffer, brush, stencil and background");
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
@@ -24,7 +26,7 @@ void shutDown() {
   regionsClear();
   if (emsBasic.active) emsBasicRelease();
   printerSettings.loaded = false;
-  static_assert(!kHavePaletteSlots, "delete the palette slot files b, o, c, s");
+  paletteSlotsDelete();
   videoRestoreState();
   changeToDirectory(runState.startDirectory);
 }

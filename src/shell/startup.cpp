@@ -2,13 +2,18 @@
 
 #include <cstring>
 
+#include "display/colour_cycling.h"
 #include "display/mode_set.h"
 #include "display/palette.h"
+#include "display/palette_commands.h"
+#include "display/palette_slots.h"
 #include "display/screen_setup.h"
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
 #include "display/video_state.h"
+#include "input/commands.h"
 #include "input/input_events.h"
+#include "input/key_table.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
@@ -19,6 +24,7 @@
 #include "platform/alerts.h"
 #include "shell/command_line.h"
 #include "shell/adapter_detect.h"
+#include "shell/commands_install.h"
 #include "shell/directories.h"
 #include "shell/fatal_cleanup.h"
 #include "shell/format_screen.h"
@@ -86,10 +92,8 @@ void writeChangedPreferences() {
   fatalExit(message);
 }
 
-// Until the keyboard command table exists, Q is the Quit command.
-void quitKey(uint16_t key) {
-  if (key == 'Q') requestQuit();
-}
+// Until the tools' key filters exist, every key goes straight to the keyboard command table.
+void commandKey(uint16_t key) { runCommand(keyCommand(key)); }
 
 // Video mode, screen raster and pixel layout; the page learns the screen's size.
 void setUpDisplay(int format) {
@@ -134,7 +138,7 @@ int allocatePageAndScratch() {
 void buildMainScreen(int pageResult) {
   static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
   static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
-  eventLoopHooks.globalKey = quitKey;
+  eventLoopHooks.globalKey = commandKey;
   // Until then the empty picture fills the screen.
   pageClear(true);
   showPageOnScreen();
@@ -158,6 +162,8 @@ void startPicture() {
 void startupOnce(int argc, char** argv) {
   runStateReset();
   pageDocumentReset();
+  paletteAttach(picture.palette);
+  installCommands();
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
   detectDisplay(runState);
@@ -174,8 +180,9 @@ void startupForFormat(bool restart) {
   if (runState.emsSwitch) emsBasicInit();
   static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
   setUpDisplay(runState.currentFormat);
-  static_assert(!kHavePaletteSlots, "create the palette slot files o, s, c and b here");
+  paletteSlotsCreate(picture.palette);
   paletteHardwareInit(formatPaletteKind(runState.currentFormat));
+  cycleInit();
   paletteInstallDefault(picture.palette);
   static_assert(!kHaveRequesters, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
