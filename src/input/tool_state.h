@@ -41,10 +41,10 @@ struct ToolState {
   bool active = false;  // the pointer is in the page view with a tool running
   int16_t gridOriginX = 0;
   int16_t gridOriginY = 0;
-  int16_t gridSpacingX = 1;
-  int16_t gridSpacingY = 1;
-  int16_t gridHalfX = 0;
-  int16_t gridHalfY = 0;
+  int16_t gridSpacingX = 8;
+  int16_t gridSpacingY = 8;
+  int16_t gridHalfX = 4;
+  int16_t gridHalfY = 4;
   bool gridOn = false;
   bool shiftAtPress = false;
   bool altAtPress = false;
@@ -111,7 +111,7 @@ struct ToolHooks {
 
 extern ToolHooks toolHooks;
 
-// A fresh state: no tool, no slots, the grid off with spacing 1 at (0, 0).
+// A fresh state: no tool, no slots, the grid off with spacing 8 at (0, 0).
 void toolStateReset();
 
 void selectTool(int n);
