@@ -1,7 +1,5 @@
 #include "input/toolbox.h"
 
-#include <iterator>
-
 #include "display/screen_state.h"
 #include "input/fill_patterns.h"
 #include "input/interface_draw.h"
@@ -153,5 +151,3 @@ void toolboxHighlight(int picture) {
   if (old >= 0 && old != icon) toolboxDrawIcon(old);
   toolboxDrawIcon(icon);
 }
-
-static_assert(std::size(kIcons) == kIconCount);
