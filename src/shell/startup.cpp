@@ -14,6 +14,7 @@
 #include "input/commands.h"
 #include "input/input_events.h"
 #include "input/key_table.h"
+#include "input/main_screen.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
@@ -136,12 +137,11 @@ int allocatePageAndScratch() {
 }
 
 void buildMainScreen(int pageResult) {
-  static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
+  static_assert(!kHaveMainScreen, "lay out the menus; they draw the bar and track presses on it");
   static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
   eventLoopHooks.globalKey = commandKey;
-  // Until then the empty picture fills the screen.
   pageClear(true);
-  showPageOnScreen();
+  mainScreenBuild(runState.currentFormat);
   if (pageResult == PAGE_SCREEN_SIZED) {
     alertMemory("for requested page size.");
   }
@@ -155,6 +155,7 @@ void startPicture() {
   if (!runState.initialFileSet) return;
   static_assert(!kHavePictureCommands, "load through the Load picture command instead");
   loadInitialPicture();
+  mainScreenRedraw();
 }
 
 }  // namespace
