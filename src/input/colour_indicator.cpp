@@ -24,7 +24,7 @@ void colourIndicatorPreview(int fg, int bg, int mix) {
   rectInset(&face, 1, 1);
   if (mix >= 0) drawTile(ditherTile(), face, fg, mix);
   else drawFill(face, fg);
-  if (mix < 0 && paletteHooks.fillSample) paletteHooks.fillSample(face);
+  if (mix < 0 && palettePanelHooks.fillSample) palettePanelHooks.fillSample(face);
 }
 
 void colourIndicatorDraw() {

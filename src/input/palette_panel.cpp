@@ -6,7 +6,7 @@
 #include "page/page_document.h"
 #include "raster/pixel_layout.h"
 
-PaletteHooks paletteHooks;
+PalettePanelHooks palettePanelHooks;
 PanelState panelState;
 
 namespace {
@@ -97,7 +97,7 @@ void panelScroll(int columns) {
 void paletteSetForeground(int colour) {
   const int old = picture.foregroundColour;
   picture.foregroundColour = uint16_t(colour);
-  if (paletteHooks.coloursChanged) paletteHooks.coloursChanged(true);
+  if (palettePanelHooks.coloursChanged) palettePanelHooks.coloursChanged(true);
   if (!panelOnScreen()) return;
   if (showColumnOf(colour)) {
     palettePanelDraw();
@@ -110,7 +110,7 @@ void paletteSetForeground(int colour) {
 
 void paletteSetBackground(int colour) {
   picture.backgroundColour = uint16_t(colour);
-  if (paletteHooks.coloursChanged) paletteHooks.coloursChanged(false);
+  if (palettePanelHooks.coloursChanged) palettePanelHooks.coloursChanged(false);
   if (panelOnScreen()) colourIndicatorDraw();
 }
 

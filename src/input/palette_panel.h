@@ -8,13 +8,13 @@
 #include "input/screen_regions.h"
 
 // What the colour changes mean to the rooms that own the fill type and the colour range.
-struct PaletteHooks {
+struct PalettePanelHooks {
   // The fill type goes back to the plain colour, or its two-colour pattern is rebuilt.
   void (*coloursChanged)(bool foreground) = nullptr;
   // The indicator's sample of a gradient fill type in the given box; false draws none.
   bool (*fillSample)(const Rect& box) = nullptr;
 };
-extern PaletteHooks paletteHooks;
+extern PalettePanelHooks palettePanelHooks;
 
 struct PanelState {
   int first = 0;  // the colour of the first cell (256 colours)

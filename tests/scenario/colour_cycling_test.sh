@@ -28,11 +28,14 @@ PY
 # check_cycled DIR COLOURS BASE SHOT STEPS LOW HIGH [LOW HIGH]...: in SHOT every colour
 # of the picture shows what it showed in BASE, except the colours of each range LOW..HIGH,
 # which show BASE's colours STEPS places further round (STEPS for the first range, half of
-# it, rounded down, for the second). The pointer's 16 x 16 pixels at the centre are left out.
+# it, rounded down, for the second). Only the page view is compared (the picture sits at its
+# top left), and the pointer's 16 x 16 pixels at the centre are left out. LETTER names the format.
 check_cycled() {
   "$PYTHON" - "$@" <<'PY'
-import sys
+import os, sys
 from PIL import Image
+sys.path.insert(0, os.environ["QP_SOURCE"] + "/tests/scenario")
+from main_screen import Layout
 directory, count, base, shot, steps = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], int(sys.argv[5])
 ranges = [int(v) for v in sys.argv[6:]]
 picture = Image.open(f"{directory}/pic.ppm").convert("RGB")
@@ -42,13 +45,17 @@ def shown(name):
     im = Image.open(f"{directory}/{name}").convert("RGB")
     w, h = im.size
     src, px, colours = picture.load(), im.load(), {}
+    view = Layout(os.environ["LETTER"], w, h, count)
     for y in range(picture.size[1]):
         for x in range(picture.size[0]):
-            if w // 2 <= x < w // 2 + 16 and h // 2 <= y < h // 2 + 16:
+            sx, sy = x + view.view[0], y + view.view[1]
+            if not view.in_view(sx, sy):
+                continue
+            if w // 2 <= sx < w // 2 + 16 and h // 2 <= sy < h // 2 + 16:
                 continue
             i = index[src[x, y]]
-            if colours.setdefault(i, px[x, y]) != px[x, y]:
-                sys.exit(f"{name}: colour {i} shows both {colours[i]} and {px[x, y]}")
+            if colours.setdefault(i, px[sx, sy]) != px[sx, sy]:
+                sys.exit(f"{name}: colour {i} shows both {colours[i]} and {px[sx, sy]}")
     return colours
 
 before, after = shown(base), shown(shot)
@@ -94,7 +101,7 @@ while read -r name letter video w h colours fast single half; do
   printed_nothing
   same_pixels base.png t0.png || fail "$name: starting changed the colours"
   for t in 1 2 3 4 5; do
-    message=$(check_cycled "$dir" "$colours" base.png "t$t.png" "$t" "$lo" "$hi" "$hlo" "$hhi" 2>&1) ||
+    message=$(LETTER=$letter check_cycled "$dir" "$colours" base.png "t$t.png" "$t" "$lo" "$hi" "$hlo" "$hhi" 2>&1) ||
       fail "$name: $message"
     message=$(same_pixels "t$((t - 1)).png" "t$t.png" 2>&1) && fail "$name: tick $t changed nothing"
   done

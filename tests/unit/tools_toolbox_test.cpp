@@ -99,7 +99,7 @@ class ToolboxModel : public testing::Test {
     toolStateReset();
     toolHooks = ToolHooks{};
     toolboxHooks = ToolboxHooks{};
-    paletteHooks = PaletteHooks{};
+    palettePanelHooks = PalettePanelHooks{};
     toolboxReset();
     toolHooks.highlight = toolboxHighlight;
     panelState = PanelState{};
@@ -361,7 +361,7 @@ TEST_F(ToolboxModel, PanelScrollsToShowTheForegroundColour) {
 TEST_F(ToolboxModel, ColourChangesReachThePaintingRooms) {
   static std::vector<bool> changes;
   changes.clear();
-  paletteHooks.coloursChanged = [](bool fg) { changes.push_back(fg); };
+  palettePanelHooks.coloursChanged = [](bool fg) { changes.push_back(fg); };
   paletteSetForeground(4);
   paletteSetBackground(7);
   EXPECT_EQ(picture.foregroundColour, 4);
