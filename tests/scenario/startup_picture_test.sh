@@ -7,46 +7,13 @@
 # and an empty picture in the default colours.
 source "$(dirname "$0")/common.sh"
 set -e
-command -v ppmtoilbm >/dev/null || { echo "ppmtoilbm is not installed: skipped"; exit 77; }
+source "$(dirname "$0")/pictures.sh"
 PROGRAM="$QP_BUILD/quolpaint"
-printf 'shot shot.png\nkey q\n' >"$WORK/script.txt"
-
-# make_picture DIR WIDTH HEIGHT COLOURS: DIR/pic.ppm, DIR/map.ppm (the colours in index
-# order, for ppmtoilbm -map) and DIR/pic.lbm.
-make_picture() {
-  mkdir -p "$1"
-  "$PYTHON" - "$@" <<'PY'
-import random, sys
-from PIL import Image
-directory, width, height, count = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
-rng = random.Random(count * 7919 + width)
-# Colour 0 has components below 4 (shown as black), the last is white, so that the first
-# and the last colour stay apart; the others are distinct random colours.
-colours = [(2, 1, 3)]
-seen = set(colours) | {(255, 255, 255)}
-while len(colours) < count - 1:
-    c = tuple(rng.randrange(256) for _ in range(3))
-    if c not in seen:
-        seen.add(c)
-        colours.append(c)
-colours.append((255, 255, 255))
-if count == 256:
-    colours[15] = (250, 251, 252)  # the last of the first 16, for the 16-colour screen
-strip = Image.new("RGB", (count, 1))
-strip.putdata(colours)
-strip.save(f"{directory}/map.ppm")
-picture = Image.new("RGB", (width, height))
-picture.putdata([colours[(x * 7 + y * 3 + (x * y >> 6)) % count]
-                 for y in range(height) for x in range(width)])
-picture.save(f"{directory}/pic.ppm")
-PY
-  ppmtoilbm -maxplanes 8 -map "$1/map.ppm" "$1/pic.ppm" >"$1/pic.lbm" 2>"$WORK/ppmtoilbm" ||
-    fail "ppmtoilbm: $(cat "$WORK/ppmtoilbm")"
-}
+printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
 
 # check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT: the shot is the screen's size; the
 # picture's area shows the source, indexes reduced to the screen's colour count; the rest
-# shows colour 0.
+# shows colour 0. The pointer's 16 x 16 pixels at the centre are not compared.
 check_shot() {
   "$PYTHON" - "$@" <<'PY'
 import sys
@@ -73,6 +40,8 @@ wrong = 0
 first = None
 for y in range(sh):
     for x in range(sw):
+        if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
+            continue
         if x < pw and y < ph:
             want = colours[index[src[x, y]] % screen_colours]
         else:
@@ -109,7 +78,7 @@ eight_planes_in_16 k 640 480 16 160 100 256
 CASES
 
 # Broken files: the load alert with the reader's message, and the screen stays in colour 0
-# of the default palette (black).
+# of the default palette (black) around the pointer.
 make_picture "$WORK/broken" 64 48 16
 head -c 120 "$WORK/broken/pic.lbm" >"$WORK/broken/cut.lbm"
 printf 'This is a text file, not a picture.\n' >"$WORK/broken/text.lbm"
@@ -123,7 +92,9 @@ while IFS='|' read -r file expected; do
   "$PYTHON" -c '
 import sys
 from PIL import Image
-c = Image.open(sys.argv[1]).convert("RGB").getcolors(maxcolors=4)
+im = Image.open(sys.argv[1]).convert("RGB")
+im.paste((0, 0, 0), (320, 240, 336, 256))
+c = im.getcolors(maxcolors=4)
 sys.exit(None if c == [(640 * 480, (0, 0, 0))] else f"colours {c}, expected only black")
 ' "$WORK/broken/shot.png" || fail "$file: not an empty picture"
   passed=$((passed + 1))
