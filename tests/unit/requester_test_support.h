@@ -1,7 +1,7 @@
 // Shared rig of the requester tests: the input rig on the 640 x 480 16-colour screen with
-// the built-in System font, and a host whose idle calls play a script of steps, one step a
-// call, as the headless host plays an input script. A wait that finds the script used up
-// ends the test's run with OutOfSteps.
+// the built-in System font, and a script of steps played one a wait, as the headless host
+// plays an input script: every release-time-slice call (INT 2Fh, AX = 1680h) runs the next
+// step; polls run none. A wait that finds the script used up ends the run with OutOfSteps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,8 +31,11 @@ struct RequesterRig : inputtest::InputRig {
 
   RequesterRig() {
     start(FMT_VGA_640x480);
+    host.step = 1000;  // busy waits on the clock end
     m->setHost(&host);
-    host.onIdle = [this](machine::Machine&) { nextStep(); };
+    m->setVector(0x2F, m->registerNative([this](machine::Regs& r) {
+      if (r.ax == 0x1680) nextStep();
+    }));
     loadSystemFont(false, nullptr);
   }
   ~RequesterRig() override {
@@ -90,6 +93,7 @@ struct RequesterRig : inputtest::InputRig {
     try {
       return requesterWait(clicks, keys);
     } catch (const OutOfSteps&) {
+      interruptsRestore(true);  // the INT that threw had turned them off
       return -1000;
     }
   }
