@@ -77,6 +77,15 @@ struct RequesterRig : inputtest::InputRig {
     });
     up();
   }
+  // Press and release within one wait: nothing can happen while the button is down.
+  void quickClick(std::function<Point()> where) {
+    steps.push_back([this, where] {
+      const Point p = where();
+      move(p.x, p.y);
+      press(inputtest::kLeft);
+      release(inputtest::kLeft);
+    });
+  }
   void key(uint8_t ascii, uint8_t scan = 0) {
     steps.push_back([this, ascii, scan] { typeKey(ascii, scan); });
   }
