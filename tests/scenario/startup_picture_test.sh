@@ -3,11 +3,12 @@
 # with Pillow and netpbm's ppmtoilbm are loaded headless, and the shot matches the source
 # pixel by pixel as the 6-bit DAC shows its colours. A picture smaller than the screen
 # leaves the rest in the file's transparent colour; an 8-plane picture in 16 colours keeps
-# the low 4 bits of each index and the first 16 colours. A broken file gives its message
+# the low 4 bits of each index and the first 16 colours. A broken file gives its alert
 # and an empty picture in the default colours.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/requesters.sh"
 PROGRAM="$QP_BUILD/quolpaint"
 printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
 
@@ -77,26 +78,29 @@ svga256_smaller p 640 400 256 300 180 256
 eight_planes_in_16 k 640 480 16 160 100 256
 CASES
 
-# Broken files: the load alert with the reader's message, and the screen stays in colour 0
-# of the default palette (black) around the pointer.
+# Broken files: the load alert with the reader's message as a requester, and after Enter
+# the screen stays in colour 0 of the default palette (black) but for the pointer's tip in
+# the corner.
+printf "$ALERT_SCRIPT" >"$WORK/alert.txt"
 make_picture "$WORK/broken" 64 48 16
 head -c 120 "$WORK/broken/pic.lbm" >"$WORK/broken/cut.lbm"
 printf 'This is a text file, not a picture.\n' >"$WORK/broken/text.lbm"
 printf 'FORM\0\0\0\4ABCD' >"$WORK/broken/form.lbm"
 while IFS='|' read -r file expected; do
   cp "$WORK/broken/$file" "$WORK/broken/pic.lbm"
-  start broken k
-  printf "cAN't lOAd fILe:\n%s\n" "$expected" >"$WORK/expected"
-  cmp -s "$WORK/stdout" "$WORK/expected" ||
-    fail "$file: printed '$(cat "$WORK/stdout")', expected '$(cat "$WORK/expected")'"
+  cd "$WORK/broken"
+  run "$PROGRAM" --headless --script "$WORK/alert.txt" k -f pic.lbm >"$WORK/stdout"
+  [ $status -eq 0 ] || fail "$file: status $status: $(cat "$WORK/stderr")"
+  printed_nothing
+  check_alert "$file" "$WORK/broken" "cAN't lOAd fILe:\n$expected\n"
   "$PYTHON" -c '
 import sys
 from PIL import Image
 im = Image.open(sys.argv[1]).convert("RGB")
-im.paste((0, 0, 0), (320, 240, 336, 256))
+im.paste((0, 0, 0), (632, 472, 640, 480))
 c = im.getcolors(maxcolors=4)
 sys.exit(None if c == [(640 * 480, (0, 0, 0))] else f"colours {c}, expected only black")
-' "$WORK/broken/shot.png" || fail "$file: not an empty picture"
+' "$WORK/broken/after.png" || fail "$file: not an empty picture"
   passed=$((passed + 1))
 done <<'BROKEN'
 cut.lbm|mANGLEd IFF fILe.
