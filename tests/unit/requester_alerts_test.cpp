@@ -44,6 +44,14 @@ struct RequesterAlerts : RequesterRig {
   void look(std::string& into) {
     then([&into] { into = shown(); });
   }
+  // The key, or with ascii 0 a click on the button of that number.
+  void keyOrClick(uint8_t ascii, uint8_t scan, int number) {
+    if (ascii) {
+      key(ascii, scan);
+    } else {
+      click([number] { return centreOf(number); });
+    }
+  }
 };
 
 TEST_F(RequesterAlerts, AlertShowsTwoLinesAndOkTakesEnterButNotEsc) {
@@ -109,11 +117,7 @@ TEST_P(RequesterAsk, AnswersByItsButtonsAndKeys) {
   const AskCase& c = GetParam();
   std::string lines;
   look(lines);
-  if (c.ascii) {
-    key(c.ascii, c.scan);
-  } else {
-    click([] { return centreOf(2); });
-  }
+  keyOrClick(c.ascii, c.scan, 2);
   bool answer = false;
   const bool answered = ran([&] { answer = ask("sure?", "really?", c.button1, c.button2); });
   EXPECT_EQ(lines, std::string("[") + c.button1 + "]|[" + c.button2 + "]|really?|sure?");
@@ -174,11 +178,7 @@ TEST_P(RequesterSaveChanges, AnswersWhetherTheProgramMayGoOn) {
   std::strcpy(picture.pictureName, "tEST.LBm");
   std::string lines;
   look(lines);
-  if (c.ascii) {
-    key(c.ascii, c.scan);
-  } else {
-    click([] { return centreOf(3); });
-  }
+  keyOrClick(c.ascii, c.scan, 3);
   bool answer = !c.answer;
   EXPECT_TRUE(ran([&] { answer = askSaveChanges("qUITTINg?"); }));
   EXPECT_EQ(answer, c.answer);
