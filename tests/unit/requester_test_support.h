@@ -121,6 +121,7 @@ inline void useLargeFont() {
   f.rowBytes = 192;
   f.bitsPerPixel = 1;
   f.stripSeg = dosAlloc(192 * 12);
+  for (uint16_t i = 0; i < 192 * 12; ++i) pokeByte(f.stripSeg, i, 0);
   for (int c = 0; c <= 256; ++c) f.location[c] = uint16_t(6 * c);
   systemFontReader.releaseStrip = [](Font& font) { dosFree(font.stripSeg); };
   systemFontState.fromFile = true;
