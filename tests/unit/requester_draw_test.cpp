@@ -11,22 +11,7 @@
 namespace reqtest {
 namespace {
 
-struct RequesterDraw : RequesterRig {
-  Requester req{};
-  void open(const std::vector<uint8_t>& definition, const std::vector<const char*>& texts) {
-    requesterBuild(req, definition.data(), texts.data(), nullptr);
-    ASSERT_TRUE(requesterOpen(req));
-  }
-  ~RequesterDraw() override {
-    while (requesterDepth() > 0) requesterClose();
-    requesterFree(req);
-  }
-  static int pixel(int x, int y) {
-    pointerHide();
-    const int c = getPixel(screenState.screen, x, y);
-    pointerShow();
-    return c;
-  }
+struct RequesterDraw : OpenRequesterRig {
   // The colours met in a screen rectangle.
   static std::vector<int> colours(const Rect& r) {
     std::vector<int> seen;

@@ -10,10 +10,12 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display/screen_geometry.h"
 #include "display/system_font.h"
 #include "platform/dos.h"
+#include "raster/raster_draw.h"
 #include "requesters/alert_requester.h"
 #include "requesters/gadget_draw.h"
 #include "requesters/requester.h"
@@ -109,6 +111,26 @@ struct RequesterRig : inputtest::InputRig {
 };
 
 inline constexpr int kRanOut = -1000;
+
+// The rig with one requester of the test's definition open.
+struct OpenRequesterRig : RequesterRig {
+  Requester req{};
+  void open(const std::vector<uint8_t>& definition, const std::vector<const char*>& texts) {
+    requesterBuild(req, definition.data(), texts.data(), nullptr);
+    ASSERT_TRUE(requesterOpen(req));
+  }
+  ~OpenRequesterRig() override {
+    while (requesterDepth() > 0) requesterClose();
+    requesterFree(req);
+  }
+  // A screen pixel, the pointer kept off it.
+  static int pixel(int x, int y) {
+    pointerHide();
+    const int c = getPixel(screenState.screen, x, y);
+    pointerShow();
+    return c;
+  }
+};
 
 // The System font as a 12-row font of 6-pixel glyphs, the way a font file makes it.
 inline void useLargeFont() {
