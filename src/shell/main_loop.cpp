@@ -3,16 +3,14 @@
 #include "input/screen_regions.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "platform/alert_messages.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 
-// The verb of the save-changes question.
-[[maybe_unused]] static constexpr char kQuittingVerb[] = "qUITTINg?";
-
 bool confirmQuit() {
   removeFeedback();
-  static_assert(!kHaveRequesters, "ask the save-changes question (kQuittingVerb) when changed");
+  if (picture.changed && !askSaveBeforeQuitting()) return false;
   clearChanged();
   static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
   return true;

@@ -2,6 +2,7 @@
 
 #include "display/colour_cycling.h"
 #include "display/palette_slots.h"
+#include "display/system_font.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
 #include "input/screen_regions.h"
@@ -14,6 +15,7 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/screen_repair.h"
 
 void shutDown() {
   cycleStop();
@@ -21,11 +23,13 @@ void shutDown() {
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();
-  static_assert(!kHaveFonts, "release the font buffers");
+  static_assert(!kHaveFonts, "release the loaded font's buffers");
+  releaseSystemFont();
   inputStop();
   regionsClear();
   if (emsBasic.active) emsBasicRelease();
   printerSettings.loaded = false;
+  requesterHooksRemove();
   paletteSlotsDelete();
   videoRestoreState();
   changeToDirectory(runState.startDirectory);
