@@ -119,7 +119,7 @@ void alertRequesterInstall() {
 void alertRequesterRemove() {
   alertFormsReset();
   if (alertRequester.gadgets) link(true, true);
-  requesterFree(alertRequester);
+  requesterFreeGadgets(alertRequester);
   parts = AlertParts{};
   saveChangesFree();
 }

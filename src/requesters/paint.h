@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "input/interface_draw.h"  // paperColour, the colour of the interface's paper
 #include "raster/rect.h"
 
 // A one-colour image: one word a row, leftmost pixel in bit 15.
@@ -13,8 +14,7 @@ struct Bitmap {
   const uint16_t* rows;
 };
 
-// The highest colour index: the body and the paper of every gadget.
-int paperColour();
+// Ink is colour 0; the highest colour index is the body and the paper of every gadget.
 inline constexpr int kInkColour = 0;
 
 void paintFill(const Rect& r, int colour);

@@ -140,7 +140,10 @@ inline constexpr int kMaxRequesterLevels = 4;
 // Memory comes from the near heap; its failure is fatal.
 void requesterBuild(Requester& req, const uint8_t* definition, const char* const* texts,
                     const SliderCallback* callbacks);
+// Frees the gadget list and returns to the last drawing tool.
 void requesterFree(Requester& req);
+// Only frees the gadget list (requesters kept for the whole run, at shut-down).
+void requesterFreeGadgets(Requester& req);
 
 // Lays out, centres and draws it on top of the stack; a fifth level is not opened
 // (answers false).

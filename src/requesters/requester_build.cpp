@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "input/tool_state.h"
 #include "platform/fatal_exit.h"
 #include "platform/near_heap.h"
 #include "requesters/requester.h"
@@ -113,7 +114,7 @@ void freeGadget(Gadget* g) {
 
 void requesterBuild(Requester& req, const uint8_t* definition, const char* const* texts,
                     const SliderCallback* callbacks) {
-  requesterFree(req);
+  requesterFreeGadgets(req);
   Reader in{definition, texts, callbacks};
   for (uint8_t entry = in.byte(); entry != kDefinitionEnd; entry = in.byte()) {
     Gadget* g = newGadget(uint8_t(entry & 0x3F), uint8_t(entry & 0xC0));
@@ -123,7 +124,7 @@ void requesterBuild(Requester& req, const uint8_t* definition, const char* const
   }
 }
 
-void requesterFree(Requester& req) {
+void requesterFreeGadgets(Requester& req) {
   for (Gadget* g = req.gadgets; g;) {
     Gadget* next = g->next;
     freeGadget(g);
@@ -131,4 +132,9 @@ void requesterFree(Requester& req) {
   }
   req.gadgets = nullptr;
   req.activeField = nullptr;
+}
+
+void requesterFree(Requester& req) {
+  requesterFreeGadgets(req);
+  selectTool(toolState.lastDrawingTool);
 }

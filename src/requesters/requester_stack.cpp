@@ -5,7 +5,9 @@
 
 #include "display/screen_state.h"
 #include "display/system_font.h"
+#include "input/input_events.h"
 #include "input/screen_regions.h"
+#include "input/tool_state.h"
 #include "raster/pixel_layout.h"
 #include "requesters/gadget_draw.h"
 #include "requesters/requester_layout.h"
@@ -82,6 +84,10 @@ void redrawScreenAndLevels() {
 
 bool requesterOpen(Requester& req) {
   if (stack.depth >= kMaxRequesterLevels) return false;
+  if (stack.depth == 0) {
+    removeFeedback();
+    setPointerShapeIndex(POINTER_ARROW);
+  }
   requesterLayout(req);
   centre(req);
   if (req.movable) keepInsidePageView(req.rect);
@@ -97,6 +103,10 @@ void requesterClose() {
   Requester& req = *stack.level[--stack.depth];
   req.activeField = nullptr;
   repairUnder(&req.rect, 1, stack.depth);
+  if (stack.depth > 0) return;
+  // The tool gets its pointer and feedback back (only while the pointer is over the page).
+  if (toolState.active) setPointerShapeIndex(toolPointerShape());
+  showFeedback();
 }
 
 int requesterDepth() { return stack.depth; }

@@ -49,7 +49,7 @@ void saveChangesBuild() {
   requesterBuild(saveRequester, kDefinition, kTexts, nullptr);
 }
 
-void saveChangesFree() { requesterFree(saveRequester); }
+void saveChangesFree() { requesterFreeGadgets(saveRequester); }
 
 bool saveChangesAsk(const char* verb) {
   std::snprintf(line1, sizeof line1, "sAVe cHANGEs To pICTURe \"%s\"", picture.pictureName);

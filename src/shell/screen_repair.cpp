@@ -1,30 +1,24 @@
 #include "shell/screen_repair.h"
 
-#include "page/page_document.h"
+#include "input/main_screen.h"
+#include "input/screen_regions.h"
 #include "raster/rect.h"
 #include "requesters/alert_requester.h"
 #include "requesters/requester.h"
-#include "shell/pending_parts.h"
 
 namespace {
 
-// Until the main screen exists, the picture fills the screen.
-void redrawWhole() {
-  static_assert(!kHaveMainScreen, "redraw every screen region instead");
-  showPageOnScreen();
+void redrawRects(const Rect* rects, int count) {
+  for (int i = 0; i < count; ++i) screenRefresh(rects[i]);
 }
 
-void redrawRects(const Rect*, int count) {
-  static_assert(!kHaveMainScreen, "screenRefresh each rectangle instead");
-  if (count > 0) showPageOnScreen();
-}
-
-int repairsByRects() { return 0; }
+// Every region redraws its own part of what a requester covered.
+int repairsByRects() { return 1; }
 
 }  // namespace
 
 void requesterHooksInstall() {
-  requesterScreenHooks = RequesterScreenHooks{redrawRects, redrawWhole, repairsByRects};
+  requesterScreenHooks = RequesterScreenHooks{redrawRects, mainScreenRedraw, repairsByRects};
   alertRequesterInstall();
 }
 

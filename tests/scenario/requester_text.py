@@ -25,14 +25,25 @@ def font_cells(source):
 
 
 def requester_box(im):
-    """Rows and columns that hold a long stretch of white: the requester's body."""
+    """The white area around the screen's centre: the requester's body (the menu bar and the
+    toolbox, white too, are not joined to it)."""
     w, h = im.size
     px = im.load()
-    rows = [y for y in range(h) if sum(px[x, y] == WHITE for x in range(w)) > 30]
-    cols = [x for x in range(w) if sum(px[x, y] == WHITE for y in rows) > 8]
-    if not rows or not cols:
+    y = h // 2
+    starts = [x for x in sorted(range(w), key=lambda x: abs(x - w // 2)) if px[x, y] == WHITE]
+    if not starts:
         sys.exit("no requester in the shot")
-    return cols[0], rows[0], cols[-1] + 1, rows[-1] + 1
+    seen = {(starts[0], y)}
+    todo = [(starts[0], y)]
+    while todo:
+        x, y = todo.pop()
+        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
+                seen.add(n)
+                todo.append(n)
+    xs = [p[0] for p in seen]
+    ys = [p[1] for p in seen]
+    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
 
 def runs(im, box, cells):
