@@ -44,9 +44,22 @@ struct PointerShape {
 // The shape of an index in the set for the current screen (large above 347 lines).
 const PointerShape& pointerShapeOf(int index);
 
+// Mouse driver reset (fatal without a driver), ranges, mickey ratio, speed threshold and
+// handler for the current screen; the pointer buffers; the arrow shown at the centre.
 void inputStart();
 void inputStop();
 bool inputActive();
+
+// What inputStart calls once the mouse driver has answered its reset (the shell writes
+// changed preferences there, so a newly chosen format is remembered at once).
+struct InputStartHooks {
+  void (*mouseFound)() = nullptr;
+};
+extern InputStartHooks inputStartHooks;
+
+// The driver's event handler, installed by inputStart; runs at interrupt time with the
+// driver's (event mask, buttons, x, y), positions in eighths of a pixel.
+void mouseEventHandler(uint16_t mask, uint16_t buttons, int16_t x, int16_t y);
 
 void postEvent(int16_t type, int16_t value);
 // Answers the event's type; EV_NONE fills `event` with the current position and flags.

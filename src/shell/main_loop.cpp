@@ -1,7 +1,7 @@
 #include "shell/main_loop.h"
 
+#include "input/screen_regions.h"
 #include "page/page_document.h"
-#include "shell/event_loop_standin.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
@@ -17,11 +17,18 @@ bool confirmQuit() {
   return true;
 }
 
+namespace {
+
+bool quitLoopRequested() { return runState.quitLoopRequest; }
+
+}  // namespace
+
 void runMainLoop() {
   for (;;) {
     static_assert(!kHaveMainScreen, "select tool 2, the default drawing tool");
     runState.restartRequest = false;
-    runEventLoopStandIn();
+    runState.quitLoopRequest = false;
+    runEventLoop(quitLoopRequested);
     if (runState.preferencesDirty) prefsWrite();
     static_assert(!kHaveMainScreen, "call the tool's exit hook and reset it to the no-op");
     if (confirmQuit()) return;

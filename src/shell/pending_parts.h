@@ -10,7 +10,7 @@ inline constexpr bool kHavePaletteSlots = false;
 // Colour cycling and its timer hook.
 inline constexpr bool kHaveColourCycling = false;
 // Mouse input, the pointer, screen regions and the event loop.
-inline constexpr bool kHaveInput = false;
+inline constexpr bool kHaveInput = true;
 // The interface font.
 inline constexpr bool kHaveSystemFont = false;
 // Menu bar, toolbox, palette panel and page view regions; the tool table.

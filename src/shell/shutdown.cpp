@@ -1,6 +1,8 @@
 #include "shell/shutdown.h"
 
 #include "display/video_state.h"
+#include "input/input_events.h"
+#include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
 #include "raster/ems_placement.h"
@@ -18,7 +20,8 @@ void shutDown() {
   pageRelease();
   scratchFree();
   static_assert(!kHaveFonts, "release the font buffers");
-  static_assert(!kHaveInput, "remove the mouse handler and free the pointer buffers");
+  inputStop();
+  regionsClear();
   if (emsBasic.active) emsBasicRelease();
   printerSettings.loaded = false;
   static_assert(!kHavePaletteSlots, "delete the palette slot files b, o, c, s");

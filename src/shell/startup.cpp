@@ -8,6 +8,8 @@
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
 #include "display/video_state.h"
+#include "input/input_events.h"
+#include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
@@ -74,10 +76,19 @@ void readDirectories() {
   dosExit(0);
 }
 
+void writeChangedPreferences() {
+  if (runState.preferencesDirty) prefsWrite();
+}
+
 // The format just chosen is remembered even when the display cannot show it.
 [[noreturn]] void videoFailure(const char* message) {
-  if (runState.preferencesDirty) prefsWrite();
+  writeChangedPreferences();
   fatalExit(message);
+}
+
+// Until the keyboard command table exists, Q is the Quit command.
+void quitKey(uint16_t key) {
+  if (key == 'Q') requestQuit();
 }
 
 // Video mode, screen raster and pixel layout; the page learns the screen's size.
@@ -93,7 +104,9 @@ void setUpDisplay(int format) {
   Raster& screen = screenState.screen;
   picture.screen = &screen;
   pageSetScreen(screen.bounds.w, screen.bounds.h, screen.flags & RF_BYTE_WIDTH);
-  static_assert(!kHaveInput, "start mouse input and the pointer here");
+  // A newly chosen format is remembered as soon as the mouse answers.
+  inputStartHooks.mouseFound = writeChangedPreferences;
+  inputStart();
   static_assert(!kHaveSystemFont, "load the interface font here");
 }
 
@@ -120,6 +133,8 @@ int allocatePageAndScratch() {
 
 void buildMainScreen(int pageResult) {
   static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
+  static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
+  eventLoopHooks.globalKey = quitKey;
   // Until then the empty picture fills the screen.
   pageClear(true);
   showPageOnScreen();

@@ -3,7 +3,8 @@
 # format: the selection screen (720 x 400 text), a 320 x 200 format and the 640 x 350
 # ones; and the picture fills the whole client area, with no border of another colour.
 # The picture loaded with -f is all colour 0 of its own palette, a light blue, so the
-# page is easy to tell from the black that SDL clears the window with.
+# page is easy to tell from the black that SDL clears the window with. The program's
+# pointer, kept at the middle, is the only other thing shown.
 source "$(dirname "$0")/../scenario/common.sh"
 set -e
 source "$(dirname "$0")/xvfb.sh"
@@ -25,20 +26,33 @@ open("blue.lbm", "wb").write(chunk(b"FORM", form))
 PY
 }
 
-# The one colour of a PNG as "R G B", or the colour count when there are more.
+# The page's colour in a PNG as "R G B": every pixel has it except at most the pointer's
+# 16 x 16 display pixels at SCALE (default 1) well inside the picture; otherwise what else
+# was seen.
 one_colour() {
-  "$PYTHON" - "$1" <<'PY'
+  "$PYTHON" - "$1" "${2:-1}" <<'PY'
 import sys
 from PIL import Image
-colours = Image.open(sys.argv[1]).convert("RGB").getcolors(16)
-print(*colours[0][1] if colours and len(colours) == 1 else [f"{len(colours or [])} colours"])
+im = Image.open(sys.argv[1]).convert("RGB")
+scale = int(sys.argv[2])
+w, h = im.size
+colours = sorted(im.getcolors(w * h), reverse=True)
+page = colours[0][1]
+px = im.load()
+frame = [(x, y) for x in range(w) for y in (0, 1, h - 2, h - 1)] + \
+        [(x, y) for y in range(h) for x in (0, 1, w - 2, w - 1)]
+others = w * h - colours[0][0]
+if others > 16 * 16 * scale * scale or any(px[p] != page for p in frame):
+    print(f"{len(colours)} colours, {others} pixels not {page}")
+else:
+    print(*page)
 PY
 }
 
 # The window's own pixels as a PNG, and whether they are all `colour`.
 window_is() {
   import -window "$wid" "$WORK/window.png" 2>/dev/null &&
-    [ "$(one_colour "$WORK/window.png")" = "$1" ]
+    [ "$(one_colour "$WORK/window.png" "$scale")" = "$1" ]
 }
 
 # check FORMAT SCALE PLANES WIDTHxHEIGHT: the format's blue page, headless, is one colour;
@@ -53,7 +67,7 @@ check() {
     f | c) make_picture 320 200 "$planes" ;;
     *) make_picture 640 350 "$planes" ;;
   esac
-  printf 'shot headless.png\nkey q\n' >quit.txt
+  printf 'shot headless.png\nkey Q\n' >quit.txt
   run "$PROGRAM" --headless --script quit.txt -f blue.lbm "$format"
   [ $status -eq 0 ] || fail "$format headless: status $status: $(cat "$WORK/stderr")"
   colour=$(one_colour headless.png)
@@ -68,9 +82,11 @@ check() {
   fi
   poll '[ "$(window_size)" = "$size" ]' ||
     fail "$format at scale $scale: $(window_size), expected $size"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2))
   poll 'window_is "$colour"' ||
     fail "$format: the window shows $(one_colour "$WORK/window.png"), expected only $colour"
-  xdotool key q
+  xdotool key Q
   program_ends
 }
 

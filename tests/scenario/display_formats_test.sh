@@ -1,7 +1,9 @@
 #!/bin/bash
 # Every screen format the emulated VGA with its VESA BIOS can show starts headless: the shot
-# taken when the script runs out has the format's size, and the empty picture fills the
-# screen in the background colour (colour 0 of the mode's power-on palette: black).
+# taken when the script runs out has the format's size, the empty picture fills the screen
+# in the background colour (colour 0 of the mode's power-on palette: black), and the arrow
+# pointer is drawn in white at the centre, its hot spot (the top-left corner) on the middle
+# pixel.
 source "$(dirname "$0")/common.sh"
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
@@ -15,9 +17,16 @@ path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 im = Image.open(path).convert("RGB")
 if im.size != (width, height):
     sys.exit(f"size {im.size}, expected {(width, height)}")
-colours = im.getcolors(maxcolors=4)
-if colours is None or len(colours) != 1 or colours[0][1] != (0, 0, 0):
-    sys.exit(f"colours {colours if colours else 'many'}, expected only the background (0, 0, 0)")
+px = im.load()
+cx, cy = width // 2, height // 2
+pointer = {(x, y) for y in range(cy, cy + 16) for x in range(cx, cx + 16)}
+stray = [(x, y) for y in range(height) for x in range(width)
+         if (x, y) not in pointer and px[x, y] != (0, 0, 0)]
+if stray:
+    sys.exit(f"{len(stray)} pixels other than the background, first at {stray[0]}")
+white = {(x, y) for x, y in pointer if px[x, y] == (255, 255, 255)}
+if (cx + 1, cy + 2) not in white or (cx, cy) in white:
+    sys.exit(f"no arrow at the centre: white pixels {sorted(white)[:8]}")
 PY
 }
 

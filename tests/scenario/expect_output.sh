@@ -1,7 +1,7 @@
 # Shared by the shell scenario tests (source after common.sh): run the real program
 # headless on a script that quits at once, and compare what it printed with what it should.
 PROGRAM="$QP_BUILD/quolpaint"
-printf 'key q\n' >"$WORK/quit.txt"
+printf 'key Q\n' >"$WORK/quit.txt"
 passed=0
 
 # expect NAME EXPECTED-STDOUT PROGRAM-ARGS...

@@ -63,7 +63,7 @@ passed=$((passed + 1))
 # Up or Left from k ten times reaches a, once more wraps to w; Enter chooses the
 # highlighted w, which the VESA BIOS shows at 1024 x 768.
 session up_wraps "$(printf 'key Up\\nkey Left\\n%.0s' $(seq 5))shot a.png\nkey Up\nshot w.png
-key Enter\nshot chosen.png\nkey q\n"
+key Enter\nshot chosen.png\nkey Q\n"
 bars a.png "1:42-75"
 bars w.png "22:42-75"
 [ "$(png_size chosen.png)" = "1024 768" ] || fail "Enter on w started $(png_size chosen.png)"

@@ -62,16 +62,26 @@ highlighted() {
 }
 
 # Starting in k, the default, changes nothing: no file.
-quiet_session start_k 'key q\n' k
+quiet_session start_k 'key Q\n' k
 [ -z "$(prefs_in start_k)" ] || fail "start_k: a run in k wrote $(prefs_in start_k)"
 passed=$((passed + 1))
 
 # Choosing c on the selection screen writes the file; it holds c and the defaults, and the
 # next run highlights c.
-quiet_session chose_c 'key c\nkey q\n'
+quiet_session chose_c 'key c\nkey Q\n'
 check_record "$(the_prefs chose_c)" 2 0
 REMEMBERS_C=$(the_prefs chose_c)
 highlighted chose_c 3
+passed=$((passed + 1))
+
+# The file is written as soon as the mouse is set up: a run that ends (power off) right
+# after the choice remembers it too. Without a mouse driver the run ends before that.
+quiet_session chose_c_then_end 'key c\nend\n'
+check_record "$(the_prefs chose_c_then_end)" 2 0
+session chose_c_no_mouse 'key c\nend\n' --no-mouse
+[ "$(cat "$WORK/stdout")" = "Did not find a mouse driver." ] ||
+  fail "chose_c_no_mouse: printed '$(cat "$WORK/stdout")'"
+[ -z "$(prefs_in chose_c_no_mouse)" ] || fail "chose_c_no_mouse: wrote $(prefs_in chose_c_no_mouse)"
 passed=$((passed + 1))
 
 # derived KEEP [AT VALUE]...: ./quol-pnt from the first KEEP bytes of the file that
@@ -103,7 +113,7 @@ FILES
 
 # Starting in k where the file remembers c rewrites that file (whatever its case) to k.
 for name in chose_c upper_case_name; do
-  quiet_session "$name" 'key q\n' k
+  quiet_session "$name" 'key Q\n' k
   check_record "$(the_prefs "$name")" 10 0
   passed=$((passed + 1))
 done
@@ -112,13 +122,13 @@ done
 # run is in c); its flag is not taken, so the rewritten file has it on again.
 mkdir -p "$WORK/spare_fields"
 (cd "$WORK/spare_fields" && derived 324 2 0 4 3 5 0)
-quiet_session spare_fields 'key q\n' c
+quiet_session spare_fields 'key Q\n' c
 spare=$(od -An -tx1 -j2 -N4 "$(the_prefs spare_fields)" | tr -d ' ')
 [ "$spare" = "01000300" ] || fail "spare_fields: bytes 2-5 are $spare, expected 01000300"
 passed=$((passed + 1))
 
 # A card chosen on the card screen is remembered and named on the next selection screen.
-quiet_session card_e 'key Space\nkey e\nkey c\nkey q\n'
+quiet_session card_e 'key Space\nkey e\nkey c\nkey Q\n'
 check_record "$(the_prefs card_e)" 2 4
 quiet_session card_e 'text selection.txt\nkey Esc\n'
 sed -n 11p selection.txt | grep -q '^║  ATI: VGA Wonder  ' ||
@@ -129,12 +139,12 @@ passed=$((passed + 1))
 # in k changes the c that the home's file remembers. A home that does not exist falls
 # back to the start directory.
 mkdir -p "$WORK/home_arg/sub"
-quiet_session home_arg 'key q\n' c sub
+quiet_session home_arg 'key Q\n' c sub
 [ -z "$(prefs_in home_arg)" ] || fail "home_arg: the file went to the start directory"
 check_record "$(the_prefs home_arg/sub)" 2 0
-quiet_session home_arg 'key q\n' k '\sub'
+quiet_session home_arg 'key Q\n' k '\sub'
 check_record "$(the_prefs home_arg/sub)" 10 0
-quiet_session home_missing 'key q\n' c nosuch
+quiet_session home_missing 'key Q\n' c nosuch
 check_record "$(the_prefs home_missing)" 2 0
 passed=$((passed + 1))
 

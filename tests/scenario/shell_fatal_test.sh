@@ -14,6 +14,7 @@ expect file_option_trailing "File name expected; e.g., '-f FILENAME'\n" k -f
 expect no_page_memory "Not enough memory to run qUOl-pAINt! in that screen format.\n" \
   --ems-kb 0 --conventional-kb 64 k
 expect quit_normally "" k
+expect no_mouse_driver "Did not find a mouse driver.\n" --no-mouse k
 expect kerning_toggled_twice "" -k -K k
 expect other_option_ignored "" -z -E k -Q
 

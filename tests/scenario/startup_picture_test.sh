@@ -9,11 +9,11 @@ source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
-printf 'shot shot.png\nkey q\n' >"$WORK/script.txt"
+printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
 
 # check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT: the shot is the screen's size; the
 # picture's area shows the source, indexes reduced to the screen's colour count; the rest
-# shows colour 0.
+# shows colour 0. The pointer's 16 x 16 pixels at the centre are not compared.
 check_shot() {
   "$PYTHON" - "$@" <<'PY'
 import sys
@@ -40,6 +40,8 @@ wrong = 0
 first = None
 for y in range(sh):
     for x in range(sw):
+        if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
+            continue
         if x < pw and y < ph:
             want = colours[index[src[x, y]] % screen_colours]
         else:
@@ -76,7 +78,7 @@ eight_planes_in_16 k 640 480 16 160 100 256
 CASES
 
 # Broken files: the load alert with the reader's message, and the screen stays in colour 0
-# of the default palette (black).
+# of the default palette (black) around the pointer.
 make_picture "$WORK/broken" 64 48 16
 head -c 120 "$WORK/broken/pic.lbm" >"$WORK/broken/cut.lbm"
 printf 'This is a text file, not a picture.\n' >"$WORK/broken/text.lbm"
@@ -90,7 +92,9 @@ while IFS='|' read -r file expected; do
   "$PYTHON" -c '
 import sys
 from PIL import Image
-c = Image.open(sys.argv[1]).convert("RGB").getcolors(maxcolors=4)
+im = Image.open(sys.argv[1]).convert("RGB")
+im.paste((0, 0, 0), (320, 240, 336, 256))
+c = im.getcolors(maxcolors=4)
 sys.exit(None if c == [(640 * 480, (0, 0, 0))] else f"colours {c}, expected only black")
 ' "$WORK/broken/shot.png" || fail "$file: not an empty picture"
   passed=$((passed + 1))

@@ -7,7 +7,7 @@
 #include "platform/fatal_exit.h"
 #include "platform/machine_link.h"
 #include "raster/scratch.h"
-#include "shell/event_loop_standin.h"
+#include "input/screen_regions.h"
 
 namespace {
 
@@ -61,12 +61,21 @@ TEST_F(ShellFatalExit, PrintModuleMessageNamesTheFile) {
             "Print Module File \"PRINTER2.BIN\" nOt fOUNd iN qUOl-pAINt!'Z dIRECTORy.\n");
 }
 
-TEST_F(ShellFatalExit, OverwrittenGuardWordIsFatal) {
+int loopTurns = 0;
+// Lets the event loop run `loopTurns` turns.
+bool afterTurns() { return loopTurns-- <= 0; }
+
+TEST_F(ShellFatalExit, OverwrittenGuardWordIsFatalInTheEventLoop) {
   ASSERT_EQ(scratchAllocate(320, 200, false, false), 0);
-  checkScratchGuard();  // intact: nothing happens
+  loopTurns = 3;
+  runEventLoop(afterTurns);  // intact: the loop goes on until asked to stop
+  EXPECT_LT(loopTurns, 0);
   const uint16_t seg = uint16_t(scratch.segment + (scratch.bytes >> 4));
   pokeByte(seg, uint16_t(scratch.bytes & 15), 0x35);
-  EXPECT_EQ(fatalOutput([] { checkScratchGuard(); }), "Program bug: temporary raster overflow.\n");
+  loopTurns = 3;
+  EXPECT_EQ(fatalOutput([] { runEventLoop(afterTurns); }),
+            "Program bug: temporary raster overflow.\n");
+  EXPECT_EQ(loopTurns, 2) << "fatal on the first turn";
 }
 
 }  // namespace
