@@ -58,10 +58,14 @@ struct StrokeState {
   bool haveLast = false;
   int16_t lastX = 0;        // the point walked before
   int16_t lastY = 0;
+  bool counting = false;    // the first of two walks: points are only counted
+  int32_t points = 0;
   int32_t dotAccumulator = 0;  // N total dots
   int32_t dotDenominator = 1;
   int32_t dotNumerator = 0;
-  bool aborted = false;     // the user stopped the walk
+  bool spreading = false;   // Cycle mode steps through the range along the stroke
+  int32_t spreadStep = 0;   // 16.16 per stamp
+  int32_t spreadAccumulator = 0;
 };
 
 struct BrushState {

@@ -1,6 +1,7 @@
 #include "paint/brush_shapes.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "paint/filled_ellipse.h"
 #include "paint/square_units.h"
@@ -133,12 +134,12 @@ void maskSpan(Raster& mask, int x1, int x2, int y) {
   spanFill(mask, x1, x2, y, ones);
 }
 
-int buildShape(BrushCode code, bool antiAlias, Brush& brush, SweepShape& sweep) {
+int buildShape(BrushCode code, bool antiAlias, Brush& brush, SweepShape* sweep) {
   const ShapeSize s = shapeSize(code, antiAlias);
   if (s.w <= 0 || s.h <= 0) return 1;
   if (rasterAllocMask(brush.image, 1, s.w, s.h) != 0) return 1;
   drawShape(code, antiAlias, brush.image);
-  buildSweep(code, antiAlias, s, sweep);
+  if (sweep) buildSweep(code, antiAlias, s, *sweep);
   brush.mask = &brush.image;
   brush.colourless = true;
   return 0;

@@ -4,9 +4,9 @@
 
 #include "paint/brush.h"
 
-// Builds `code` into `brush` and `sweep` (sweep.rows 0 for shapes without one). Answers 0,
-// or 1 when the raster could not be had or the code names no shape; brush keeps nothing then.
-int buildShape(BrushCode code, bool antiAlias, Brush& brush, SweepShape& sweep);
+// Builds `code` into `brush` and, when given, `sweep` (rows 0 for shapes without one).
+// Answers 0, or 1 when the raster could not be had or the code names no shape.
+int buildShape(BrushCode code, bool antiAlias, Brush& brush, SweepShape* sweep);
 
 // The size limits of a shape code: disc radius and square side before any aspect scaling.
 int shapeSizeCap(bool antiAlias);

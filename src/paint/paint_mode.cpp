@@ -10,7 +10,7 @@
 
 PaintModeState paintModes;
 
-const uint16_t kModeTable[kModeCount] = {
+const uint16_t kModeTable[kPaintModeCount] = {
     0x0B00,  // Paint
     0x0102,  // Single-Color
     0x0A00,  // Replace

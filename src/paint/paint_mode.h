@@ -14,7 +14,7 @@ enum : uint8_t {
   MODE_CYCLE = 6,
   MODE_SMOOTH = 7,
   MODE_COMPLEMENT = 10,
-  kModeCount = 11,
+  kPaintModeCount = 11,
 };
 
 // The mode table's flags word: the low byte is the blit operation of a brush stamp.
@@ -24,7 +24,7 @@ enum : uint16_t {
   MF_OWN_ROUTINE = 0x0400,      // Smear, Shade and Smooth stamp with their own routine
   MF_COLOURLESS_SINGLE = 0x0800,  // a brush without colours is drawn as Single-Color
 };
-extern const uint16_t kModeTable[kModeCount];
+extern const uint16_t kModeTable[kPaintModeCount];
 
 struct PaintModeState {
   uint8_t remembered = MODE_PAINT;  // as chosen in the technique menu
