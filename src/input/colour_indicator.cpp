@@ -13,10 +13,14 @@ void colourIndicatorPreview(int fg, int bg, int mix) {
   Rect inside = r;
   rectInset(&inside, 1, 1);
   drawFill(inside, bg);
-  const Rect box{int16_t(r.x + r.w / 4), int16_t(r.y + r.h / 4), int16_t(r.w / 2),
-                 int16_t(r.h / 2 > 0 ? r.h / 2 : 1)};
-  drawFrame(box, inkColour());
+  // The foreground box takes the middle two thirds, framed in both interface colours so
+  // that it shows on any background.
+  const Rect box{int16_t(r.x + r.w / 6), int16_t(r.y + r.h / 6), int16_t(r.w - 2 * (r.w / 6)),
+                 int16_t(r.h - 2 * (r.h / 6))};
+  drawFrame(box, paperColour());
   Rect face = box;
+  rectInset(&face, 1, 1);
+  drawFrame(face, inkColour());
   rectInset(&face, 1, 1);
   if (mix >= 0) drawTile(ditherTile(), face, fg, mix);
   else drawFill(face, fg);

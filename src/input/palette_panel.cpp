@@ -51,7 +51,7 @@ void drawArrow(const Rect& box, int direction) {
   const int cx = box.x + box.w / 2;
   const int cy = box.y + box.h / 2;
   for (int i = 0; i < size; ++i) {
-    const int x = cx + direction * (i - size / 2);
+    const int x = cx - direction * (i - size / 2);
     drawFill(Rect{int16_t(x), int16_t(cy - i), 1, int16_t(2 * i + 1)}, inkColour());
   }
 }

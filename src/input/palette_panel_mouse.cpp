@@ -39,7 +39,7 @@ void openPopup(int button, int screenY) {
   const int cells = all ? kGridSide * kGridSide : 16;
   const int columns = all ? kGridSide : 2;
   const int size = all ? kGridCell : kMixCell;
-  const int width = columns * size + 1;
+  const int width = popupGridWidth(columns, size);
   const ScreenShape& s = mainScreen.shape;
   press.popup = popupGrid(cells, columns, size, size, mainScreen.panel.grid.x - width, screenY,
                           s.width, s.height);

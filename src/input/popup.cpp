@@ -4,21 +4,32 @@
 
 namespace {
 
+// A margin in the paper colour keeps the pop-up apart from a dark picture.
+constexpr int kBorder = 1;
+
+Rect inside(const Popup& p) {
+  Rect r = p.rect;
+  rectInset(&r, kBorder, kBorder);
+  return r;
+}
+
 // The cell with its lines to the right and below.
 Rect gridCell(const Popup& p, int cell) {
+  const Rect area = inside(p);
   const int column = cell % p.columns;
   const int row = cell / p.columns;
-  return Rect{int16_t(p.rect.x + column * p.cellWidth), int16_t(p.rect.y + row * p.cellHeight),
+  return Rect{int16_t(area.x + column * p.cellWidth), int16_t(area.y + row * p.cellHeight),
               p.cellWidth, p.cellHeight};
 }
 
 void drawGrid(const Popup& p) {
+  const Rect area = inside(p);
   const int rows = (p.cells + p.columns - 1) / p.columns;
   for (int c = 0; c <= p.columns; ++c) {
-    drawFill(Rect{int16_t(p.rect.x + c * p.cellWidth), p.rect.y, 1, p.rect.h}, inkColour());
+    drawFill(Rect{int16_t(area.x + c * p.cellWidth), area.y, 1, area.h}, inkColour());
   }
   for (int r = 0; r <= rows; ++r) {
-    drawFill(Rect{p.rect.x, int16_t(p.rect.y + r * p.cellHeight), p.rect.w, 1}, inkColour());
+    drawFill(Rect{area.x, int16_t(area.y + r * p.cellHeight), area.w, 1}, inkColour());
   }
 }
 
@@ -36,12 +47,14 @@ Popup popupGrid(int cells, int columns, int w, int h, int x, int y, int screenWi
   p.columns = columns;
   p.cellWidth = int16_t(w);
   p.cellHeight = int16_t(h);
-  const int width = columns * w + 1;
-  const int height = (cells + columns - 1) / columns * h + 1;
+  const int width = popupGridWidth(columns, w);
+  const int height = (cells + columns - 1) / columns * h + 1 + 2 * kBorder;
   p.rect = Rect{int16_t(clampInto(x, width, screenWidth)), int16_t(clampInto(y, height, screenHeight)),
                 int16_t(width), int16_t(height)};
   return p;
 }
+
+int popupGridWidth(int columns, int cellWidth) { return columns * cellWidth + 1 + 2 * kBorder; }
 
 Rect popupCellBox(const Popup& p, int cell) {
   if (p.placeCell) return p.placeCell(p, cell);
@@ -60,7 +73,7 @@ int popupCellAt(const Popup& p, int x, int y) {
 void popupOpen(Popup& p) {
   saveArea(p.saved, p.rect);
   drawFill(p.rect, paperColour());
-  if (p.placeCell) drawFrame(p.rect, inkColour());
+  if (p.placeCell) drawFrame(inside(p), inkColour());
   else drawGrid(p);
   for (int i = 0; i < p.cells; ++i) p.drawCell(p, i, popupCellBox(p, i));
   p.framed = -1;

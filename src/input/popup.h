@@ -26,10 +26,13 @@ struct Popup {
   SavedArea saved;
 };
 
-// A grid of `cells` in `columns` of w x h at (x, y), moved up and left to stay on a screen
-// of that size.
+// A grid of `cells` in `columns` of w x h in a one-pixel margin at (x, y), moved up and
+// left to stay on a screen of that size.
 Popup popupGrid(int cells, int columns, int w, int h, int x, int y, int screenWidth,
                 int screenHeight);
+
+// The width popupGrid gives a grid of these columns.
+int popupGridWidth(int columns, int cellWidth);
 
 // The inside of a cell, where it is drawn.
 Rect popupCellBox(const Popup& p, int cell);

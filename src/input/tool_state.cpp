@@ -18,7 +18,7 @@ int pageShape() {
   const uint8_t pointer = toolState.currentEntry ? toolState.currentEntry->pointer : 0;
   const int shape = pointer & TP_SHAPE;
   // The brush under the pointer shows where it is.
-  const bool brushShown = pointer & TP_SWITCH_BRUSH;
+  const bool brushShown = (pointer & TP_SWITCH_BRUSH) && toolHooks.brushShown && toolHooks.brushShown();
   if (shape == POINTER_ARROW && brushShown && !toolState.pointerWithBrush) return POINTER_NONE;
   return shape;
 }

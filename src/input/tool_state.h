@@ -104,6 +104,8 @@ struct ToolHooks {
   // The coordinates display: a position, or while dragging the size from the anchor.
   void (*showCoordinates)(int16_t a, int16_t b, bool size) = nullptr;
   bool (*excludeEdge)() = nullptr;  // the brush pick-up excludes the edge
+  // The brush is drawn under the pointer over the page (then the pointer is not).
+  bool (*brushShown)() = nullptr;
   // Filled in by the main screen: the pointer shape and the toolbox highlight.
   void (*setPointer)(int shape) = nullptr;
   void (*highlight)(int picture) = nullptr;

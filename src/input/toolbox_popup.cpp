@@ -64,10 +64,11 @@ void drawBrush(const Popup&, int cell, const Rect& box) {
   toolboxHooks.drawBrushCell(kBrushTable[cell].code, box);
 }
 
+// Inside the margin and the frame.
 Rect placeBrush(const Popup& p, int cell) {
   Rect r = brushCellRect(cell, wide());
-  r.x = int16_t(r.x + p.rect.x + 1);
-  r.y = int16_t(r.y + p.rect.y + 1);
+  r.x = int16_t(r.x + p.rect.x + 2);
+  r.y = int16_t(r.y + p.rect.y + 2);
   return r;
 }
 
@@ -112,12 +113,13 @@ Popup toolboxPopup(int icon) {
   const Rect cell = iconRect(icon);
   const ScreenShape& screen = mainScreen.shape;
   const bool brushes = iconDef(icon).popup == POPUP_BRUSHES;
-  const int w = brushes ? kSelectorWidth * (wide() ? 2 : 1) + 2 : s.columns * s.w + 1;
+  // The brush selector has a frame inside the margin instead of grid lines.
+  const int w = brushes ? kSelectorWidth * (wide() ? 2 : 1) + 4 : popupGridWidth(s.columns, s.w);
   const int x = (mainScreen.toolbox.x - w) / kTextAlign * kTextAlign;
   Popup p = popupGrid(s.cells, s.columns, s.w, s.h, x, cell.y, screen.width, screen.height);
   if (brushes) {
     p.rect.w = int16_t(w);
-    p.rect.h = int16_t(3 * kBrushCellHeight + 2);
+    p.rect.h = int16_t(3 * kBrushCellHeight + 4);
     if (p.rect.y + p.rect.h > screen.height) p.rect.y = int16_t(screen.height - p.rect.h);
     p.placeCell = placeBrush;
   }

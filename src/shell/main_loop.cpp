@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "input/screen_regions.h"
+#include "input/tool_state.h"
 #include "page/page_document.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
@@ -10,7 +11,7 @@
 [[maybe_unused]] static constexpr char kQuittingVerb[] = "qUITTINg?";
 
 bool confirmQuit() {
-  static_assert(!kHaveMainScreen, "remove any tool feedback from the screen first");
+  removeFeedback();
   static_assert(!kHaveRequesters, "ask the save-changes question (kQuittingVerb) when changed");
   clearChanged();
   static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
@@ -25,12 +26,12 @@ bool quitLoopRequested() { return runState.quitLoopRequest; }
 
 void runMainLoop() {
   for (;;) {
-    static_assert(!kHaveMainScreen, "select tool 2, the default drawing tool");
+    selectTool(TOOL_FREEHAND);
     runState.restartRequest = false;
     runState.quitLoopRequest = false;
     runEventLoop(quitLoopRequested);
     if (runState.preferencesDirty) prefsWrite();
-    static_assert(!kHaveMainScreen, "call the tool's exit hook and reset it to the no-op");
+    toolExit();
     if (confirmQuit()) return;
   }
 }

@@ -9,6 +9,7 @@
 #include "display/svga_cards.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
+#include "input/main_screen.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
@@ -132,12 +133,11 @@ int allocatePageAndScratch() {
 }
 
 void buildMainScreen(int pageResult) {
-  static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
+  static_assert(!kHaveMainScreen, "lay out the menus; they draw the bar and track presses on it");
   static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
   eventLoopHooks.globalKey = quitKey;
-  // Until then the empty picture fills the screen.
   pageClear(true);
-  showPageOnScreen();
+  mainScreenBuild(runState.currentFormat);
   if (pageResult == PAGE_SCREEN_SIZED) {
     alertMemory("for requested page size.");
   }
@@ -151,6 +151,7 @@ void startPicture() {
   if (!runState.initialFileSet) return;
   static_assert(!kHavePictureCommands, "load through the Load picture command instead");
   loadInitialPicture();
+  mainScreenRedraw();
 }
 
 }  // namespace

@@ -215,6 +215,7 @@ TEST_F(ToolMachine, LeaveRemovesTheFeedbackAndEnterShowsIt) {
   toolSetupInstall(TOOL_LINE, loggingSetup);
   static int pointer = -1;
   toolHooks.setPointer = [](int shape) { pointer = shape; };
+  toolHooks.brushShown = [] { return true; };
   selectTool(TOOL_LINE);
   mouse(MOUSE_ENTER, 1, 1);
   EXPECT_EQ(pointer, POINTER_NONE);  // the brush shows where the pointer is
