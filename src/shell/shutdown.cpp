@@ -4,6 +4,7 @@
 #include "input/input_events.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "raster/ems_placement.h"
 #include "raster/scratch.h"
@@ -15,7 +16,8 @@
 
 void shutDown() {
   static_assert(!kHaveColourCycling, "stop colour cycling, restore the timer vector and palette");
-  static_assert(!kHavePaintState, "release the undo buffer, brush, stencil and background");
+  paintStop();
+  static_assert(!kHavePaintState, "release the stencil and the background");
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();

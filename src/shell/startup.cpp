@@ -12,6 +12,7 @@
 #include "input/main_screen.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
@@ -132,6 +133,15 @@ int allocatePageAndScratch() {
   return again;
 }
 
+// The brush, the tools and the working surface of the format.
+void startPainting() {
+  PaintSettings settings;
+  settings.aspect = screenFormat(runState.currentFormat).aspect;
+  settings.squareAspect = prefs.squareAspect;
+  settings.fastFeedback = prefs.fastFeedback;
+  paintStart(settings);
+}
+
 void buildMainScreen(int pageResult) {
   static_assert(!kHaveMainScreen, "lay out the menus; they draw the bar and track presses on it");
   static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
@@ -181,6 +191,7 @@ void startupForFormat(bool restart) {
   static_assert(!kHaveRequesters, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   const int page = allocatePageAndScratch();
+  startPainting();
   buildMainScreen(page);
   startPicture();
   testHooksAfterStartup();
