@@ -84,7 +84,7 @@ IffResult readIlbmBody(IffGroup& group, const BodyFormat& f, const BodyTarget& t
   std::vector<uint8_t> staging(size_t(std::max<int>(t.raster->rowBytes, rowBytes * 8)) + 2);
   for (int y = 0; y < t.rows; ++y) {
     for (int p = 0; p < filePlanes; ++p) {
-      uint8_t* dest = bodySink();
+      uint8_t* dest = bodySink(source);
       if (p < used) dest = rows.row(p);
       if (hasMask && p == f.nPlanes && t.mask != 0) dest = rows.row(MASK_ROW);
       r = bodyReadRow(source, dest);

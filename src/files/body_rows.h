@@ -25,28 +25,42 @@ struct PlaneRows {
 // False when a ninth of the scratch segment cannot hold a row.
 bool planeRowsInScratch(PlaneRows& rows, int rowBytes);
 
-// The current chunk's row data, decoded one row at a time.
+// The current chunk's row data, decoded one row at a time, through the fixed read buffer
+// or, for rows too long for it, a DOS block of the source's own.
 struct BodySource {
   IffGroup* group = nullptr;
+  uint8_t* buffer = nullptr;
+  int bufferBytes = 0;
+  uint16_t block = 0;  // owned; 0 while the fixed buffer serves
   int rowBytes = 0;
   int compression = 0;
   int start = 0;   // first byte of row data in the buffer (after the sink)
   int cursor = 0;  // next unread byte
   int avail = 0;   // unread bytes
+
+  BodySource() = default;
+  BodySource(const BodySource&) = delete;
+  BodySource& operator=(const BodySource&) = delete;
+  ~BodySource();
 };
 // withSink sets the buffer's first rowBytes aside for planes that are not wanted and asks
-// room for two worst packed rows. ClientError when the buffer is too small or the
-// compression unknown.
+// room for two worst packed rows. ClientError when the compression is unknown or a long
+// row's block cannot be had.
 IffResult bodySourceBegin(BodySource& s, IffGroup& group, int rowBytes, int compression,
                           bool withSink);
-uint8_t* bodySink();
+uint8_t* bodySink(const BodySource& s);
 // BadForm when the data are short or do not decode to exactly one row.
 IffResult bodyReadRow(BodySource& s, uint8_t* dest);
 
-// Packs (compression 1) or copies one row into the output buffer and writes it.
+// Packs (compression 1) or copies one row and writes it; a long row goes through the
+// output buffer in parts.
 IffResult bodyWriteRow(IffGroup& group, const uint8_t* row, int rowBytes, int compression);
-// ClientError unless the output buffer holds a worst packed row and compression is known.
-IffResult bodyWriteCheck(int rowBytes, int compression);
+// One PBM row of `width` pixels. An odd width's pad byte (row[width]) becomes the last
+// pixel, so that it joins the row's last op: readers that decode a row to its width take
+// an op of its own for the start of the next row.
+IffResult bodyWritePixelRow(IffGroup& group, uint8_t* row, int width, int compression);
+// ClientError unless the compression is known.
+IffResult bodyWriteCheck(int compression);
 
 // Row y of plane p at byte `byteOffset`, through the raster's addressing.
 void rasterRowPut(Raster& r, int y, int p, int byteOffset, const uint8_t* src, int n);

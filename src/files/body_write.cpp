@@ -38,8 +38,8 @@ void maskOfRow(uint16_t mask, int width, int y, uint8_t* bits, int rowBytes,
   chunkyLowBitToMask(staging.data(), bits, n, pixelLayout.bitsPerPixel);
 }
 
-IffResult bodyChecks(const BitmapHeader& header, const Raster& raster, int rowBytes) {
-  const IffResult r = bodyWriteCheck(rowBytes, header.compression);
+IffResult bodyChecks(const BitmapHeader& header, const Raster& raster) {
+  const IffResult r = bodyWriteCheck(header.compression);
   if (r != iff::Ok) return r;
   return header.h == raster.bounds.h ? iff::Ok : iff::ClientError;
 }
@@ -47,7 +47,7 @@ IffResult bodyChecks(const BitmapHeader& header, const Raster& raster, int rowBy
 
 IffResult writeIlbmBody(IffGroup& form, const BitmapHeader& header, Raster& raster, uint16_t mask) {
   const int rowBytes = ilbmRowBytes(header.w);
-  IffResult r = bodyChecks(header, raster, rowBytes);
+  IffResult r = bodyChecks(header, raster);
   if (r != iff::Ok) return r;
   const bool withMask = header.masking == MASK_PLANE;
   if (header.nPlanes + (withMask ? 1 : 0) > MAX_FILE_PLANES) return iff::ClientError;
@@ -70,7 +70,7 @@ IffResult writeIlbmBody(IffGroup& form, const BitmapHeader& header, Raster& rast
 IffResult writePbmBody(IffGroup& form, const BitmapHeader& header, Raster& raster) {
   const int rowBytes = pbmRowBytes(header.w);
   if (pixelLayout.bitsPerPixel != 8 || raster.planeCount != 1) return iff::ClientError;
-  IffResult r = bodyChecks(header, raster, rowBytes);
+  IffResult r = bodyChecks(header, raster);
   if (r != iff::Ok) return r;
   const uint16_t block = dosAlloc(uint32_t(rowBytes));
   if (block == 0) return iff::ClientError;
@@ -80,7 +80,7 @@ IffResult writePbmBody(IffGroup& form, const BitmapHeader& header, Raster& raste
   r = iffPutChunkHeader(form, ID_BODY, SIZE_UNKNOWN);
   for (int y = 0; y < header.h && r == iff::Ok; ++y) {
     if (rasterHasMemory(raster)) rasterRowGet(raster, y, 0, 0, row, n);
-    r = bodyWriteRow(form, row, rowBytes, header.compression);
+    r = bodyWritePixelRow(form, row, header.w, header.compression);
   }
   dosFree(block);
   return r == iff::Ok ? iffPutChunkEnd(form) : r;

@@ -1,6 +1,7 @@
 #include "files/byterun1.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 constexpr int kMaxRun = 128;
@@ -38,24 +39,39 @@ const uint8_t* runEnd(const uint8_t* at, const uint8_t* end) {
   while (p < limit && *p == *at) ++p;
   return p;
 }
+
+// The op that starts at `at`. In a padded row no op may start at the pad byte, so an op
+// that would end just before it leaves its last byte to the next op, which then covers
+// that byte and the pad (equal, so a run of 2).
+const uint8_t* opEnd(const uint8_t* at, const uint8_t* end, bool padded, bool& run) {
+  const uint8_t* stop = literalEnd(at, end);
+  run = stop == at;
+  if (run) stop = runEnd(at, end);
+  if (padded && stop == end - 1 && stop - at > 1) --stop;
+  return stop;
+}
 }  // namespace
 
-uint16_t packRow(const uint8_t*& source, uint8_t*& dest, uint16_t rowSize) {
+uint16_t packRowPart(const uint8_t*& source, const uint8_t* end, uint8_t*& dest, int room,
+                     bool padded) {
   uint8_t* const start = dest;
   const uint8_t* in = source;
-  const uint8_t* const end = in + rowSize;
-  while (in < end) {
-    const uint8_t* stop = literalEnd(in, end);
-    if (stop > in) {
-      emitLiteral(dest, in, int(stop - in));
-    } else {
-      stop = runEnd(in, end);
+  while (in < end && room - int(dest - start) >= PACKED_OP_LIMIT) {
+    bool run = false;
+    const uint8_t* stop = opEnd(in, end, padded, run);
+    if (run) {
       emitRun(dest, *in, int(stop - in));
+    } else {
+      emitLiteral(dest, in, int(stop - in));
     }
     in = stop;
   }
   source = in;
   return uint16_t(dest - start);
+}
+
+uint16_t packRow(const uint8_t*& source, uint8_t*& dest, uint16_t rowSize) {
+  return packRowPart(source, source + rowSize, dest, std::numeric_limits<int>::max(), false);
 }
 
 bool unpackRow(const uint8_t*& source, uint8_t*& dest, int sourceBytes, int destBytes) {

@@ -1,5 +1,6 @@
 #include "files/iff_chunks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "files/byte_order.h"
@@ -8,8 +9,20 @@ namespace {
 // File rates are in steps of 1/18 where the program's are in 1/60.
 constexpr int32_t kFileUnit = 18;
 constexpr int32_t kMemoryUnit = 60;
+// A range steps at most once a tick, so faster rates are this one; backward rates never
+// step.
+constexpr int32_t kFastestRate = 16384;
+// The truncating conversion would bring the fastest rate back one short of it.
+constexpr int32_t kFastestFileRate = (kFastestRate * kFileUnit + kMemoryUnit - 1) / kMemoryUnit;
 
-int16_t rateFromFile(int16_t rate) { return int16_t(int32_t(rate) * kMemoryUnit / kFileUnit); }
+int16_t rateFromFile(int16_t rate) {
+  return int16_t(std::clamp(int32_t(rate) * kMemoryUnit / kFileUnit, int32_t(0), kFastestRate));
+}
+
+int16_t rateToFile(int16_t rate) {
+  const int32_t kept = std::clamp(int32_t(rate), int32_t(0), kFastestRate);
+  return int16_t(kept == kFastestRate ? kFastestFileRate : kept * kFileUnit / kMemoryUnit);
+}
 
 // The MVPS record in field order: 16-bit and 32-bit values, each byte-reversed as a unit.
 template <typename Visit>
@@ -60,7 +73,7 @@ void cycleRangeFromFile(const uint8_t* bytes, CycleRange& range) {
 }
 
 void cycleRangeToFile(CycleRange& range, uint8_t* bytes) {
-  const int16_t fileRate = int16_t(int32_t(range.rate) * kFileUnit / kMemoryUnit);
+  const int16_t fileRate = rateToFile(range.rate);
   putBe16(bytes, uint16_t(range.phase));
   putBe16(bytes + 2, uint16_t(fileRate));
   putBe16(bytes + 4, uint16_t(range.flags));

@@ -18,7 +18,8 @@ void colourToFile(PaletteEntry entry, uint8_t* rgb);
 void grabFromFile(const uint8_t* bytes, int16_t& x, int16_t& y);
 void grabToFile(int16_t x, int16_t y, uint8_t* bytes);
 
-// The file counts rates in its own unit; these convert and fix low <= high.
+// The file counts rates in its own unit; these convert, keep the rate in memory within
+// 0..16384 (the fastest, a step on every tick) and fix low <= high.
 void cycleRangeFromFile(const uint8_t* bytes, CycleRange& range);
 // Writes the range and leaves its rate as a later read would give it back.
 void cycleRangeToFile(CycleRange& range, uint8_t* bytes);

@@ -35,3 +35,4 @@ inline constexpr IffResult ID_CRNG = iffId("CRNG");
 inline constexpr IffResult ID_MVPS = iffId("MVPS");
 inline constexpr IffResult ID_TINY = iffId("TINY");
 inline constexpr IffResult ID_BODY = iffId("BODY");
+inline constexpr IffResult ID_CAMG = iffId("CAMG");

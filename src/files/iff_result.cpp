@@ -15,6 +15,7 @@ const char* const kMessages[] = {
     "bAd IFF fORm.",
     "sHOUt IFF cHUNk.",
     "mANGLEd IFF fILe.",
+    "HAM pICTURe nOT sUPPORTEd.",
 };
 constexpr int kMessageCount = int(sizeof kMessages / sizeof kMessages[0]);
 constexpr int kNoSpace = 28;

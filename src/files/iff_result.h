@@ -16,6 +16,7 @@ inline constexpr IffResult ClientError = -6;  // asked for something this layer 
 inline constexpr IffResult BadForm = -7;      // unknown FORM, no BMHD, undecodable BODY
 inline constexpr IffResult ShortChunk = -8;   // chunk shorter than the bytes asked for
 inline constexpr IffResult BadIff = -9;       // damaged structure
+inline constexpr IffResult HamPicture = -10;  // hold-and-modify pixels, which we cannot show
 }  // namespace iff
 
 // Second line of the failure alert for a result ("" for Ok, EndOfGroup, Done and ids).

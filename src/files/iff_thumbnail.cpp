@@ -86,7 +86,7 @@ IffResult writeThumbnail(IffGroup& form, const BitmapHeader& header, Raster& ras
   if (!chunky) w = w / 8 * 8;
   const int fileRowBytes = chunky ? pbmRowBytes(w) : ilbmRowBytes(w);
   const int nPlanes = chunky ? 1 : header.nPlanes;
-  IffResult r = bodyWriteCheck(fileRowBytes, header.compression);
+  IffResult r = bodyWriteCheck(header.compression);
   PlaneRows rows;
   if (r == iff::Ok && (nPlanes > MAX_FILE_PLANES || !planeRowsInScratch(rows, fileRowBytes)))
     r = iff::ClientError;
@@ -102,7 +102,7 @@ IffResult writeThumbnail(IffGroup& form, const BitmapHeader& header, Raster& ras
   for (int y = 0; y < raster.bounds.h && r == iff::Ok; y += step) {
     sampleRow(s, y, rows);
     if (chunky) {
-      r = bodyWriteRow(form, s.sampled.data(), fileRowBytes, header.compression);
+      r = bodyWritePixelRow(form, s.sampled.data(), w, header.compression);
       continue;
     }
     for (int p = 0; p < nPlanes && r == iff::Ok; ++p)

@@ -23,6 +23,7 @@ struct ImageReader {
   bool chunky = false;
   bool headerSeen = false;
   bool tinySeen = false;
+  bool ham = false;  // a CAMG asked for hold-and-modify
   BitmapHeader header;
   int cmapCount = 0;
   int rangesRead = 0;
@@ -82,6 +83,17 @@ IffResult readCrng(IffGroup& group) {
   return iff::Ok;
 }
 
+// Only the hold-and-modify bit of the display mode matters: such pixels are not colours.
+IffResult readCamg(IffGroup& group) {
+  constexpr uint32_t kHoldAndModify = 0x800;
+  uint8_t bytes[4];
+  if (group.chunkSize < 4) return iff::Ok;
+  const IffResult r = iffReadBytes(group, bytes, 4);
+  if (r != iff::Ok) return r;
+  if (getBe32(bytes) & kHoldAndModify) reader.ham = true;
+  return iff::Ok;
+}
+
 IffResult readMvps(IffGroup& group) {
   if (reader.info->perspective == nullptr) return iff::Ok;
   uint8_t bytes[MVPS_BYTES];
@@ -101,7 +113,8 @@ void headerIntoInfo() {
   info.pageWidth = h.pageWidth;
   info.pageHeight = h.pageHeight;
   info.masking = h.masking;
-  info.transparentColour = uint8_t(h.transparentColour);
+  // The descriptor holds 8 bits: colours past 255 are clamped like any past the last index.
+  info.transparentColour = uint8_t(std::min<int>(h.transparentColour, 255));
   info.planes = h.nPlanes;
   info.width = int16_t(h.w);
   info.height = int16_t(h.h);
@@ -134,8 +147,18 @@ IffResult drawThumbnail(IffGroup& group) {
   return iff::Ok;
 }
 
+// A header without pixels would load as an empty picture and HAM as wrong colours.
+IffResult pictureRefusal() {
+  const BitmapHeader& h = reader.header;
+  const bool maskOnly = !reader.chunky && h.masking == MASK_PLANE;
+  if (h.w == 0 || h.h == 0 || (h.nPlanes == 0 && !maskOnly)) return iff::BadForm;
+  return reader.ham ? iff::HamPicture : iff::Ok;
+}
+
 IffResult atPicture(IffGroup& group, IffResult id) {
   if (!reader.headerSeen) return iff::BadForm;
+  const IffResult refusal = pictureRefusal();
+  if (refusal != iff::Ok) return refusal;
   headerIntoInfo();
   if (id == ID_TINY) {
     reader.tinySeen = true;
@@ -152,6 +175,7 @@ IffResult readChunk(IffGroup& group, IffResult id) {
   if (id == ID_GRAB) return readGrab(group);
   if (id == ID_CRNG) return readCrng(group);
   if (id == ID_MVPS) return readMvps(group);
+  if (id == ID_CAMG) return readCamg(group);
   if (id == ID_BODY || id == ID_TINY) return atPicture(group, id);
   return iff::Ok;
 }

@@ -16,13 +16,52 @@ def component(rng):
     return rng.choice([0] + [4 * k + 3 for k in range(1, 64)])
 
 
-def random_picture(rng, width, height, colours):
+def random_palette(rng, colours):
     palette = set()
     while len(palette) < colours:
         palette.add((component(rng), component(rng), component(rng)))
-    palette = sorted(palette)
+    return sorted(palette)
+
+
+def random_picture(rng, width, height, colours):
+    palette = random_palette(rng, colours)
     image = Image.new("RGB", (width, height))
     image.putdata([rng.choice(palette) for _ in range(width * height)])
+    return image
+
+
+# How rows end: a run of so many pixels (1 is a literal), or "after run", a literal of 128
+# pixels after a run; the ends that matter to the pad byte of odd-width PBM rows.
+ROW_ENDINGS = [1, 2, 3, 5, 127, 128, 129, 200, "after run"]
+
+
+def _changing(rng, palette, count, first_not):
+    """count colours, no two neighbours equal, the first different from first_not."""
+    out = []
+    for _ in range(count):
+        previous = out[-1] if out else first_not
+        out.append(rng.choice([c for c in palette if c != previous]))
+    return out
+
+
+def _row(rng, palette, width, ending):
+    if ending == "after run" and width > 128:
+        run_colour = rng.choice(palette)
+        return [run_colour] * (width - 128) + _changing(rng, palette, 128, run_colour)
+    length = min(1 if ending == "after run" else ending, width)
+    head = _changing(rng, palette, width - length, None)
+    tail = _changing(rng, palette, 1, head[-1] if head else None)
+    return head + tail * length
+
+
+def row_end_picture(rng, width, height, colours):
+    """Each row ends in the next of ROW_ENDINGS."""
+    palette = random_palette(rng, colours)
+    image = Image.new("RGB", (width, height))
+    pixels = []
+    for y in range(height):
+        pixels += _row(rng, palette, width, ROW_ENDINGS[y % len(ROW_ENDINGS)])
+    image.putdata(pixels)
     return image
 
 

@@ -12,8 +12,8 @@ set -e
 
 # check_shot DIR SCREEN-W SCREEN-H SCREEN-COLOURS SHOWN-LAST: the shot is the screen's size;
 # the picture's area shows the source and the rest colour 0, each colour as the file's CMAP
-# holds it on the 6-bit DAC, but the screen's last colour as SHOWN-LAST. Every colour of
-# the file appears.
+# holds it on the 6-bit DAC, but the screen's last colour as SHOWN-LAST; the pointer's
+# 16 x 16 pixels at the centre are not compared. Every colour of the file appears.
 check_shot() {
   "$PYTHON" - "$@" <<'PY'
 import struct, sys
@@ -53,6 +53,8 @@ for y in range(sh):
     for x in range(sw):
         i = index[src[x, y]] if x < pw and y < ph else 0
         used.add(i)
+        if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
+            continue  # the pointer
         if not near(got[x, y], on_dac(expected(i))):
             wrong += 1
             first = first or (x, y, i, got[x, y], expected(i))
@@ -67,7 +69,7 @@ PY
 passed=0
 while read -r name letter sw sh screen_colours pw ph colours first last shown_last; do
   make_picture "$WORK/$name" "$pw" "$ph" "$colours" "$first" "$last"
-  session "$name" 'shot shot.png\nkey q\n' "$letter" -f pic.lbm
+  session "$name" 'shot shot.png\nkey Q\n' "$letter" -f pic.lbm
   printed_nothing
   message=$(check_shot "$WORK/$name" "$sw" "$sh" "$screen_colours" "$shown_last" 2>&1) ||
     fail "$name: $message"

@@ -60,8 +60,17 @@ TEST(IffChunks, CycleRangeFromFileConvertsRateAndOrdersEnds) {
       {18, 1, 5, 60, 1, 5},
       {4915, 20, 10, 16383, 10, 20},  // swapped ends
       {0, 7, 7, 0, 7, 7},
-      {-18, 0, 1, -60, 0, 1},
       {1, 0, 1, 3, 0, 1},  // 60 / 18 truncates
+      // Rates of 16384 and more all step on every tick; faster ones are kept at 16384
+      // instead of wrapping round in 16 bits, and backward ones mean no stepping.
+      {4916, 0, 1, 16384, 0, 1},
+      {9830, 0, 1, 16384, 0, 1},
+      {9831, 0, 1, 16384, 0, 1},
+      {16384, 0, 1, 16384, 0, 1},
+      {32767, 0, 1, 16384, 0, 1},
+      {-18, 0, 1, 0, 0, 1},
+      {-1, 0, 1, 0, 0, 1},
+      {-32768, 0, 1, 0, 0, 1},
   };
   for (const Case& c : cases) {
     const uint8_t bytes[CRNG_BYTES] = {0x00, 0x05, uint8_t(uint16_t(c.fileRate) >> 8),
@@ -86,6 +95,43 @@ TEST(IffChunks, CycleRangeToFileRestoresRateAsReadBack) {
   cycleRangeToFile(odd, bytes);
   EXPECT_EQ(bytes[3], 2);
   EXPECT_EQ(odd.rate, 6);  // the save changes it slightly
+}
+
+// Whatever the memory holds, the file gets a rate that reads back as the memory rate the
+// save leaves: the fastest rate stays the fastest.
+TEST(IffChunks, CycleRateSavedReadsBackAsKept) {
+  struct Case {
+    int16_t rate;
+    int16_t kept;
+    uint16_t fileRate;
+  };
+  const Case cases[] = {
+      {16384, 16384, 4916}, {16383, 16380, 4914}, {20000, 16384, 4916},
+      {32767, 16384, 4916}, {-5, 0, 0},            {-32768, 0, 0},
+      {60, 60, 18},
+  };
+  for (const Case& c : cases) {
+    CycleRange r{0, c.rate, 0, 0, 1};
+    uint8_t bytes[CRNG_BYTES];
+    cycleRangeToFile(r, bytes);
+    EXPECT_EQ(bytes[2] << 8 | bytes[3], c.fileRate) << c.rate;
+    EXPECT_EQ(r.rate, c.kept) << c.rate;
+    CycleRange back;
+    cycleRangeFromFile(bytes, back);
+    EXPECT_EQ(back.rate, c.kept) << c.rate;
+  }
+}
+
+// A fast range read from a file is saved as fast, not as a negative rate.
+TEST(IffChunks, FastFileRateSurvivesASave) {
+  const uint8_t in[CRNG_BYTES] = {0, 0, 0x40, 0x00, 0, 0, 2, 9};  // 16384
+  CycleRange r;
+  cycleRangeFromFile(in, r);
+  EXPECT_EQ(r.rate, 16384);
+  uint8_t out[CRNG_BYTES];
+  cycleRangeToFile(r, out);
+  EXPECT_EQ(out[2] << 8 | out[3], 4916);
+  EXPECT_EQ(r.rate, 16384);
 }
 
 TEST(IffChunks, GrabIsBigEndianSigned) {
@@ -151,7 +197,8 @@ TEST(IffChunks, ResultMessages) {
   EXPECT_STREQ(iffResultMessage(iff::BadIff), "mANGLEd IFF fILe.");
   EXPECT_STREQ(iffResultMessage(iff::ShortChunk), "sHOUt IFF cHUNk.");
   EXPECT_STREQ(iffResultMessage(iff::ClientError), "Mavrin I/O pROBLEm.");
-  EXPECT_STREQ(iffResultMessage(-10), "");
+  EXPECT_STREQ(iffResultMessage(iff::HamPicture), "HAM pICTURe nOT sUPPORTEd.");
+  EXPECT_STREQ(iffResultMessage(-11), "");
   EXPECT_STREQ(iffResultMessage(ID_BODY), "");
 }
 }  // namespace

@@ -239,6 +239,70 @@ TEST(IffPictureRead, MaskPlaneFillsTheMaskBitmap) {
   }
 }
 
+// Headers that describe no pixels are refused, and so are HAM pictures, whose pixels are
+// colour changes rather than colours; a stencil (a mask plane and no colour planes) loads.
+TEST(IffPictureRead, PicturesWithoutPixelsOrInHamAreRefused) {
+  auto camg = [](uint32_t mode) {
+    Bytes b;
+    appendBe32(b, mode);
+    return chunk("CAMG", b);
+  };
+  struct Case {
+    const char* name;
+    const char* type;
+    Bmhd header;
+    Bytes after;   // chunks after the BMHD
+    Bytes before;  // and before it
+    IffResult result;
+  };
+  const Case cases[] = {
+      {"width 0", "ILBM", {0, 2, 1}, {}, {}, iff::BadForm},
+      {"height 0", "ILBM", {16, 0, 1}, {}, {}, iff::BadForm},
+      {"no planes", "ILBM", {16, 2, 0}, {}, {}, iff::BadForm},
+      {"PBM width 0", "PBM ", {0, 2, 8}, {}, {}, iff::BadForm},
+      {"PBM height 0", "PBM ", {16, 0, 8}, {}, {}, iff::BadForm},
+      {"PBM without planes", "PBM ", {16, 2, 0}, {}, {}, iff::BadForm},
+      {"PBM without planes but a mask", "PBM ", {16, 2, 0, 1}, {}, {}, iff::BadForm},
+      {"stencil", "ILBM", {16, 2, 0, 1}, {}, {}, iff::Done},
+      {"HAM", "ILBM", {16, 2, 6}, camg(0x800), {}, iff::HamPicture},
+      {"HAM with more mode bits", "ILBM", {16, 2, 6}, camg(0x00029804), {}, iff::HamPicture},
+      {"HAM in a PBM", "PBM ", {16, 2, 8}, camg(0x800), {}, iff::HamPicture},
+      {"HAM before the header", "ILBM", {16, 2, 6}, {}, camg(0x800), iff::HamPicture},
+      {"half-brite", "ILBM", {16, 2, 6}, camg(0x80), {}, iff::Done},
+      {"high resolution", "ILBM", {16, 2, 4}, camg(0x8004), {}, iff::Done},
+      {"short CAMG", "ILBM", {16, 2, 1}, chunk("CAMG", {0x08, 0x00}), {}, iff::Done},
+  };
+  for (const Case& c : cases) {
+    for (const bool check : {true, false}) {
+      IffMachine m(k256);
+      TestRaster t(16, 2);
+      const Bytes file = form(c.type, c.before + bmhd(c.header) + c.after + chunk("BODY", Bytes(64, 0)));
+      const Read read = readFile(m, file, &t.r, nullptr, check ? accept : nullptr);
+      EXPECT_EQ(read.result, c.result) << c.name << (check ? "" : ", header only");
+    }
+  }
+}
+
+TEST(IffPictureRead, HamPictureIsRefusedBeforeItsThumbnail) {
+  IffMachine m(k16);
+  Bytes camg;
+  appendBe32(camg, 0x800);
+  m.put("H.LBM", form("ILBM", bmhd({16, 1, 4}) + chunk("CAMG", camg) +
+                                  chunk("TINY", Bytes{0, 16, 0, 1} + Bytes(8, 0xFF)) + chunk("BODY", Bytes(8, 0))));
+  Raster screen;
+  ASSERT_EQ(rasterAlloc(screen, pixelLayout.planeCount, 320, 200), 0);
+  imagePreviewHooks.screen = &screen;
+  ThumbnailRect rect{0, 0, 80, 100};
+  ImageFileInfo info;
+  const int handle = m.open("H.LBM");
+  EXPECT_TRUE(readImageFile(handle, info, nullptr, nullptr, &rect));
+  dosClose(handle);
+  imagePreviewHooks = ImagePreviewHooks{};
+  EXPECT_EQ(takeReadResult(), iff::HamPicture);
+  EXPECT_EQ(getPixel(screen, 0, 0), 0);
+  rasterFree(&screen);
+}
+
 TEST(IffPictureRead, PerspectiveRecordIsRead) {
   IffMachine m(k2);
   TestRaster t(16, 1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "files/byte_order.h"
 #include "files/iff_chunks.h"
 #include "files/byterun1.h"
@@ -7,6 +10,7 @@
 #include "files/image_file.h"
 #include "raster/raster.h"
 #include "raster/raster_draw.h"
+#include "raster/scratch.h"
 #include "unit/files/iff_test_support.h"
 
 namespace {
@@ -279,6 +283,164 @@ TEST(IffPictureWrite, ThumbnailOfPlanesPicksAlongADiagonal) {
   uint8_t* out = row.data();
   ASSERT_FALSE(unpackRow(in, out, int(tiny.size()) - 4, 6));
   EXPECT_EQ(row, (Bytes{0xCF, 0xCF, 0xCF, 0xCF, 0xCF, 0x00}));
+}
+
+// Rows as readers that decode a PBM row to its width see them (ffmpeg does): ops are cut
+// at the width, and the next row starts with the next op.
+std::vector<Bytes> rowsDecodedToWidth(const Bytes& data, int width, int rows, size_t& at) {
+  std::vector<Bytes> out;
+  for (int y = 0; y < rows; ++y) {
+    Bytes row;
+    while (int(row.size()) < width && at < data.size()) {
+      const int8_t control = int8_t(data[at++]);
+      const size_t room = size_t(width) - row.size();
+      if (control >= 0) {
+        const size_t n = size_t(control) + 1;
+        const size_t take = std::min({n, room, data.size() - at});
+        row.insert(row.end(), data.begin() + long(at), data.begin() + long(at + take));
+        at += n;
+      } else if (control > -128 && at < data.size()) {
+        const size_t n = size_t(1 - control);
+        row.insert(row.end(), std::min(n, room), data[at++]);
+      }
+    }
+    out.push_back(row);
+  }
+  return out;
+}
+
+Bytes chunkBody(const Bytes& file, const char* id) {
+  const long at = findChunk(file, id);
+  EXPECT_GE(at, 0) << id;
+  if (at < 0) return {};
+  return Bytes(file.begin() + at + 8, file.begin() + at + 8 + long(getBe32(&file[size_t(at) + 4])));
+}
+
+// Row y of a picture whose rows end in the ways that matter to the pad byte of odd widths.
+int endingPixel(int x, int y, int w) {
+  const int distinct = (x * 37 + y * 11) % 199;  // never three equal in a row
+  switch (y % 6) {
+    case 0:  // a short run
+      return x >= w - 5 ? 230 : distinct;
+    case 1:  // a run of exactly 128 that ends at the last pixel
+      return x >= w - 128 ? 231 : distinct;
+    case 2:  // a literal of exactly 128 that ends at the last pixel, after a run
+      return x >= w - 128 ? distinct : 232;
+    case 3:  // a literal
+      return distinct;
+    case 4:  // a run of more than 128
+      return x >= w - 130 ? 233 : distinct;
+    default:  // two equal pixels
+      return x >= w - 2 ? 234 : distinct;
+  }
+}
+
+// Odd-width PBM rows carry a pad byte; it repeats the last pixel and never starts an op of
+// its own, so rows decoded to their width line up. Our own reader gets the same pixels.
+TEST(IffPictureWrite, OddPbmRowsDecodeToTheirWidth) {
+  for (const int width : {65, 67, 129, 131, 255, 257, 641}) {
+    IffMachine m(k256);
+    const int rows = 12;
+    TestRaster source(width, rows);
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < width; ++x) setPixel(source.r, x, y, endingPixel(x, y, width));
+    ImageFileInfo info = infoFor(source.r);
+    const Bytes body = chunkBody(save(m, info, nullptr, false), "BODY");
+    size_t at = 0;
+    const std::vector<Bytes> decoded = rowsDecodedToWidth(body, width, rows, at);
+    EXPECT_EQ(at, body.size()) << "width " << width;
+    for (int y = 0; y < rows; ++y) {
+      Bytes expect;
+      for (int x = 0; x < width; ++x) expect.push_back(uint8_t(endingPixel(x, y, width)));
+      EXPECT_EQ(decoded[size_t(y)], expect) << "width " << width << " row " << y;
+    }
+    const uint8_t* in = body.data();
+    for (int y = 0; y < rows; ++y) {
+      Bytes row(size_t(width) + 1);
+      uint8_t* out = row.data();
+      ASSERT_FALSE(unpackRow(in, out, int(body.data() + body.size() - in), width + 1));
+      EXPECT_EQ(row[size_t(width)], row[size_t(width) - 1]) << "pad, width " << width << " row " << y;
+    }
+    TestRaster back(width, rows);
+    const int handle = m.open("O.LBM");
+    ImageFileInfo in2;
+    in2.raster = &back.r;
+    ASSERT_FALSE(readImageFile(handle, in2, nullptr, accept, nullptr));
+    dosClose(handle);
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < width; ++x)
+        ASSERT_EQ(getPixel(back.r, x, y), endingPixel(x, y, width)) << width << " " << x << "," << y;
+  }
+}
+
+// The thumbnail of a PBM has odd widths too (260 pixels give 65).
+TEST(IffPictureWrite, OddPbmThumbnailRowsDecodeToTheirWidth) {
+  IffMachine m(k256);
+  TestRaster source(260, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 260; ++x) setPixel(source.r, x, y, x >= 220 ? 240 + y : (x * 3 + y) % 200);
+  ImageFileInfo info = infoFor(source.r);
+  const Bytes tiny = tinyOf(save(m, info, nullptr, true));
+  ASSERT_EQ(getBe16(&tiny[0]), 65);
+  size_t at = 4;
+  const std::vector<Bytes> decoded = rowsDecodedToWidth(tiny, 65, 2, at);
+  EXPECT_EQ(at, tiny.size());
+  for (int j = 0; j < 2; ++j) {
+    Bytes expect;
+    for (int i = 0; i < 65; ++i) expect.push_back(uint8_t(getPixel(source.r, 4 * i, 4 * j)));
+    EXPECT_EQ(decoded[size_t(j)], expect) << "row " << j;
+  }
+}
+
+// Rows of any width the rasters hold are written and read back: PBM rows wider than the
+// output and read buffers, and ILBM plane rows as wide as a raster gets.
+TEST(IffPictureWrite, WideRowsRoundTrip) {
+  struct Case {
+    Layout layout;
+    bool olderLayout;
+    int width;
+  };
+  const Case cases[] = {
+      {k256, false, 4064}, {k256, false, 4065}, {k256, false, 5081},
+      {k256, false, 8000}, {k256, false, 32767}, {k256, true, 32767},
+      {k2, false, 32767},  {k16, false, 32767},  {k16Packed, false, 32767},
+  };
+  for (const Case& c : cases) {
+    IffMachine m(c.layout);
+    scratchAllocate(1024, 768, false, false);  // room for nine plane rows of 4096 bytes
+    const int rows = 3;
+    Raster source, back;
+    ASSERT_EQ(rasterAllocChained(source, pixelLayout.planeCount, c.width, rows), 0);
+    ASSERT_EQ(rasterAllocChained(back, pixelLayout.planeCount, c.width, rows), 0);
+    auto colour = [&](int x, int y) {
+      const int v = y == 1 ? (x / 300) * 5 : (x * 7 + y) % 251;  // long runs, or no runs
+      return v & (pixelLayout.colourCount - 1);
+    };
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < c.width; ++x) setPixel(source, x, y, colour(x, y));
+    imageFileOptions.olderLayout = c.olderLayout;
+    ImageFileInfo out = infoFor(source);
+    const int handle = m.create("O.LBM");
+    const bool failed = writeImageFile(handle, out, nullptr, true);
+    dosClose(handle);
+    imageFileOptions.olderLayout = false;
+    const std::string what = std::string(c.layout.name) + (c.olderLayout ? " ILBM" : "") +
+                             " width " + std::to_string(c.width);
+    EXPECT_FALSE(failed) << what;
+    EXPECT_EQ(takeWriteResult(), iff::Ok) << what;
+    const int in = m.open("O.LBM");
+    ImageFileInfo info;
+    info.raster = &back;
+    EXPECT_FALSE(readImageFile(in, info, nullptr, accept, nullptr)) << what;
+    EXPECT_EQ(takeReadResult(), iff::Done) << what;
+    dosClose(in);
+    int wrong = 0;
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < c.width; ++x) wrong += getPixel(back, x, y) != colour(x, y);
+    EXPECT_EQ(wrong, 0) << what;
+    rasterFree(&source);
+    rasterFree(&back);
+  }
 }
 
 TEST(IffPictureWrite, MissingRasterIsClientError) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "files/image_file.h"
 #include "files/picture_startup.h"
 #include "page/page_document.h"
@@ -104,5 +106,26 @@ TEST(IffStartup, PictureLandsOnTheClearedPage) {
   m.put("BAD.LBM", chunk("BMHD", Bytes(20, 0)));
   EXPECT_EQ(loadPictureAtStartup("C:\\BAD.LBM"), iff::NotIff);
   pageRelease();
+}
+
+// Transparent colours past the last index (the BMHD holds 16 bits) are the last index for
+// the cleared page and the background colour alike.
+TEST(IffStartup, PageAndBackgroundTakeTheSameTransparentColour) {
+  for (const Layout layout : {k2, k16, k16Packed, k256}) {
+    for (const unsigned transparent : {1u, 255u, 256u, 257u, 300u, 0xFFFFu}) {
+      IffMachine m(layout);
+      pageDocumentReset();
+      pageSetScreen(320, 200, false);
+      ASSERT_EQ(pageSetSize(320, 200, pixelLayout.planeCount, false), PAGE_OK);
+      const unsigned planes = unsigned(layout.bits * layout.planes);
+      m.put("T.LBM", form("ILBM", bmhd({16, 1, planes, 0, 0, transparent}) +
+                                      chunk("BODY", Bytes(2 * planes, 0))));
+      ASSERT_EQ(loadPictureAtStartup("C:\\T.LBM"), iff::Ok);
+      const int expect = int(std::min(transparent, unsigned(pixelLayout.colourCount - 1)));
+      EXPECT_EQ(getPixel(picture.page, 100, 150), expect) << layout.name << " " << transparent;
+      EXPECT_EQ(picture.backgroundColour, expect) << layout.name << " " << transparent;
+      pageRelease();
+    }
+  }
 }
 }  // namespace
