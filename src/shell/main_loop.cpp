@@ -2,16 +2,18 @@
 
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "platform/alerts.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 
 // The verb of the save-changes question.
-[[maybe_unused]] static constexpr char kQuittingVerb[] = "qUITTINg?";
+static constexpr char kQuittingVerb[] = "qUITTINg?";
 
 bool confirmQuit() {
   static_assert(!kHaveMainScreen, "remove any tool feedback from the screen first");
-  static_assert(!kHaveRequesters, "ask the save-changes question (kQuittingVerb) when changed");
+  // Save answers whether the save succeeded: a failed save keeps the program running.
+  if (picture.changed && !askSaveChanges(kQuittingVerb)) return false;
   clearChanged();
   static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
   return true;

@@ -2,6 +2,7 @@
 
 #include "display/video_state.h"
 #include "input/input_events.h"
+#include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
@@ -22,6 +23,7 @@ void shutDown() {
   static_assert(!kHaveFonts, "release the font buffers");
   inputStop();
   regionsClear();
+  menuRelease();
   if (emsBasic.active) emsBasicRelease();
   printerSettings.loaded = false;
   static_assert(!kHavePaletteSlots, "delete the palette slot files b, o, c, s");

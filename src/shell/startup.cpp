@@ -9,7 +9,10 @@
 #include "display/svga_cards.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
-#include "input/screen_regions.h"
+#include "input/key_table.h"
+#include "input/menu_bar.h"
+#include "input/menu_layout.h"
+#include "input/menu_marks.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
@@ -18,6 +21,7 @@
 #include "raster/scratch.h"
 #include "platform/alerts.h"
 #include "shell/command_line.h"
+#include "shell/commands_install.h"
 #include "shell/adapter_detect.h"
 #include "shell/directories.h"
 #include "shell/fatal_cleanup.h"
@@ -86,11 +90,6 @@ void writeChangedPreferences() {
   fatalExit(message);
 }
 
-// Until the keyboard command table exists, Q is the Quit command.
-void quitKey(uint16_t key) {
-  if (key == 'Q') requestQuit();
-}
-
 // Video mode, screen raster and pixel layout; the page learns the screen's size.
 void setUpDisplay(int format) {
   if (plotTarget) *plotTarget = PlotTarget{};
@@ -133,11 +132,13 @@ int allocatePageAndScratch() {
 
 void buildMainScreen(int pageResult) {
   static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
-  static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
-  eventLoopHooks.globalKey = quitKey;
-  // Until then the empty picture fills the screen.
+  // Until then the empty picture fills the screen under the menu bar.
   pageClear(true);
   showPageOnScreen();
+  menuLayout();
+  refreshMarks();
+  menuBarDraw();
+  menusInstallHooks();
   if (pageResult == PAGE_SCREEN_SIZED) {
     alertMemory("for requested page size.");
   }
@@ -164,6 +165,7 @@ void startupOnce(int argc, char** argv) {
   static_assert(!kHaveTandyMemory, "reserve Tandy graphics memory (kFatalTandyMemory)");
   ignoreCtrlC();
   criticalErrorHandlerInstall();
+  installCommands();
 }
 
 void startupForFormat(bool restart) {

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Every screen format the emulated VGA with its VESA BIOS can show starts headless: the shot
 # taken when the script runs out has the format's size, the empty picture fills the screen
-# in the background colour (colour 0 of the mode's power-on palette: black), and the arrow
-# pointer is drawn in white at the centre, its hot spot (the top-left corner) on the middle
-# pixel.
+# under the menu bar (12 rows under 348 lines, else 16) in the background colour (colour 0
+# of the mode's power-on palette: black), and the arrow pointer is drawn in white at the
+# centre, its hot spot (the top-left corner) on the middle pixel.
 source "$(dirname "$0")/common.sh"
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
@@ -20,7 +20,8 @@ if im.size != (width, height):
 px = im.load()
 cx, cy = width // 2, height // 2
 pointer = {(x, y) for y in range(cy, cy + 16) for x in range(cx, cx + 16)}
-stray = [(x, y) for y in range(height) for x in range(width)
+bar = 12 if height < 348 else 16
+stray = [(x, y) for y in range(bar, height) for x in range(width)
          if (x, y) not in pointer and px[x, y] != (0, 0, 0)]
 if stray:
     sys.exit(f"{len(stray)} pixels other than the background, first at {stray[0]}")

@@ -13,7 +13,8 @@ printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
 
 # check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT: the shot is the screen's size; the
 # picture's area shows the source, indexes reduced to the screen's colour count; the rest
-# shows colour 0. The pointer's 16 x 16 pixels at the centre are not compared.
+# shows colour 0. The pointer's 16 x 16 pixels at the centre and the menu bar (12 rows under
+# 348 lines, else 16) are not compared.
 check_shot() {
   "$PYTHON" - "$@" <<'PY'
 import sys
@@ -38,7 +39,7 @@ src = picture.load()
 got = shown.load()
 wrong = 0
 first = None
-for y in range(sh):
+for y in range(12 if sh < 348 else 16, sh):
     for x in range(sw):
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
             continue
@@ -77,8 +78,8 @@ svga256_smaller p 640 400 256 300 180 256
 eight_planes_in_16 k 640 480 16 160 100 256
 CASES
 
-# Broken files: the load alert with the reader's message, and the screen stays in colour 0
-# of the default palette (black) around the pointer.
+# Broken files: the load alert with the reader's message, and the screen under the menu bar
+# stays in colour 0 of the default palette (black) around the pointer.
 make_picture "$WORK/broken" 64 48 16
 head -c 120 "$WORK/broken/pic.lbm" >"$WORK/broken/cut.lbm"
 printf 'This is a text file, not a picture.\n' >"$WORK/broken/text.lbm"
@@ -94,6 +95,7 @@ import sys
 from PIL import Image
 im = Image.open(sys.argv[1]).convert("RGB")
 im.paste((0, 0, 0), (320, 240, 336, 256))
+im.paste((0, 0, 0), (0, 0, 640, 16))
 c = im.getcolors(maxcolors=4)
 sys.exit(None if c == [(640 * 480, (0, 0, 0))] else f"colours {c}, expected only black")
 ' "$WORK/broken/shot.png" || fail "$file: not an empty picture"
