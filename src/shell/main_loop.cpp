@@ -1,8 +1,10 @@
 #include "shell/main_loop.h"
 
+#include "input/commands.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "platform/alerts.h"
+#include "platform/close_aware.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
@@ -21,11 +23,20 @@ bool confirmQuit() {
 
 namespace {
 
-bool quitLoopRequested() { return runState.quitLoopRequest; }
+// The window's close button is the Quit command.
+bool quitLoopRequested() {
+  if (closeRequested()) {
+    closeAcknowledge();
+    runCommand(CMD_QUIT);
+  }
+  return runState.quitLoopRequest;
+}
 
 }  // namespace
 
 void runMainLoop() {
+  // Only the event loop answers the close button; elsewhere it still switches off.
+  closeAwareEnable(true);
   for (;;) {
     static_assert(!kHaveMainScreen, "select tool 2, the default drawing tool");
     runState.restartRequest = false;
@@ -33,6 +44,7 @@ void runMainLoop() {
     runEventLoop(quitLoopRequested);
     if (runState.preferencesDirty) prefsWrite();
     static_assert(!kHaveMainScreen, "call the tool's exit hook and reset it to the no-op");
-    if (confirmQuit()) return;
+    if (confirmQuit()) break;
   }
+  closeAwareEnable(false);
 }

@@ -132,12 +132,11 @@ int allocatePageAndScratch() {
 
 void buildMainScreen(int pageResult) {
   static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
-  // Until then the empty picture fills the screen under the menu bar.
+  // Until then the picture fills the screen, the menu bar drawn over it.
   pageClear(true);
   showPageOnScreen();
   menuLayout();
   refreshMarks();
-  menuBarDraw();
   menusInstallHooks();
   if (pageResult == PAGE_SCREEN_SIZED) {
     alertMemory("for requested page size.");
@@ -184,5 +183,6 @@ void startupForFormat(bool restart) {
   const int page = allocatePageAndScratch();
   buildMainScreen(page);
   startPicture();
+  menuBarDraw();
   testHooksAfterStartup();
 }

@@ -4,7 +4,8 @@
 # ones; and the picture fills the whole client area, with no border of another colour.
 # The picture loaded with -f is all colour 0 of its own palette, a light blue, so the
 # page is easy to tell from the black that SDL clears the window with. The program's
-# pointer, kept at the middle, is the only other thing shown.
+# pointer, kept at the middle, and the menu bar along the top are the only other things
+# shown.
 source "$(dirname "$0")/../scenario/common.sh"
 set -e
 source "$(dirname "$0")/xvfb.sh"
@@ -26,15 +27,16 @@ open("blue.lbm", "wb").write(chunk(b"FORM", form))
 PY
 }
 
-# The page's colour in a PNG as "R G B": every pixel has it except at most the pointer's
-# 16 x 16 display pixels at SCALE (default 1) well inside the picture; otherwise what else
-# was seen.
+# The page's colour in a PNG as "R G B": every pixel below the TOP rows of the menu bar has
+# it except at most the pointer's 16 x 16 display pixels at SCALE well inside the picture;
+# otherwise what else was seen.
 one_colour() {
-  "$PYTHON" - "$1" "${2:-1}" <<'PY'
+  "$PYTHON" - "$@" <<'PY'
 import sys
 from PIL import Image
 im = Image.open(sys.argv[1]).convert("RGB")
-scale = int(sys.argv[2])
+scale, top = int(sys.argv[2]), int(sys.argv[3])
+im = im.crop((0, top, im.size[0], im.size[1]))
 w, h = im.size
 colours = sorted(im.getcolors(w * h), reverse=True)
 page = colours[0][1]
@@ -52,7 +54,7 @@ PY
 # The window's own pixels as a PNG, and whether they are all `colour`.
 window_is() {
   import -window "$wid" "$WORK/window.png" 2>/dev/null &&
-    [ "$(one_colour "$WORK/window.png" "$scale")" = "$1" ]
+    [ "$(one_colour "$WORK/window.png" "$scale" $top)" = "$1" ]
 }
 
 # check FORMAT SCALE PLANES WIDTHxHEIGHT: the format's blue page, headless, is one colour;
@@ -60,17 +62,17 @@ window_is() {
 # No FORMAT letter: the window first shows the selection screen (1440 x 1080 at scale 2,
 # 4:3) and the letter is typed into it.
 check() {
-  local format=$1 scale=$2 planes=$3 size=$4 letter=() colour
+  local format=$1 scale=$2 planes=$3 size=$4 letter=() colour width=640 lines=350 bar=16 top
   [ "${format:0:1}" = "+" ] || letter=("$format")
   format=${format#+}
   case $format in
-    f | c) make_picture 320 200 "$planes" ;;
-    *) make_picture 640 350 "$planes" ;;
+    f | c) width=320 lines=200 bar=12 ;;
   esac
+  make_picture $width $lines "$planes"
   printf 'shot headless.png\nkey Q\n' >quit.txt
   run "$PROGRAM" --headless --script quit.txt -f blue.lbm "$format"
   [ $status -eq 0 ] || fail "$format headless: status $status: $(cat "$WORK/stderr")"
-  colour=$(one_colour headless.png)
+  colour=$(one_colour headless.png 1 $bar)
   [[ $colour =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || fail "$format headless: $colour"
 
   start_window "$PROGRAM" --scale "$scale" -f blue.lbm "${letter[@]}"
@@ -82,10 +84,12 @@ check() {
   fi
   poll '[ "$(window_size)" = "$size" ]' ||
     fail "$format at scale $scale: $(window_size), expected $size"
+  # The window's rows of the bar and the line below it.
+  top=$(((bar + 1) * ${size#*x} / lines + 1))
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2))
   poll 'window_is "$colour"' ||
-    fail "$format: the window shows $(one_colour "$WORK/window.png"), expected only $colour"
+    fail "$format: the window shows $(one_colour "$WORK/window.png" "$scale" $top), expected only $colour"
   xdotool key Q
   program_ends
 }

@@ -2,9 +2,10 @@
 # The program draws the pointer itself: in planar (k), packed (f) and banked (w, t) formats
 # the arrow is in the shot where the script moved it, in black (colour 0) and white (the
 # last colour) over the picture, which shows through around it; after every move the
-# picture under the old place is back, pixel for pixel. The last place is the bottom-right
-# corner, where the arrow is clipped at both edges. In t the first place covers row 81,
-# which straddles two video banks.
+# picture under the old place is back, pixel for pixel (the menu bar along the top, 12
+# rows under 348 lines, else 16, is left out). The last place is the bottom-right corner,
+# where the arrow is clipped at both edges. In t the first place covers row 81, which
+# straddles two video banks.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/pictures.sh"
@@ -38,7 +39,7 @@ def on_dac(c):
 src, got = picture.load(), shown.load()
 wrong = []
 drawn = 0
-for y in range(h):
+for y in range(12 if h < 348 else 16, h):
     for x in range(w):
         row, col = y - py, x - px
         mark = arrow[row][col] if 0 <= row < len(arrow) and 0 <= col < len(arrow[0]) else "."
@@ -73,7 +74,7 @@ while read -r letter width height colours x1 y1 x2 y2; do
   passed=$((passed + 1))
 done <<'CASES'
 k 640 480 16 101 77 106 82
-f 320 200 256 7 3 12 9
+f 320 200 256 7 13 12 19
 w 1024 768 256 500 120 509 127
 t 800 600 256 300 75 290 70
 CASES
