@@ -3,19 +3,15 @@
 #include "input/commands.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
-#include "platform/alerts.h"
+#include "platform/alert_messages.h"
 #include "platform/close_aware.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 
-// The verb of the save-changes question.
-static constexpr char kQuittingVerb[] = "qUITTINg?";
-
 bool confirmQuit() {
   static_assert(!kHaveMainScreen, "remove any tool feedback from the screen first");
-  // Save answers whether the save succeeded: a failed save keeps the program running.
-  if (picture.changed && !askSaveChanges(kQuittingVerb)) return false;
+  if (picture.changed && !askSaveBeforeQuitting()) return false;
   clearChanged();
   static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
   return true;

@@ -7,6 +7,7 @@
 #include "display/screen_setup.h"
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
+#include "display/system_font.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
 #include "input/key_table.h"
@@ -19,7 +20,7 @@
 #include "raster/ems_placement.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
-#include "platform/alerts.h"
+#include "platform/alert_messages.h"
 #include "shell/command_line.h"
 #include "shell/commands_install.h"
 #include "shell/adapter_detect.h"
@@ -30,6 +31,7 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "shell/test_hooks.h"
 
@@ -106,7 +108,7 @@ void setUpDisplay(int format) {
   // A newly chosen format is remembered as soon as the mouse answers.
   inputStartHooks.mouseFound = writeChangedPreferences;
   inputStart();
-  static_assert(!kHaveSystemFont, "load the interface font here");
+  loadSystemFont(true, runState.homeDirectory);
 }
 
 int allocateScratch() {
@@ -139,7 +141,7 @@ void buildMainScreen(int pageResult) {
   refreshMarks();
   menusInstallHooks();
   if (pageResult == PAGE_SCREEN_SIZED) {
-    alertMemory("for requested page size.");
+    alertMemoryPageSize();
   }
 }
 
@@ -173,12 +175,12 @@ void startupForFormat(bool restart) {
   prefsRead(true);
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
   if (runState.emsSwitch) emsBasicInit();
-  static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
+  requesterHooksInstall();
   setUpDisplay(runState.currentFormat);
   static_assert(!kHavePaletteSlots, "create the palette slot files o, s, c and b here");
   paletteHardwareInit(formatPaletteKind(runState.currentFormat));
   paletteInstallDefault(picture.palette);
-  static_assert(!kHaveRequesters, "read the current directory into the file requester's");
+  static_assert(!kHaveFileRequester, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   const int page = allocatePageAndScratch();
   buildMainScreen(page);
