@@ -59,7 +59,7 @@ void inputStart() {
   if (inputStartHooks.mouseFound) inputStartHooks.mouseFound();
   configureDriver(screen.bounds.w, screen.bounds.h);
   if (!pointerBuffersAllocate()) fatalExit(kFatalNoMemory);
-  pointerHooksInstall();
+  pointerStart();
   inputState.active = true;
   setPointerShapeIndex(POINTER_ARROW);
   pointerShow();
@@ -68,7 +68,7 @@ void inputStart() {
 void inputStop() {
   if (!inputState.active) return;
   mouseSetHandler(0, nullptr);
-  pointerHooksRemove();
+  pointerStop();
   pointerBuffersFree();
   inputState.active = false;
   inputState.drawn = false;

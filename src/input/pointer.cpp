@@ -119,7 +119,8 @@ void pointerExcludePop() {
   pointerRedraw();
 }
 
-void pointerHooksInstall() {
+void pointerStart() {
+  pointer = DrawnPointer{};
   rasterAdapterHooks.pointerHide = hideOver;
   rasterAdapterHooks.pointerShow = pointerExcludePop;
   pageHooks.pointerHide = pointerHide;
@@ -127,7 +128,7 @@ void pointerHooksInstall() {
   displayPointerHooks = DisplayPointerHooks{redrawSuppressed, pointerRedraw};
 }
 
-void pointerHooksRemove() {
+void pointerStop() {
   rasterAdapterHooks.pointerHide = nullptr;
   rasterAdapterHooks.pointerShow = nullptr;
   pageHooks.pointerHide = nullptr;

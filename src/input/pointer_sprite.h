@@ -23,6 +23,7 @@ void spriteErase();
 // Erases the pointer where it was drawn and draws it where it is now, when it is shown;
 // the adapter state is saved around the drawing. Does not re-enter itself.
 void pointerRedraw();
-// The hooks of the raster, page and display rooms that keep the pointer off their work.
-void pointerHooksInstall();
-void pointerHooksRemove();
+// For a new screen: no shape loaded yet, and the hooks of the raster, page and display
+// rooms that keep the pointer off their work installed; the stop takes the hooks away.
+void pointerStart();
+void pointerStop();

@@ -13,6 +13,8 @@ PageHooks pageHooks;
 void pageDocumentReset() {
   picture = PictureDocument{};
   picture.firstPage = 1;
+  // A first stroke shows: the foreground differs from the background.
+  picture.foregroundColour = 1;
   std::strcpy(picture.pictureName, kDefaultPictureName);
 }
 

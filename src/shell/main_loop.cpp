@@ -2,6 +2,7 @@
 
 #include "input/commands.h"
 #include "input/screen_regions.h"
+#include "input/tool_state.h"
 #include "page/page_document.h"
 #include "platform/alert_messages.h"
 #include "platform/close_aware.h"
@@ -10,7 +11,7 @@
 #include "shell/run_state.h"
 
 bool confirmQuit() {
-  static_assert(!kHaveMainScreen, "remove any tool feedback from the screen first");
+  removeFeedback();
   if (picture.changed && !askSaveBeforeQuitting()) return false;
   clearChanged();
   static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
@@ -34,12 +35,12 @@ void runMainLoop() {
   // Only the event loop answers the close button; elsewhere it still switches off.
   closeAwareEnable(true);
   for (;;) {
-    static_assert(!kHaveMainScreen, "select tool 2, the default drawing tool");
+    selectTool(TOOL_FREEHAND);
     runState.restartRequest = false;
     runState.quitLoopRequest = false;
     runEventLoop(quitLoopRequested);
     if (runState.preferencesDirty) prefsWrite();
-    static_assert(!kHaveMainScreen, "call the tool's exit hook and reset it to the no-op");
+    toolExit();
     if (confirmQuit()) break;
   }
   closeAwareEnable(false);

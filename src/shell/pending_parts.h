@@ -14,7 +14,7 @@ inline constexpr bool kHaveInput = true;
 // The interface font.
 inline constexpr bool kHaveSystemFont = true;
 // Menu bar, toolbox, palette panel and page view regions; the tool table.
-inline constexpr bool kHaveMainScreen = false;
+inline constexpr bool kHaveMainScreen = true;
 // The requester hooks, alerts and the save-changes question.
 inline constexpr bool kHaveRequesters = true;
 // The file requester and its directory.

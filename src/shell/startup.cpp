@@ -11,6 +11,7 @@
 #include "display/video_state.h"
 #include "input/input_events.h"
 #include "input/key_table.h"
+#include "input/main_screen.h"
 #include "input/menu_bar.h"
 #include "input/menu_layout.h"
 #include "input/menu_marks.h"
@@ -133,13 +134,12 @@ int allocatePageAndScratch() {
 }
 
 void buildMainScreen(int pageResult) {
-  static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
-  // Until then the picture fills the screen, the menu bar drawn over it.
   pageClear(true);
-  showPageOnScreen();
   menuLayout();
   refreshMarks();
+  mainScreenHooks.drawMenuBar = menuBarDraw;
   menusInstallHooks();
+  mainScreenBuild(runState.currentFormat);
   if (pageResult == PAGE_SCREEN_SIZED) {
     alertMemoryPageSize();
   }
@@ -153,6 +153,7 @@ void startPicture() {
   if (!runState.initialFileSet) return;
   static_assert(!kHavePictureCommands, "load through the Load picture command instead");
   loadInitialPicture();
+  mainScreenRedraw();
 }
 
 }  // namespace
@@ -185,6 +186,5 @@ void startupForFormat(bool restart) {
   const int page = allocatePageAndScratch();
   buildMainScreen(page);
   startPicture();
-  menuBarDraw();
   testHooksAfterStartup();
 }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The picture named with -f is on the screen at start-up in its own colours: pictures made
-# with Pillow and netpbm's ppmtoilbm are loaded headless, and the shot matches the source
-# pixel by pixel as the 6-bit DAC shows its colours. A picture smaller than the screen
+# with Pillow and netpbm's ppmtoilbm are loaded headless, and the page view (below the menu
+# bar, left of the toolbox) matches the source's top-left part pixel by pixel as the 6-bit
+# DAC shows its colours. A picture smaller than the screen
 # leaves the rest in the file's transparent colour; an 8-plane picture in 16 colours keeps
 # the low 4 bits of each index and the first 16 colours. A broken file gives its message
 # and an empty picture in the default colours.
@@ -11,15 +12,18 @@ source "$(dirname "$0")/pictures.sh"
 PROGRAM="$QP_BUILD/quolpaint"
 printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
 
-# check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT: the shot is the screen's size; the
-# picture's area shows the source, indexes reduced to the screen's colour count; the rest
-# shows colour 0. The pointer's 16 x 16 pixels at the centre and the menu bar (12 rows under
-# 348 lines, else 16) are not compared.
+# check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT LETTER: the shot is the screen's
+# size; in the page view the picture's area shows the source, indexes reduced to the
+# screen's colour count; the rest shows colour 0. The pointer's 16 x 16 pixels at the
+# centre are not compared.
 check_shot() {
-  "$PYTHON" - "$@" <<'PY'
+  "$PYTHON" - "$@" "$QP_SOURCE/tests/scenario" <<'PY'
 import sys
 from PIL import Image
 shot, source, sw, sh, screen_colours = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+sys.path.insert(0, sys.argv[7])
+from main_screen import Layout
+view = Layout(sys.argv[6], sw, sh, screen_colours)
 directory = source.rsplit("/", 1)[0]
 colours = list(Image.open(f"{directory}/map.ppm").convert("RGB").getdata())
 index = {c: i for i, c in enumerate(colours)}
@@ -39,12 +43,15 @@ src = picture.load()
 got = shown.load()
 wrong = 0
 first = None
-for y in range(12 if sh < 348 else 16, sh):
+for y in range(sh):
     for x in range(sw):
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
             continue
-        if x < pw and y < ph:
-            want = colours[index[src[x, y]] % screen_colours]
+        if not view.in_view(x, y):
+            continue
+        px, py = x - view.view[0], y - view.view[1]
+        if px < pw and py < ph:
+            want = colours[index[src[px, py]] % screen_colours]
         else:
             want = colours[0]
         if not near(got[x, y], on_dac(want)):
@@ -67,7 +74,8 @@ while read -r name letter sw sh screen_colours pw ph colours; do
   make_picture "$WORK/$name" "$pw" "$ph" "$colours"
   start "$name" "$letter"
   [ ! -s "$WORK/stdout" ] || fail "$name: printed '$(cat "$WORK/stdout")'"
-  message=$(check_shot "$WORK/$name/shot.png" "$WORK/$name/pic.ppm" "$sw" "$sh" "$screen_colours" 2>&1) ||
+  message=$(check_shot "$WORK/$name/shot.png" "$WORK/$name/pic.ppm" "$sw" "$sh" "$screen_colours" \
+    "$letter" 2>&1) ||
     fail "$name: $message"
   passed=$((passed + 1))
 done <<'CASES'
@@ -78,8 +86,8 @@ svga256_smaller p 640 400 256 300 180 256
 eight_planes_in_16 k 640 480 16 160 100 256
 CASES
 
-# Broken files: the load alert with the reader's message, and the screen under the menu bar
-# stays in colour 0 of the default palette (black) around the pointer.
+# Broken files: the load alert with the reader's message, and the page view stays in colour
+# 0 of the default palette (black) around the pointer.
 make_picture "$WORK/broken" 64 48 16
 head -c 120 "$WORK/broken/pic.lbm" >"$WORK/broken/cut.lbm"
 printf 'This is a text file, not a picture.\n' >"$WORK/broken/text.lbm"
@@ -93,12 +101,14 @@ while IFS='|' read -r file expected; do
   "$PYTHON" -c '
 import sys
 from PIL import Image
-im = Image.open(sys.argv[1]).convert("RGB")
-im.paste((0, 0, 0), (320, 240, 336, 256))
-im.paste((0, 0, 0), (0, 0, 640, 16))
+sys.path.insert(0, sys.argv[2])
+from main_screen import Layout
+x, y, w, h = Layout("k", 640, 480, 16).view
+im = Image.open(sys.argv[1]).convert("RGB").crop((x, y, x + w, y + h))
+im.paste((0, 0, 0), (320 - x, 240 - y, 336 - x, 256 - y))
 c = im.getcolors(maxcolors=4)
-sys.exit(None if c == [(640 * 480, (0, 0, 0))] else f"colours {c}, expected only black")
-' "$WORK/broken/shot.png" || fail "$file: not an empty picture"
+sys.exit(None if c == [(w * h, (0, 0, 0))] else f"colours {c}, expected only black")
+' "$WORK/broken/shot.png" "$QP_SOURCE/tests/scenario" || fail "$file: not an empty picture"
   passed=$((passed + 1))
 done <<'BROKEN'
 cut.lbm|mANGLEd IFF fILe.

@@ -97,41 +97,48 @@ TEST_F(Loop, ARightPressDuringALeftDragSendsNothing) {
                                       {1, MOUSE_UP, BUTTON_LEFT, 10, 10}}));
 }
 
-TEST_F(Loop, LeavingAKeepWhileHeldRegionWithAButtonHeldKeepsItCurrent) {
-  add(0, {0, 0, 100, 100}, RGF_KEEP_WHILE_HELD);
-  add(1, {100, 0, 100, 100});
-  move(50, 50);
-  press(kLeft);
-  run(1);
-  move(150, 50);
-  run(1);
-  EXPECT_EQ(currentRegion(), &regions[0]);
-  release(kLeft);
-  run(2);
-  EXPECT_EQ(calls, (std::vector<Call>{{1, MOUSE_ENTER, 0, 50, 50},
-                                      {1, MOUSE_DOWN, BUTTON_LEFT, 50, 50},
-                                      {1, MOUSE_MOVE, BUTTON_LEFT, 150, 50},
-                                      {1, MOUSE_UP, BUTTON_LEFT, 150, 50},
-                                      {1, MOUSE_LEAVE, 0, 150, 50},
-                                      {2, MOUSE_ENTER, 0, 50, 50}}));
-}
+// A drag from the left region into the right one, released there.
+struct LeaveCase {
+  const char* what;
+  uint16_t flags;  // of the left region
+  std::vector<Call> calls;
+};
 
-TEST_F(Loop, LeavingAnOrdinaryRegionWithAButtonHeldPassesThePressOn) {
-  add(0, {0, 0, 100, 100});
-  add(1, {100, 0, 100, 100});
-  move(50, 50);
-  press(kLeft);
-  run(1);
-  move(150, 50);
-  run(1);
-  release(kLeft);
-  run(1);
-  EXPECT_EQ(calls, (std::vector<Call>{{1, MOUSE_ENTER, 0, 50, 50},
-                                      {1, MOUSE_DOWN, BUTTON_LEFT, 50, 50},
-                                      {1, MOUSE_LEAVE, BUTTON_LEFT, 150, 50},
-                                      {2, MOUSE_ENTER, 0, 50, 50},
-                                      {2, MOUSE_DOWN, BUTTON_LEFT, 50, 50},
-                                      {2, MOUSE_UP, BUTTON_LEFT, 50, 50}}));
+TEST_F(Loop, LeavingARegionWithAButtonHeld) {
+  const LeaveCase cases[] = {
+      {"keep-while-held: the region stays current until the release",
+       RGF_KEEP_WHILE_HELD,
+       {{1, MOUSE_ENTER, 0, 50, 50},
+        {1, MOUSE_DOWN, BUTTON_LEFT, 50, 50},
+        {1, MOUSE_MOVE, BUTTON_LEFT, 150, 50},
+        {1, MOUSE_UP, BUTTON_LEFT, 150, 50},
+        {1, MOUSE_LEAVE, 0, 150, 50},
+        {2, MOUSE_ENTER, 0, 50, 50}}},
+      {"ordinary: leave and enter, the press passed on",
+       0,
+       {{1, MOUSE_ENTER, 0, 50, 50},
+        {1, MOUSE_DOWN, BUTTON_LEFT, 50, 50},
+        {1, MOUSE_LEAVE, BUTTON_LEFT, 150, 50},
+        {2, MOUSE_ENTER, 0, 50, 50},
+        {2, MOUSE_DOWN, BUTTON_LEFT, 50, 50},
+        {2, MOUSE_UP, BUTTON_LEFT, 50, 50}}},
+  };
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    regionsClear();
+    calls.clear();
+    add(0, {0, 0, 100, 100}, c.flags);
+    add(1, {100, 0, 100, 100});
+    move(50, 50);
+    press(kLeft);
+    run(1);
+    move(150, 50);
+    run(1);
+    EXPECT_EQ(currentRegion(), &regions[c.flags ? 0 : 1]);
+    release(kLeft);
+    run(2);
+    EXPECT_EQ(calls, c.calls);
+  }
 }
 
 TEST_F(Loop, AltLeftOnTheTopRowWithTheBarHiddenOpensTheMenus) {

@@ -4,14 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "display/adapter_state.h"
 #include "display/bank_select.h"
-#include "display/mode_set.h"
-#include "display/screen_setup.h"
 #include "display/screen_state.h"
-#include "display/svga_cards.h"
 #include "input/input_events.h"
 #include "input/screen_regions.h"
 #include "machine/bios.h"
@@ -20,6 +15,7 @@
 #include "page/page_document.h"
 #include "platform/machine_link.h"
 #include "raster/raster_address.h"
+#include "unit/format_machine.h"
 
 namespace inputtest {
 
@@ -31,14 +27,8 @@ struct InputRig : ::testing::Test {
 
   // Format (internal 0..24) on the default VGA with its VESA BIOS; mouse input started.
   void start(int format) {
-    machine::MachineConfig cfg;
-    cfg.conventionalKb = 640;
-    cfg.emsKb = 0;
-    m = std::make_unique<machine::Machine>(cfg);
-    platformAttach(m.get());
-    svgaCard = kSvgaCardVesa;
-    ASSERT_EQ(modeSet(format), 1);
-    screenSetup(format);
+    m = machineInFormat(format);
+    ASSERT_TRUE(m) << "no mode for format " << format;
     width = screenState.screen.bounds.w;
     height = screenState.screen.bounds.h;
     inputStart();
