@@ -12,11 +12,13 @@ inline constexpr bool kHaveColourCycling = false;
 // Mouse input, the pointer, screen regions and the event loop.
 inline constexpr bool kHaveInput = true;
 // The interface font.
-inline constexpr bool kHaveSystemFont = false;
+inline constexpr bool kHaveSystemFont = true;
 // Menu bar, toolbox, palette panel and page view regions; the tool table.
-inline constexpr bool kHaveMainScreen = false;
+inline constexpr bool kHaveMainScreen = true;
 // The requester hooks, alerts and the save-changes question.
-inline constexpr bool kHaveRequesters = false;
+inline constexpr bool kHaveRequesters = true;
+// The file requester and its directory.
+inline constexpr bool kHaveFileRequester = false;
 // Perspective parameters and view.
 inline constexpr bool kHavePerspective = false;
 // Symmetry centre and grid origin.

@@ -1,7 +1,9 @@
 #include "shell/shutdown.h"
 
+#include "display/system_font.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
+#include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "paint/paint_start.h"
@@ -13,6 +15,7 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/screen_repair.h"
 
 void shutDown() {
   static_assert(!kHaveColourCycling, "stop colour cycling, restore the timer vector and palette");
@@ -21,11 +24,14 @@ void shutDown() {
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();
-  static_assert(!kHaveFonts, "release the font buffers");
+  static_assert(!kHaveFonts, "release the loaded font's buffers");
+  releaseSystemFont();
   inputStop();
   regionsClear();
+  menuRelease();
   if (emsBasic.active) emsBasicRelease();
   printerSettings.loaded = false;
+  requesterHooksRemove();
   static_assert(!kHavePaletteSlots, "delete the palette slot files b, o, c, s");
   videoRestoreState();
   changeToDirectory(runState.startDirectory);

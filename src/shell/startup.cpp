@@ -7,10 +7,14 @@
 #include "display/screen_setup.h"
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
+#include "display/system_font.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
+#include "input/key_table.h"
 #include "input/main_screen.h"
-#include "input/screen_regions.h"
+#include "input/menu_bar.h"
+#include "input/menu_layout.h"
+#include "input/menu_marks.h"
 #include "page/page_document.h"
 #include "paint/paint_start.h"
 #include "platform/dos.h"
@@ -18,8 +22,9 @@
 #include "raster/ems_placement.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
-#include "platform/alerts.h"
+#include "platform/alert_messages.h"
 #include "shell/command_line.h"
+#include "shell/commands_install.h"
 #include "shell/adapter_detect.h"
 #include "shell/directories.h"
 #include "shell/fatal_cleanup.h"
@@ -28,6 +33,7 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "shell/test_hooks.h"
 
@@ -88,11 +94,6 @@ void writeChangedPreferences() {
   fatalExit(message);
 }
 
-// Until the keyboard command table exists, Q is the Quit command.
-void quitKey(uint16_t key) {
-  if (key == 'Q') requestQuit();
-}
-
 // Video mode, screen raster and pixel layout; the page learns the screen's size.
 void setUpDisplay(int format) {
   if (plotTarget) *plotTarget = PlotTarget{};
@@ -109,7 +110,7 @@ void setUpDisplay(int format) {
   // A newly chosen format is remembered as soon as the mouse answers.
   inputStartHooks.mouseFound = writeChangedPreferences;
   inputStart();
-  static_assert(!kHaveSystemFont, "load the interface font here");
+  loadSystemFont(true, runState.homeDirectory);
 }
 
 int allocateScratch() {
@@ -143,13 +144,14 @@ void startPainting() {
 }
 
 void buildMainScreen(int pageResult) {
-  static_assert(!kHaveMainScreen, "lay out the menus; they draw the bar and track presses on it");
-  static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
-  eventLoopHooks.globalKey = quitKey;
   pageClear(true);
+  menuLayout();
+  refreshMarks();
+  mainScreenHooks.drawMenuBar = menuBarDraw;
+  menusInstallHooks();
   mainScreenBuild(runState.currentFormat);
   if (pageResult == PAGE_SCREEN_SIZED) {
-    alertMemory("for requested page size.");
+    alertMemoryPageSize();
   }
 }
 
@@ -175,6 +177,7 @@ void startupOnce(int argc, char** argv) {
   static_assert(!kHaveTandyMemory, "reserve Tandy graphics memory (kFatalTandyMemory)");
   ignoreCtrlC();
   criticalErrorHandlerInstall();
+  installCommands();
 }
 
 void startupForFormat(bool restart) {
@@ -183,12 +186,12 @@ void startupForFormat(bool restart) {
   prefsRead(true);
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
   if (runState.emsSwitch) emsBasicInit();
-  static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
+  requesterHooksInstall();
   setUpDisplay(runState.currentFormat);
   static_assert(!kHavePaletteSlots, "create the palette slot files o, s, c and b here");
   paletteHardwareInit(formatPaletteKind(runState.currentFormat));
   paletteInstallDefault(picture.palette);
-  static_assert(!kHaveRequesters, "read the current directory into the file requester's");
+  static_assert(!kHaveFileRequester, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   const int page = allocatePageAndScratch();
   startPainting();
