@@ -42,10 +42,19 @@ void dabAtPointer() {
   cycleStep();
 }
 
+constexpr uint16_t kSpaceKey = ' ';
+
+// Space during a permanent stroke takes the stroke back; the key goes on to finish the tool.
+int strokeKeys(uint16_t key) {
+  if (key == kSpaceKey && toolState.dragging && surface.permanent) abortStroke();
+  return 1;
+}
+
 void hoverWithGhost(ToolSlots& s) {
   s.hoverShow = ghostAtPointer;
   s.hoverMove = ghostAtPointer;
   s.hoverHide = ghostOff;
+  s.keyFilter = strokeKeys;
 }
 
 void setupContinuous(int) {

@@ -9,6 +9,7 @@
 #include "paint/brush_size_tool.h"
 #include "paint/freehand_tools.h"
 #include "paint/line_routines.h"
+#include "paint/paint_commands.h"
 #include "paint/paint_mode.h"
 #include "paint/square_units.h"
 #include "paint/stamp.h"
@@ -50,10 +51,6 @@ void viewRedraw(const Rect& view) {
   redrawView();
 }
 
-void undoAction() {
-  removeFeedback();
-  undo();
-}
 
 void installHooks() {
   ToolHooks& t = toolHooks;
@@ -69,7 +66,7 @@ void installHooks() {
   b.drawBrushCell = drawBrushCell;
   b.chooseBrush = chooseBrushCell;
   b.brushSizeFor = brushSizeFor;
-  b.undo = undoAction;
+  b.undo = [] { commandUndo(0); };
   b.clear = clearPicture;
   pageViewHooks.redraw = viewRedraw;
 }

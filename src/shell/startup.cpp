@@ -16,6 +16,7 @@
 #include "input/menu_layout.h"
 #include "input/menu_marks.h"
 #include "page/page_document.h"
+#include "paint/paint_commands.h"
 #include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
@@ -141,6 +142,7 @@ void startPainting() {
   settings.squareAspect = prefs.squareAspect;
   settings.fastFeedback = prefs.fastFeedback;
   paintStart(settings);
+  paintCommandsInstall();
 }
 
 void buildMainScreen(int pageResult) {
