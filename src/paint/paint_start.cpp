@@ -62,6 +62,7 @@ void installHooks() {
   t.endStroke = drawingChanged;
   t.beginPermanent = permanentOn;
   t.endPermanent = permanentOff;
+  t.brushShown = [] { return rasterHasMemory(currentBrush().image); };
   ToolboxHooks& b = toolboxHooks;
   b.drawBrushCell = drawBrushCell;
   b.chooseBrush = chooseBrushCell;

@@ -4,11 +4,12 @@
 # view (the screen below the menu bar and left of the toolbox) in the background colour
 # (colour 0 of the mode's power-on palette: black), and the arrow pointer is drawn in white
 # at the centre, its hot spot (the top-left corner) on the middle pixel, over the brush
-# that the freehand tool shows there.
+# that the freehand tool shows there (F8 keeps the pointer over the page with the brush).
 source "$(dirname "$0")/common.sh"
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
-: >"$WORK/empty.txt"
+# F8 keeps the pointer over the page while the freehand tool shows its brush there.
+printf 'key F8\n' >"$WORK/f8.txt"
 
 check_shot() {
   "$PYTHON" - "$@" <<'PY'
@@ -39,7 +40,7 @@ passed=0
 while read -r letter width height; do
   mkdir -p "$WORK/$letter"
   cd "$WORK/$letter"
-  run "$PROGRAM" --headless --shot-at-exit "$WORK/$letter.png" --script "$WORK/empty.txt" "$letter" \
+  run "$PROGRAM" --headless --shot-at-exit "$WORK/$letter.png" --script "$WORK/f8.txt" "$letter" \
     >"$WORK/stdout"
   [ $status -eq 0 ] || fail "$letter: status $status: $(cat "$WORK/stderr")"
   [ ! -s "$WORK/stdout" ] || fail "$letter: printed '$(cat "$WORK/stdout")'"

@@ -73,7 +73,8 @@ while read -r letter width height colours x1 y1 x2 y2; do
   make_picture "$dir" "$width" "$height" "$colours"
   cx=$((width - 4))
   cy=$((height - 5))
-  printf 'move %d %d\nshot r.png\nmove %d %d\nshot a.png\nmove %d %d\nshot b.png\nmove %d %d\nshot c.png\nkey Q\n' \
+  # F8: the pointer stays over the page while the freehand tool shows its brush there.
+  printf 'key F8\nmove %d %d\nshot r.png\nmove %d %d\nshot a.png\nmove %d %d\nshot b.png\nmove %d %d\nshot c.png\nkey Q\n' \
     $((width / 2)) $((height / 2)) "$x1" "$y1" "$x2" "$y2" "$cx" "$cy" >"$WORK/script.txt"
   cd "$dir"
   run "$PROGRAM" --headless --script "$WORK/script.txt" "$letter" -f pic.lbm >"$WORK/stdout"
