@@ -1,43 +1,19 @@
 // The freehand tool through the tool state machine: a stroke is on the screen at once and in
 // the page after the next press; the right button paints in the background colour; Space
 // during the stroke takes it back.
-#include "input/input_events.h"
-#include "input/page_view_region.h"
-#include "input/screen_regions.h"
-#include "input/tool_mouse.h"
-#include "input/toolbox_actions.h"
 #include "machine/bios.h"
-#include "paint/paint_start.h"
 #include "unit/paint/paint_test_support.h"
 
 namespace painttest {
 namespace {
 
-struct PaintFreehand : ::testing::TestWithParam<Layout> {
-  PaintFreehand() : rig(GetParam()) {
-    picture.foregroundColour = 1;
-    picture.backgroundColour = 0;
-    const Rect view = surface.view;
-    paintStart(PaintSettings{});
-    pageViewHooks.redraw(view);
-    selectTool(TOOL_FREEHAND);
-    mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
-  }
-  ~PaintFreehand() override {
-    paintStop();
-    toolSetupsReset();
-    toolHooks = ToolHooks{};
-    toolboxHooks = ToolboxHooks{};
-    pageViewHooks = PageViewHooks{};
-  }
-  // Page view positions: the view starts at the page's origin.
-  void mouse(int code, int button, int x, int y) { toolMouse(code, button, int16_t(x), int16_t(y), 0); }
+struct PaintFreehand : ::testing::TestWithParam<Layout>, PaintToolRig {
+  PaintFreehand() : PaintToolRig(GetParam()) {}
   void drag(int button, int x0, int y0, int x1, int y1) {
     mouse(MOUSE_DOWN, button, x0, y0);
     for (int i = 1; i <= 4; ++i) mouse(MOUSE_MOVE, button, x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * i / 4);
     mouse(MOUSE_UP, button, x1, y1);
   }
-  PaintRig rig;
 };
 
 TEST_P(PaintFreehand, AStrokeIsInThePageAfterTheNextPress) {

@@ -9,12 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "input/input_events.h"
+#include "input/page_view_region.h"
+#include "input/screen_regions.h"
+#include "input/tool_mouse.h"
 #include "input/tool_state.h"
+#include "input/toolbox_actions.h"
 #include "machine/machine.h"
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
 #include "paint/paint_mode.h"
+#include "paint/paint_start.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
 #include "platform/machine_link.h"
@@ -106,6 +112,27 @@ struct PaintRig {
   std::unique_ptr<machine::Machine> m;
   Raster screen;
   PlotTarget plot;
+};
+
+// The painting engine started on the rig as at a format's start, with the freehand tool
+// selected and the pointer in the page view, whose positions are page points.
+struct PaintToolRig {
+  explicit PaintToolRig(const Layout& layout) : rig(layout) {
+    const Rect view = surface.view;
+    paintStart(PaintSettings{});
+    pageViewHooks.redraw(view);
+    selectTool(TOOL_FREEHAND);
+    mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
+  }
+  ~PaintToolRig() {
+    paintStop();
+    toolSetupsReset();
+    toolHooks = ToolHooks{};
+    toolboxHooks = ToolboxHooks{};
+    pageViewHooks = PageViewHooks{};
+  }
+  void mouse(int code, int button, int x, int y) { toolMouse(code, button, int16_t(x), int16_t(y), 0); }
+  PaintRig rig;
 };
 
 // The pixels of a mask-form shape raster as rows of '#' and '.'.
