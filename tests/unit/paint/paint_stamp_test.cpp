@@ -84,19 +84,23 @@ struct PaintBlit : ::testing::TestWithParam<Layout> {
 };
 
 TEST_P(PaintBlit, BrushStampsAtEveryAlignment) {
-  selectBrush(0x1003);
-  Brush& b = currentBrush();
-  const std::string art = shapeArt(b.image);
   const int colour = pixelLayout.colourCount - 2;
   picture.foregroundColour = uint16_t(colour);
-  for (int x = 3; x < 3 + 17; ++x) {
-    rig.screenFill(0);
-    stampAt(x, 10);
-    for (int j = 0; j < 7; ++j)
-      for (int i = -1; i <= 7; ++i) {
-        const bool set = i >= 0 && i < 7 && art[size_t(j * 8 + i)] == '#';
-        ASSERT_EQ(rig.onScreen(x - 3 + i, 7 + j), set ? colour : 0) << "x " << x << " pixel " << i << "," << j;
-      }
+  for (const BrushCode code : {BrushCode(0x1003), BrushCode(0x100A), BrushCode(0x2011)}) {
+    selectBrush(code);
+    Brush& b = currentBrush();
+    const std::string art = shapeArt(b.image);
+    const int w = b.image.bounds.w, h = b.image.bounds.h;
+    for (int x = 12; x < 12 + 17; ++x) {
+      rig.screenFill(0);
+      stampAt(x, 15);
+      for (int j = 0; j < h; ++j)
+        for (int i = -1; i <= w; ++i) {
+          const bool set = i >= 0 && i < w && art[size_t(j * (w + 1) + i)] == '#';
+          ASSERT_EQ(rig.onScreen(x - b.handleX + i, 15 - b.handleY + j), set ? colour : 0)
+              << std::hex << code << std::dec << " at x " << x << ", pixel " << i << "," << j;
+        }
+    }
   }
 }
 
