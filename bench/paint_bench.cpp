@@ -54,16 +54,18 @@ struct Rig {
   bool ok = false;
 };
 
+bool ready(benchmark::State& state, const Rig& rig) {
+  if (!rig.ok) state.SkipWithError("no screen or page");
+  return rig.ok;
+}
+
 // Points spread over the page, the largest disc inside it.
 int placeX(int i) { return 60 + (i * 37) % 400; }
 int placeY(int i) { return 60 + (i * 53) % 120; }
 
 void BM_Stamp(benchmark::State& state) {
   Rig rig(kFormats[state.range(0)]);
-  if (!rig.ok) {
-    state.SkipWithError("no screen or page");
-    return;
-  }
+  if (!ready(state, rig)) return;
   selectBrush(kBrushes[state.range(1)]);
   beginPermanent();
   int i = 0;
@@ -77,10 +79,7 @@ void BM_Stamp(benchmark::State& state) {
 
 void BM_GhostMove(benchmark::State& state) {
   Rig rig(kFormats[state.range(0)]);
-  if (!rig.ok) {
-    state.SkipWithError("no screen or page");
-    return;
-  }
+  if (!ready(state, rig)) return;
   selectBrush(kBrushes[state.range(1)]);
   // One pixel a move, back and forth along a row.
   int i = 0;

@@ -87,15 +87,8 @@ void setup(int reactivate) {
     }
   }
   setPaintMode(MODE_SINGLE_COLOR);
-  ToolSlots& slots = toolState.slots;
-  slots.hoverShow = hover;
-  slots.hoverMove = hover;
-  slots.hoverHide = ghostOff;
-  slots.dragShow = drag;
-  slots.dragMove = drag;
-  slots.dragHide = ghostOff;
-  slots.release = release;
-  slots.exitHook = leave;
+  toolState.slots = ToolSlots{.hoverShow = hover, .hoverMove = hover, .hoverHide = ghostOff, .dragShow = drag,
+                              .dragMove = drag, .dragHide = ghostOff, .release = release, .exitHook = leave};
 }
 
 }  // namespace

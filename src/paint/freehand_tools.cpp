@@ -50,33 +50,28 @@ int strokeKeys(uint16_t key) {
   return 1;
 }
 
-void hoverWithGhost(ToolSlots& s) {
+// The three tools differ in what the press, the moves with the button held and the
+// release do; between strokes each shows the ghost.
+struct StrokeSlots {
+  ToolSlot press;
+  ToolSlot dragMove;
+  ToolSlot release;
+};
+
+void install(const StrokeSlots& stroke) {
+  ToolSlots& s = toolState.slots;
   s.hoverShow = ghostAtPointer;
   s.hoverMove = ghostAtPointer;
   s.hoverHide = ghostOff;
   s.keyFilter = strokeKeys;
+  s.press = stroke.press;
+  s.dragMove = stroke.dragMove;
+  s.release = stroke.release;
 }
 
-void setupContinuous(int) {
-  ToolSlots& s = toolState.slots;
-  hoverWithGhost(s);
-  s.press = segment;
-  s.dragMove = segment;
-  s.release = segmentToRelease;
-}
-
-void setupDotted(int) {
-  ToolSlots& s = toolState.slots;
-  hoverWithGhost(s);
-  s.press = dabAtPointer;
-  s.dragMove = dabAtPointer;
-}
-
-void setupSingleDab(int) {
-  ToolSlots& s = toolState.slots;
-  hoverWithGhost(s);
-  s.press = dabAtPointer;
-}
+void setupContinuous(int) { install({segment, segment, segmentToRelease}); }
+void setupDotted(int) { install({dabAtPointer, dabAtPointer, nullptr}); }
+void setupSingleDab(int) { install({dabAtPointer, nullptr, nullptr}); }
 
 }  // namespace
 

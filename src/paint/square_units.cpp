@@ -25,23 +25,16 @@ void aspectSet(const Aspect& aspect) {
 }
 
 int16_t toSquareX(int x) {
-  const AspectConversion& a = aspectConversion;
-  return toSquare(x, a.xs, a.rx, a.squareAspect);
+  return toSquare(x, aspectConversion.xs, aspectConversion.rx, aspectConversion.squareAspect);
 }
-
 int16_t toSquareY(int y) {
-  const AspectConversion& a = aspectConversion;
-  return toSquare(y, a.ys, a.ry, a.squareAspect);
+  return toSquare(y, aspectConversion.ys, aspectConversion.ry, aspectConversion.squareAspect);
 }
-
 int16_t fromSquareX(int v) {
-  const AspectConversion& a = aspectConversion;
-  return fromSquare(v, a.xs, a.rx, a.squareAspect);
+  return fromSquare(v, aspectConversion.xs, aspectConversion.rx, aspectConversion.squareAspect);
 }
-
 int16_t fromSquareY(int v) {
-  const AspectConversion& a = aspectConversion;
-  return fromSquare(v, a.ys, a.ry, a.squareAspect);
+  return fromSquare(v, aspectConversion.ys, aspectConversion.ry, aspectConversion.squareAspect);
 }
 
 int16_t verticalFor(int x) { return fromSquareY(toSquareX(x)); }

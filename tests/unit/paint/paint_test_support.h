@@ -28,15 +28,12 @@
 #include "raster/raster.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
+#include "unit/raster/raster_test_support.h"
 
 namespace painttest {
 
-struct Layout {
-  int bits;
-  int planes;
-  const char* name;
-};
-inline const Layout kLayouts[] = {{1, 1, "Mono"}, {2, 1, "Bits2"}, {4, 1, "Bits4"}, {8, 1, "Bits8"}, {1, 4, "Planar"}};
+using rastertest::kLayouts;
+using rastertest::Layout;
 inline std::string layoutName(const ::testing::TestParamInfo<Layout>& info) { return info.param.name; }
 
 struct RigShape {
