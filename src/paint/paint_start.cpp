@@ -46,7 +46,10 @@ void eraseOff() { endErase(); }
 // The pointer byte's brush switch: the one-pixel brush, or the user's brush back.
 void brushSwitch(bool onePixel) { selectBrush(onePixel ? 0 : brushes.requested); }
 
+// A view that moved takes what the screen shows into the page first: the changes since the
+// last commit are only on the screen, at the old place.
 void viewRedraw(const Rect& view) {
+  if (!(view == surface.view)) commit(false);
   surfaceSetView(view, surface.scrollX, surface.scrollY);
   redrawView();
 }
