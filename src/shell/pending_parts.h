@@ -10,7 +10,7 @@ inline constexpr bool kHaveInput = true;
 // The interface font.
 inline constexpr bool kHaveSystemFont = true;
 // Menu bar, toolbox, palette panel and page view regions; the tool table.
-inline constexpr bool kHaveMainScreen = false;
+inline constexpr bool kHaveMainScreen = true;
 // The requester hooks, alerts and the save-changes question.
 inline constexpr bool kHaveRequesters = true;
 // The file requester and its directory.
@@ -23,6 +23,6 @@ inline constexpr bool kHaveSymmetry = false;
 inline constexpr bool kHavePictureCommands = false;
 // The spare page.
 inline constexpr bool kHaveSparePage = false;
-// Brush, undo buffer, stencil and background rasters; font buffers.
+// Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
 inline constexpr bool kHaveFonts = false;
