@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "display/palette.h"
+#include "display/palette_cga.h"
 #include "display/screen_geometry.h"
 #include "display/screen_state.h"
 #include "platform/adapter_bios.h"
@@ -76,6 +77,7 @@ void paletteSetEntry(int index, PaletteEntry rgb) {
     case PALETTE_VGA: dacSetEntry(index, rgb); break;
     case PALETTE_EGA_64: egaSetEntry(index, egaValue(rgb)); break;
     case PALETTE_EGA_16: egaSetEntry(index, standardEgaValue(rgb)); break;
+    case PALETTE_CGA: cgaPaletteSetEntry(index, rgb); break;
     default: break;
   }
 }

@@ -3,8 +3,6 @@
 // on the switch, so turning a switch on points at the line where the call belongs.
 #pragma once
 
-// The Tandy display driver's graphics memory reservation.
-inline constexpr bool kHaveTandyMemory = false;
 // The palette slot files (zu_?pal.$$$).
 inline constexpr bool kHavePaletteSlots = false;
 // Colour cycling and its timer hook.

@@ -7,6 +7,7 @@
 #include "display/screen_setup.h"
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
+#include "display/tandy_memory.h"
 #include "display/video_state.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
@@ -146,7 +147,7 @@ void startupOnce(int argc, char** argv) {
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
   detectDisplay(runState);
-  static_assert(!kHaveTandyMemory, "reserve Tandy graphics memory (kFatalTandyMemory)");
+  if ((runState.adapterFlags & AD_TANDY) && !tandyMemoryReserve()) fatalExit(kFatalTandyMemory);
   ignoreCtrlC();
   criticalErrorHandlerInstall();
 }

@@ -63,7 +63,13 @@ TEST_F(DisplayMachine, ModeSetsSucceedOnlyWhereTheAdapterHasTheMode) {
       {"ega", FMT_VGA_640x480, 0}, {"ega", FMT_MCGA_256, 0},    {"mcga", FMT_MCGA_2, 1},
       {"mcga", FMT_MCGA_256, 1},   {"mcga", FMT_VGA_640x480, 0}, {"vga", FMT_VGA_640x480, 1},
       {"vga", FMT_SVGA_640x480, 0}, {"vga-vesa", FMT_SVGA_640x480, 1},
-      {"vga-vesa", FMT_CGA_4, 0},  {"vga-vesa", FMT_HERCULES, 0}, {"vga-vesa", 13, 0},
+      {"vga-vesa", FMT_CGA_4, 1},  {"ega", FMT_CGA_2, 1},        {"mcga", FMT_CGA_4, 1},
+      {"cga", FMT_CGA_4, 1},       {"cga", FMT_CGA_2, 1},        {"cga", FMT_TANDY, 0},
+      {"cga", FMT_PACKED_16, 0},   {"tandy", FMT_TANDY, 1},      {"tandy", FMT_PACKED_16, 1},
+      {"tandy", FMT_CGA_4, 1},     {"amstrad", FMT_TANDY, 0},    {"hercules", FMT_CGA_4, 0},
+      {"vga-vesa", 13, 0},
+      // The Hercules's and the Amstrad's port sequences cannot tell another card.
+      {"hercules", FMT_HERCULES, 1}, {"vga-vesa", FMT_HERCULES, 1}, {"amstrad", FMT_AMSTRAD, 1},
   };
   for (const AdapterCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.video << " format " << c.format);
