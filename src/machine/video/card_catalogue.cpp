@@ -9,15 +9,9 @@ namespace machine::vga {
 namespace {
 constexpr uint16_t kCard = adapterBit(Adapter::superVga);
 
-constexpr ModeRegisters k800x600x16 = superVgaRegisters(800, 600, PixelForm::planar);
 constexpr ModeRegisters k800x560x16 = superVgaRegisters(800, 560, PixelForm::planar);
-constexpr ModeRegisters k1024x768x16 = superVgaRegisters(1024, 768, PixelForm::planar);
 constexpr ModeRegisters k1024x768x16Nibbles = superVgaRegisters(1024, 768, PixelForm::nibbles);
 constexpr ModeRegisters k640x350x256 = superVgaRegisters(640, 350, PixelForm::packed);
-constexpr ModeRegisters k640x400x256 = superVgaRegisters(640, 400, PixelForm::packed);
-constexpr ModeRegisters k640x480x256 = superVgaRegisters(640, 480, PixelForm::packed);
-constexpr ModeRegisters k800x600x256 = superVgaRegisters(800, 600, PixelForm::packed);
-constexpr ModeRegisters k1024x768x256 = superVgaRegisters(1024, 768, PixelForm::packed);
 
 constexpr BiosMode planar800(uint8_t n) { return superVgaBiosMode(n, 800, 600, PixelForm::planar, &k800x600x16, kCard); }
 constexpr BiosMode planar1024(uint8_t n) {

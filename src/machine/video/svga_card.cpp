@@ -99,8 +99,12 @@ uint8_t SuperVgaCard::read(uint16_t indexPort, uint8_t index) {
 }
 
 void SuperVgaCard::reset(uint8_t mode) {
-  // The Video 7's BIOS leaves the misc output's page bit clear, so bank 0 is mapped.
+  // The Video 7's BIOS leaves the misc output's page bit clear, so bank 0 is mapped; the
+  // Trident's extended modes show 128 KB at A000, where its banks do not work.
   if (chip_.banks == BankKind::video7) r_.misc = uint8_t(r_.misc & ~kMiscPageBit);
+  if (chip_.banks == BankKind::trident && findCardMode(chip_, mode)) {
+    r_.gc[gc::kMisc] = uint8_t(r_.gc[gc::kMisc] & ~gc::kMiscMapMask);
+  }
   seqExt_ = {};
   gcExt_ = {};
   ati_ = {};

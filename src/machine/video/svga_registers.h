@@ -44,6 +44,14 @@ constexpr ModeRegisters superVgaRegisters(int width, int height, PixelForm form)
   return r;
 }
 
+// The registers of the usual Super-VGA sizes.
+inline constexpr ModeRegisters k640x400x256 = superVgaRegisters(640, 400, PixelForm::packed);
+inline constexpr ModeRegisters k640x480x256 = superVgaRegisters(640, 480, PixelForm::packed);
+inline constexpr ModeRegisters k800x600x16 = superVgaRegisters(800, 600, PixelForm::planar);
+inline constexpr ModeRegisters k800x600x256 = superVgaRegisters(800, 600, PixelForm::packed);
+inline constexpr ModeRegisters k1024x768x16 = superVgaRegisters(1024, 768, PixelForm::planar);
+inline constexpr ModeRegisters k1024x768x256 = superVgaRegisters(1024, 768, PixelForm::packed);
+
 // The BIOS record of a Super-VGA mode: `number` is the card's own mode number, kept in
 // the data area; `adapters` the kinds whose BIOS has it.
 constexpr BiosMode superVgaBiosMode(uint8_t number, int width, int height, PixelForm form,

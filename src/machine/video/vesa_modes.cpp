@@ -7,12 +7,6 @@
 namespace machine::vga {
 
 namespace {
-constexpr ModeRegisters k640x400x256 = superVgaRegisters(640, 400, PixelForm::packed);
-constexpr ModeRegisters k640x480x256 = superVgaRegisters(640, 480, PixelForm::packed);
-constexpr ModeRegisters k800x600x16 = superVgaRegisters(800, 600, PixelForm::planar);
-constexpr ModeRegisters k800x600x256 = superVgaRegisters(800, 600, PixelForm::packed);
-constexpr ModeRegisters k1024x768x16 = superVgaRegisters(1024, 768, PixelForm::planar);
-constexpr ModeRegisters k1024x768x256 = superVgaRegisters(1024, 768, PixelForm::packed);
 
 constexpr uint16_t kVesa = adapterBit(Adapter::vgaVesa);
 

@@ -9,7 +9,10 @@
 // the windows are host pages into one plane while the graphics controller state allows,
 // else they go through the controller's data path (planar_path.h). The BIOS sets modes
 // by programming the registers, and the scan-out reads only registers and memory, so
-// what is shown is always what the registers say.
+// what is shown is always what the registers say. The 6845 cards (CGA, Tandy, Amstrad,
+// Hercules) have their mode and colour registers beside it, which their graphics
+// scan-out reads with the CRT controller as a 6845's (crt_ports.h); a card-specific
+// Super-VGA adds its bank registers and extended modes (svga_card.h).
 #pragma once
 
 #include <array>
