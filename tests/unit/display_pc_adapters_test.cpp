@@ -23,6 +23,7 @@
 #include "machine/video/video.h"
 #include "platform/dos.h"
 #include "platform/machine_link.h"
+#include "platform/video_bios.h"
 #include "raster/raster_address.h"
 #include "raster/raster_draw.h"
 
@@ -95,6 +96,8 @@ TEST_F(DisplayPcAdapters, HerculesModeSetClearsAndShowsPageZero) {
   EXPECT_EQ(card()[89], 0x00);
   EXPECT_EQ(shown(700, 4), 0xAAAAAAu);
   EXPECT_EQ(shown(700, 3), 0u);
+  videoSetMode(0x07);  // as videoRestoreState does on the way out
+  EXPECT_TRUE(m->video().textMode());
 }
 
 TEST_F(DisplayPcAdapters, AmstradPlanesGoThroughThePlanePortsAndComeBackAfterThePointer) {
