@@ -3,8 +3,6 @@
 // on the switch, so turning a switch on points at the line where the call belongs.
 #pragma once
 
-// The Tandy display driver's graphics memory reservation.
-inline constexpr bool kHaveTandyMemory = false;
 // Mouse input, the pointer, screen regions and the event loop.
 inline constexpr bool kHaveInput = true;
 // The interface font.

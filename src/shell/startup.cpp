@@ -11,6 +11,7 @@
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
 #include "display/system_font.h"
+#include "display/tandy_memory.h"
 #include "display/video_state.h"
 #include "input/commands.h"
 #include "input/input_events.h"
@@ -182,7 +183,7 @@ void startupOnce(int argc, char** argv) {
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
   detectDisplay(runState);
-  static_assert(!kHaveTandyMemory, "reserve Tandy graphics memory (kFatalTandyMemory)");
+  if ((runState.adapterFlags & AD_TANDY) && !tandyMemoryReserve()) fatalExit(kFatalTandyMemory);
   ignoreCtrlC();
   criticalErrorHandlerInstall();
   installCommands();
