@@ -3,7 +3,6 @@
 #include "display/palette_kinds.h"
 
 #include "display/palette_cga.h"
-
 #include "display/screen_geometry.h"
 #include "platform/machine_link.h"
 #include "platform/video_bios.h"
