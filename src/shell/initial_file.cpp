@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "display/palette.h"
-#include "files/iff_result.h"
 #include "files/picture_startup.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
@@ -46,7 +45,6 @@ constexpr Alert kDriveLetter = {"Sorry, a drive letter is not",
 constexpr Alert kNoDirectory = {"Initial file name refers to a", "directory that does not exist."};
 constexpr Alert kNoFile = {"Specified initial file", "does not exist."};
 constexpr char kCantLoad[] = "cAN't lOAd fILe:";
-constexpr char kIoError[] = "I/O eRROr.";
 
 // Changes into the name's directory, if it has one; answers the file's own name or
 // nullptr when the directory does not exist.
@@ -90,10 +88,8 @@ void validateInitialFile() {
 }
 
 void loadInitialPicture() {
-  const IffResult result = loadPictureAtStartup(runState.initialFileName);
-  if (result != iff::Ok) {
-    // A file that no longer opens is reported like any failed open.
-    alert(kCantLoad, result == iff::NoFile ? kIoError : iffResultMessage(result));
+  if (const char* failure = loadPictureAtStartup(runState.initialFileName)) {
+    alert(kCantLoad, failure);
     pageClear(true);
     return;
   }
