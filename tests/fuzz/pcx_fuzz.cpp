@@ -10,11 +10,6 @@
 #include "raster/pixel_layout.h"
 
 namespace {
-struct LayoutChoice {
-  int bits;
-  int planes;
-};
-constexpr LayoutChoice kLayouts[] = {{1, 1}, {2, 1}, {1, 4}, {4, 1}, {8, 1}};
 constexpr int kLargest = 1200;  // picture sides the fuzz run is willing to allocate
 
 Raster picture;
@@ -46,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AlertForms forms;
   forms.alert = quiet;
   alertFormsInstall(forms);
-  const LayoutChoice layout = kLayouts[size % 5];
-  machine->setLayout(layout.bits, layout.planes);
+  machine->setLayoutFor(size);
   machine->put("F.PCX", data, size);
   const std::string name = IffToolMachine::dosName("F.PCX");
   readOnce(name, nullptr);

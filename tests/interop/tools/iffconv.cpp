@@ -11,12 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "files/iff_result.h"
 #include "files/image_file.h"
 #include "files/image_file_save.h"
-#include "raster/raster_draw.h"
 #include "tests/interop/tools/iff_tool_machine.h"
 #include "tests/interop/tools/netpbm_files.h"
 
@@ -43,11 +41,7 @@ int toPpm(int argc, char** argv) {
   int handle = dosOpen(name.c_str(), DOS_READ);
   if (readImageFile(handle, info, nullptr, nullptr, nullptr)) return fail("header:", takeReadResult());
   dosClose(handle);
-  netpbm::defaultLayout(info.planes, bpp, planes);
-  if (argc >= 6) {
-    bpp = std::atoi(argv[4]);
-    planes = std::atoi(argv[5]);
-  }
+  netpbm::layoutForFile(info.planes, argc, argv, bpp, planes);
   m.setLayout(bpp, planes);
   Raster raster;
   if (!IffToolMachine::allocate(raster, info.width, info.height)) return fail("no memory");
@@ -110,17 +104,9 @@ int fromPpm(int argc, char** argv) {
   if (!netpbm::parse(readHostFile(argv[2]), picture)) return fail("not a P5/P6 picture with maxval 255");
   IffToolMachine m;
   PaletteEntry palette[PALETTE_SIZE] = {};
-  std::vector<int> indexes;
-  int colours = 0;
-  if (!netpbm::indexColours(picture, indexes, palette, colours)) return fail("more than 256 colours");
-  if (o.bpp == 0) netpbm::defaultLayout(netpbm::bitsFor(colours), o.bpp, o.planes);
-  m.setLayout(o.bpp, o.planes);
-  if (colours > pixelLayout.colourCount) return fail("too many colours for the layout");
   Raster raster;
-  if (!IffToolMachine::allocate(raster, picture.width, picture.height)) return fail("no memory");
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      setPixel(raster, x, y, indexes[size_t(y) * size_t(picture.width) + size_t(x)]);
+  if (const char* error = netpbm::indexedRaster(m, picture, o.bpp, o.planes, {}, palette, raster))
+    return fail(error);
   CycleRange ranges[CYCLE_RANGE_COUNT] = {};
   ranges[0] = CycleRange{0, 60, 0, 1, uint8_t(pixelLayout.colourCount - 1)};
   PerspectiveSettings perspective;
@@ -153,11 +139,9 @@ int fromPpm(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 4 && !std::strcmp(argv[1], "toppm")) return toPpm(argc, argv);
-  if (argc >= 4 && !std::strcmp(argv[1], "fromppm")) return fromPpm(argc, argv);
-  std::fprintf(stderr,
-               "usage: iffconv toppm IN.lbm OUT.ppm [BITS PLANES]\n"
-               "       iffconv fromppm IN.ppm OUT.lbm [--ilbm] [--mask MASK.pgm] "
-               "[--layout BITS PLANES]\n");
-  return 2;
+  constexpr char kUsage[] =
+      "usage: iffconv toppm IN.lbm OUT.ppm [BITS PLANES]\n"
+      "       iffconv fromppm IN.ppm OUT.lbm [--ilbm] [--mask MASK.pgm] "
+      "[--layout BITS PLANES]\n";
+  return netpbm::converterMain(argc, argv, toPpm, fromPpm, kUsage);
 }

@@ -1,8 +1,10 @@
 // Shared by the interop converters: host files, binary PGM and PPM pictures, their
-// colours as indexes, and a raster written out as a PPM.
+// colours as indexes in a raster, and a raster written out as a PPM.
 #pragma once
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "display/palette.h"
+#include "tests/interop/tools/iff_tool_machine.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster.h"
 #include "raster/raster_draw.h"
@@ -98,6 +101,32 @@ inline void defaultLayout(int bits, int& bpp, int& planes) {
   planes = bits > 2 && bits <= 4 ? 4 : 1;
 }
 
+// fromppm's raster: the machine takes the layout asked for (bpp 0: the smallest that
+// holds the picture's colours) and the raster the picture's colour indexes, `seen` giving
+// the first ones; the palette gets the colours. Answers what went wrong, or nullptr.
+inline const char* indexedRaster(IffToolMachine& m, const Picture& p, int bpp, int planes,
+                                 const std::map<PaletteEntry, int>& seen, PaletteEntry* palette,
+                                 Raster& raster) {
+  std::vector<int> indexes;
+  int colours = 0;
+  if (!indexColours(p, indexes, palette, colours, seen)) return "more than 256 colours";
+  if (bpp == 0) defaultLayout(bitsFor(colours), bpp, planes);
+  m.setLayout(bpp, planes);
+  if (colours > pixelLayout.colourCount) return "too many colours for the layout";
+  if (!IffToolMachine::allocate(raster, p.width, p.height)) return "no memory";
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) setPixel(raster, x, y, indexes[size_t(y) * size_t(p.width) + size_t(x)]);
+  return nullptr;
+}
+
+// toppm's layout: the one for the file's bits, or BITS PLANES after the two files.
+inline void layoutForFile(int bits, int argc, char** argv, int& bpp, int& planes) {
+  defaultLayout(bits, bpp, planes);
+  if (argc < 6) return;
+  bpp = std::atoi(argv[4]);
+  planes = std::atoi(argv[5]);
+}
+
 // The raster's pixels in the palette's colours as a binary PPM.
 inline Bytes ppmOf(Raster& raster, int width, int height, const PaletteEntry* palette) {
   const std::string header = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
@@ -109,6 +138,16 @@ inline Bytes ppmOf(Raster& raster, int width, int height, const PaletteEntry* pa
     }
   }
   return out;
+}
+
+using Command = int (*)(int argc, char** argv);
+
+// The converters' command line: toppm or fromppm with two files and options, else usage.
+inline int converterMain(int argc, char** argv, Command toPpm, Command fromPpm, const char* usage) {
+  if (argc >= 4 && std::string(argv[1]) == "toppm") return toPpm(argc, argv);
+  if (argc >= 4 && std::string(argv[1]) == "fromppm") return fromPpm(argc, argv);
+  std::fputs(usage, stderr);
+  return 2;
 }
 
 }  // namespace netpbm

@@ -13,10 +13,8 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "files/pcx_file.h"
-#include "raster/raster_draw.h"
 #include "tests/interop/tools/iff_tool_machine.h"
 #include "tests/interop/tools/netpbm_files.h"
 
@@ -51,11 +49,7 @@ int toPpm(int argc, char** argv) {
   PaletteEntry palette[PALETTE_SIZE] = {};
   int result = readPcx(name, info, palette, nullptr);
   if (result != PCX_OK) return fail("header", result);
-  netpbm::defaultLayout(info.planes, bpp, planes);
-  if (argc >= 6) {
-    bpp = std::atoi(argv[4]);
-    planes = std::atoi(argv[5]);
-  }
+  netpbm::layoutForFile(info.planes, argc, argv, bpp, planes);
   m.setLayout(bpp, planes);
   Raster raster;
   if (!IffToolMachine::allocate(raster, info.width, info.height)) return fail("no memory");
@@ -109,17 +103,9 @@ int fromPpm(int argc, char** argv) {
   if (o.map && !mapColours(o.map, seen)) return fail("bad map");
   IffToolMachine m;
   PaletteEntry palette[PALETTE_SIZE] = {};
-  std::vector<int> indexes;
-  int colours = 0;
-  if (!netpbm::indexColours(picture, indexes, palette, colours, seen)) return fail("more than 256 colours");
-  if (o.bpp == 0) netpbm::defaultLayout(netpbm::bitsFor(colours), o.bpp, o.planes);
-  m.setLayout(o.bpp, o.planes);
-  if (colours > pixelLayout.colourCount) return fail("too many colours for the layout");
   Raster raster;
-  if (!IffToolMachine::allocate(raster, picture.width, picture.height)) return fail("no memory");
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      setPixel(raster, x, y, indexes[size_t(y) * size_t(picture.width) + size_t(x)]);
+  if (const char* error = netpbm::indexedRaster(m, picture, o.bpp, o.planes, seen, palette, raster))
+    return fail(error);
   ImageFileInfo info;
   info.raster = &raster;
   info.width = int16_t(picture.width);
@@ -136,11 +122,9 @@ int fromPpm(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 4 && !std::strcmp(argv[1], "toppm")) return toPpm(argc, argv);
-  if (argc >= 4 && !std::strcmp(argv[1], "fromppm")) return fromPpm(argc, argv);
-  std::fprintf(stderr,
-               "usage: pcxconv toppm IN.pcx OUT.ppm [BITS PLANES]\n"
-               "       pcxconv fromppm IN.ppm OUT.pcx [--layout BITS PLANES] [--map MAP.ppm] "
-               "[--screen W H]\n");
-  return 2;
+  constexpr char kUsage[] =
+      "usage: pcxconv toppm IN.pcx OUT.ppm [BITS PLANES]\n"
+      "       pcxconv fromppm IN.ppm OUT.pcx [--layout BITS PLANES] [--map MAP.ppm] "
+      "[--screen W H]\n";
+  return netpbm::converterMain(argc, argv, toPpm, fromPpm, kUsage);
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "files/pcx_file.h"
-#include "platform/alerts.h"
 #include "unit/files/pcx_test_support.h"
 
 namespace {
@@ -27,19 +26,6 @@ bool refuse(ImageFileInfo& info, const BitmapHeader& h) {
   accept(info, h);
   return true;
 }
-
-// Alerts raised while a test runs, "line2|line3".
-std::vector<std::string> alerts;
-void recordAlert(const char* a, const char* b) { alerts.push_back(std::string(a) + "|" + b); }
-struct AlertCapture {
-  AlertCapture() {
-    alerts.clear();
-    AlertForms forms;
-    forms.alert = recordAlert;
-    alertFormsInstall(forms);
-  }
-  ~AlertCapture() { alertFormsReset(); }
-};
 
 struct Read {
   int result = -1;
@@ -433,12 +419,11 @@ TEST(PcxRead, Palettes) {
     for (size_t i = c.want.size(); i < 256; ++i)
       ASSERT_EQ(palette[i], c.wantZeroFrom >= 0 ? 0u : 0xABCDEFu) << i;
     if (c.result == PCX_OLD_FORMAT) {
-      EXPECT_EQ(alerts, std::vector<std::string>{
-                            "Old PCX format - see section in manual:|\"Converting old PCX format files.\""});
+      EXPECT_EQ(capturedAlerts, std::vector<std::string>{kOldFormatAlert});
       EXPECT_EQ(checks.calls, 0);
       EXPECT_EQ(t.at(0, 0), 1);
     } else {
-      EXPECT_TRUE(alerts.empty());
+      EXPECT_TRUE(capturedAlerts.empty());
       EXPECT_EQ(t.at(1, 0), samplePixel(1, 0, c.bits * c.planes));
     }
   }
@@ -453,6 +438,6 @@ TEST(PcxRead, OldFormatNeedsAPaletteToBeWanted) {
   const Read read = readPcx(m, pcxFile(s, samplePicture(s)), nullptr, nullptr, nullptr);
   EXPECT_EQ(read.result, PCX_OK);
   EXPECT_EQ(read.info.planes, 8);
-  EXPECT_TRUE(alerts.empty());
+  EXPECT_TRUE(capturedAlerts.empty());
 }
 }  // namespace

@@ -8,31 +8,21 @@
 
 #include "files/picture_startup.h"
 #include "page/page_document.h"
-#include "platform/alerts.h"
 #include "unit/files/pcx_test_support.h"
 
 namespace {
 using namespace iff_test;
 using namespace pcx_test;
 
-std::vector<std::string> alerts;
-void recordAlert(const char* a, const char* b) { alerts.push_back(std::string(a) + "|" + b); }
-
 struct StartupPage {
   explicit StartupPage(Layout layout) : m(layout) {
     pageDocumentReset();
     pageSetScreen(320, 200, false);
     EXPECT_EQ(pageSetSize(320, 200, pixelLayout.planeCount, false), PAGE_OK);
-    alerts.clear();
-    AlertForms forms;
-    forms.alert = recordAlert;
-    alertFormsInstall(forms);
   }
-  ~StartupPage() {
-    alertFormsReset();
-    pageRelease();
-  }
+  ~StartupPage() { pageRelease(); }
   IffMachine m;
+  AlertCapture alerts;
 };
 
 TEST(PcxStartup, SixteenColoursFromTheHeader) {
@@ -55,7 +45,7 @@ TEST(PcxStartup, SixteenColoursFromTheHeader) {
   EXPECT_EQ(picture.palette[15], 0xE2E7ECu);
   EXPECT_EQ(picture.palette[20], 0u);
   EXPECT_EQ(picture.backgroundColour, 15);
-  EXPECT_TRUE(alerts.empty());
+  EXPECT_TRUE(capturedAlerts.empty());
 }
 
 TEST(PcxStartup, TwoHundredFiftySixColoursFromTheEnd) {
@@ -81,12 +71,11 @@ TEST(PcxStartup, FailuresHaveNoSecondLine) {
   s.version = 3;
   page.m.put("OLD.PCX", pcxFile(s, samplePicture(s)));
   EXPECT_STREQ(loadPictureAtStartup("C:\\OLD.PCX"), "");
-  EXPECT_EQ(alerts, std::vector<std::string>{
-                        "Old PCX format - see section in manual:|\"Converting old PCX format files.\""});
+  EXPECT_EQ(capturedAlerts, std::vector<std::string>{kOldFormatAlert});
   s.version = 4;
   page.m.put("V4.PCX", pcxFile(s, samplePicture(s)));
   EXPECT_STREQ(loadPictureAtStartup("C:\\V4.PCX"), "");
   EXPECT_EQ(picture.palette[3], before);
-  EXPECT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(capturedAlerts.size(), 1u);
 }
 }  // namespace

@@ -1,15 +1,17 @@
 // Builders for tiny PCX files: a header from a few fields, lines made from colour indexes
-// by an encoder of the tests' own, the 256-colour palette at the end; and a raster of the
-// current layout that the tests read into.
+// by an encoder of the tests' own, the 256-colour palette at the end; a raster of the
+// current layout that the tests read into; the alerts raised.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "display/palette.h"
+#include "platform/alerts.h"
 #include "raster/raster.h"
 #include "raster/raster_draw.h"
 #include "unit/files/iff_test_support.h"
@@ -129,5 +131,21 @@ struct TestRaster {
   TestRaster& operator=(const TestRaster&) = delete;
   int at(int x, int y) { return getPixel(r, x, y); }
 };
+
+// Alerts raised while one lives, each as "line2|line3".
+inline std::vector<std::string> capturedAlerts;
+struct AlertCapture {
+  AlertCapture() {
+    capturedAlerts.clear();
+    AlertForms forms;
+    forms.alert = [](const char* a, const char* b) { capturedAlerts.push_back(std::string(a) + "|" + b); };
+    alertFormsInstall(forms);
+  }
+  ~AlertCapture() { alertFormsReset(); }
+  AlertCapture(const AlertCapture&) = delete;
+  AlertCapture& operator=(const AlertCapture&) = delete;
+};
+inline const std::string kOldFormatAlert =
+    "Old PCX format - see section in manual:|\"Converting old PCX format files.\"";
 
 }  // namespace pcx_test
