@@ -130,28 +130,36 @@ Lines linesFor(const PcxHeader& h, Raster& r) {
   return l;
 }
 
-// One DOS block for the plane rows, the line and the packed row that this combination of
-// file and layout needs; none when lines go straight into the raster.
-uint32_t bufferBytes(const Lines& l, int& lineBytes, int& packedBytes) {
-  if (l.fileBits == pixelLayout.bitsPerPixel) return 0;
+// Sizes of the buffers this combination of file and layout needs, all in one DOS block;
+// none when lines go straight into the raster.
+struct Buffers {
+  uint32_t planeRows = 0;
+  uint32_t line = 0;
+  uint32_t packed = 0;
+  uint32_t total() const { return planeRows + line + packed; }
+};
+
+Buffers buffersFor(const Lines& l) {
+  Buffers b;
+  if (l.fileBits == pixelLayout.bitsPerPixel) return b;
+  b.planeRows = uint32_t(l.used) * uint32_t(l.planeRowBytes);
   // The split reads whole plane rows' worth of the line.
-  lineBytes = l.fileBits > 1 ? std::max(l.lineBytes, l.planeRowBytes * l.fileBits) : 0;
-  packedBytes = l.planar ? 0 : l.raster->rowBytes;
-  return uint32_t(l.used) * uint32_t(l.planeRowBytes) + uint32_t(lineBytes) + uint32_t(packedBytes);
+  if (l.fileBits > 1) b.line = uint32_t(std::max(l.lineBytes, l.planeRowBytes * l.fileBits));
+  if (!l.planar) b.packed = l.raster->rowBytes;
+  return b;
 }
 }  // namespace
 
 int pcxReadLines(PcxRun& run, const PcxHeader& header, Raster& raster) {
   Lines l = linesFor(header, raster);
-  int lineBytes = 0, packedBytes = 0;
-  const uint32_t bytes = bufferBytes(l, lineBytes, packedBytes);
-  const uint16_t block = bytes ? dosAlloc(bytes) : 0;
-  if (bytes && block == 0) return PCX_NO_MEMORY;
+  const Buffers sizes = buffersFor(l);
+  const uint16_t block = sizes.total() ? dosAlloc(sizes.total()) : 0;
+  if (sizes.total() && block == 0) return PCX_NO_MEMORY;
   if (block) {
     l.planeRows = farPointer(block, 0);
-    std::memset(l.planeRows, 0, bytes);
-    l.line = l.planeRows + l.used * l.planeRowBytes;
-    l.packed = l.line + lineBytes;
+    std::memset(l.planeRows, 0, sizes.total());
+    l.line = l.planeRows + sizes.planeRows;
+    l.packed = l.line + sizes.line;
   }
   const int rows = std::min<int>(raster.bounds.h, pcxHeight(header));
   const bool straight = l.fileBits == pixelLayout.bitsPerPixel;
