@@ -5,11 +5,13 @@
 # and f (256 colours), and the shot shows the source as the 6-bit DAC shows its colours.
 # The page outside a smaller picture is the last colour; a 16-colour file in 256 colours
 # leaves colours 16-255 black, an 8-bit file in 16 colours keeps the low 4 bits of each
-# index. Only the picture area left of the screen's right 48 columns is compared, and the
-# pointer's 16 x 16 pixels at the centre are not. An old 8-bit file shows the old-format
-# alert before the load alert; a refused header the load alert with an empty second line.
+# index. Only the page view is compared (the picture at its top left), and the pointer's
+# 16 x 16 pixels at the centre and the brush under it are not. An old 8-bit file shows the
+# old-format alert before the load alert; a refused header the load alert alone; both are
+# read back from their shots.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/requesters.sh"
 command -v ppmtopcx >/dev/null || { echo "ppmtopcx is not installed: skipped"; exit 77; }
 command -v convert >/dev/null || { echo "ImageMagick is not installed: skipped"; exit 77; }
 set -e
@@ -39,15 +41,18 @@ PY
   esac || fail "$2: $(cat "$WORK/tool")"
 }
 
-# check_shot SHOT DIR SCREEN-W SCREEN-H SCREEN-COLOURS: the picture area shows the file's
+# check_shot SHOT DIR SCREEN-W SCREEN-H SCREEN-COLOURS LETTER: the picture area shows the file's
 # pixels in its palette (read from the file, as the program reads it), indexes reduced to
 # the screen's colour count, the rest of the page the last colour; the hardware keeps the
 # first and last colours apart as the program does.
 check_shot() {
-  "$PYTHON" - "$@" <<'PY'
+  "$PYTHON" - "$@" "$QP_SOURCE/tests/scenario" <<'PY'
 import sys
 from PIL import Image
 shot, d, sw, sh, count = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+sys.path.insert(0, sys.argv[7])
+from main_screen import Layout, under_brush
+view = Layout(sys.argv[6], sw, sh, count)
 data = open(f"{d}/pic.pcx", "rb").read()
 depth = data[3] * data[65]
 if depth == 8:
@@ -74,10 +79,13 @@ def on_dac(c):
     return tuple((v >> 2) * 255 / 63 for v in c)
 wrong, first = 0, None
 for y in range(sh):
-    for x in range(sw - 48):
+    for x in range(sw):
+        if not view.in_view(x, y) or under_brush(x, y, sw // 2, sh // 2):
+            continue
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
             continue
-        i = index[src[x, y]] % count if x < pw and y < ph else count - 1
+        px, py = x - view.view[0], y - view.view[1]
+        i = index[src[px, py]] % count if px < pw and py < ph else count - 1
         want = on_dac(shown_palette[i])
         if not all(abs(a - b) <= 1 for a, b in zip(got[x, y], want)):
             wrong += 1
@@ -104,7 +112,7 @@ while read -r name letter sw sh screen_colours pw ph colours writer; do
   for file in pic.pcx pic.lbm; do
     start "$dir" "$letter" "$file"
     [ ! -s "$WORK/stdout" ] || fail "$name, $file: printed '$(cat "$WORK/stdout")'"
-    message=$(check_shot "$dir/shot.png" "$dir" "$sw" "$sh" "$screen_colours" 2>&1) ||
+    message=$(check_shot "$dir/shot.png" "$dir" "$sw" "$sh" "$screen_colours" "$letter" 2>&1) ||
       fail "$name ($writer), $file: $message"
     passed=$((passed + 1))
   done
@@ -117,8 +125,10 @@ mcga256_smaller f 320 200 256 301 180 256 pillow
 mcga_16_in_256 f 320 200 256 200 100 16 ppmtopcx
 CASES
 
-# Broken files: the alerts (the stand-in prints no empty line), and an empty picture
-# (black around the pointer).
+# Broken files: the alerts, read back from their shots (Enter takes each away), and then
+# an empty page view (black).
+printf 'move 639 479\nwait 1\nshot alert1.png\nkey Enter\nwait 1\nshot alert2.png\nkey Enter\nwait 1\nshot after.png\nkey Q\n' \
+  >"$WORK/alerts.txt"
 dir="$WORK/broken"
 make_picture "$dir" 64 48 256
 write_pcx "$dir" ppmtopcx
@@ -138,23 +148,35 @@ reversed_window[4:6] = (5, 0)
 open(f"{d}/window.pcx", "wb").write(reversed_window)
 PY
 old_format='Old PCX format - see section in manual:\n"Converting old PCX format files."\n'
-while IFS='|' read -r file expected; do
-  start "$dir" k "$file"
-  printf "$expected" >"$WORK/expected"
-  cmp -s "$WORK/stdout" "$WORK/expected" ||
-    fail "$file: printed '$(cat "$WORK/stdout")', expected '$(cat "$WORK/expected")'"
+cant_load="cAN't lOAd fILe:\n"
+# shows SHOT EXPECTED: the requester in SHOT shows EXPECTED (printf escapes) above [OK].
+shows() {
+  printf "${2}[OK]\n" >"$WORK/expected"
+  shown_text "$1" >"$WORK/shown" 2>&1 || true
+  cmp -s "$WORK/shown" "$WORK/expected" ||
+    fail "$file: $1 shows '$(cat "$WORK/shown")', expected '$(cat "$WORK/expected")'"
+}
+while IFS='|' read -r file first second; do
+  cd "$dir"
+  run "$PROGRAM" --headless --script "$WORK/alerts.txt" k -f "$file" >"$WORK/stdout"
+  [ $status -eq 0 ] || fail "$file: status $status: $(cat "$WORK/stderr")"
+  printed_nothing
+  shows alert1.png "$first"
+  [ -z "$second" ] || shows alert2.png "$second"
   "$PYTHON" -c '
 import sys
 from PIL import Image
-im = Image.open(sys.argv[1]).convert("RGB").crop((0, 0, 640 - 48, 480))
-im.paste((0, 0, 0), (320, 240, 336, 256))
+sys.path.insert(0, sys.argv[2])
+from main_screen import Layout
+x, y, w, h = Layout("k", 640, 480, 16).view
+im = Image.open(sys.argv[1]).convert("RGB").crop((x, y, x + w, y + h))
 c = im.getcolors(maxcolors=4)
-sys.exit(None if c == [(592 * 480, (0, 0, 0))] else f"colours {c}, expected only black")
-' "$dir/shot.png" || fail "$file: not an empty picture"
+sys.exit(None if c == [(w * h, (0, 0, 0))] else f"colours {c}, expected only black")
+' "$dir/after.png" "$QP_SOURCE/tests/scenario" || fail "$file: not an empty picture"
   passed=$((passed + 1))
 done <<BROKEN
-old.pcx|${old_format}cAN't lOAd fILe:\n
-v4.pcx|cAN't lOAd fILe:\n
-window.pcx|cAN't lOAd fILe:\n
+old.pcx|${old_format}|${cant_load}
+v4.pcx|${cant_load}|
+window.pcx|${cant_load}|
 BROKEN
 echo "$passed passed, 0 failed"
