@@ -1,6 +1,5 @@
 # Comparing shots of the same screen for the menu and key tests: where two shots differ,
-# leaving out given rectangles (the pointer's places), and whether a rectangle of a shot
-# is mostly one colour.
+# leaving out given rectangles (the pointer's places).
 from PIL import Image
 
 
@@ -24,13 +23,6 @@ def changed(a, b, ignore=(), rows=None):
                 xs.append(x)
                 ys.append(y)
     return (min(xs), min(ys), max(xs), max(ys)) if xs else None
-
-
-def share(im, rect, colour):
-    """The part of the rectangle's pixels that have the colour."""
-    x, y, w, h = rect
-    px = im.load()
-    return sum(px[i, j] == colour for j in range(y, y + h) for i in range(x, x + w)) / (w * h)
 
 
 def pointer_at(x, y):
