@@ -1,18 +1,24 @@
 #!/bin/bash
 # Processor time the window front end uses while the program waits for input, under Xvfb.
-#   bench/idle_cpu.sh [BUILD_DIR [SECONDS [KEYS...]]]
-# Runs the tiny test program of BUILD_DIR (default build/; configure with -DQP_TESTS=ON),
-# sends KEYS (default: "a space", which brings it to its mode 13h screen with a mouse
-# handler), lets it idle for SECONDS (default 10) and prints user+system time as a
-# percentage of one core.
+#   [PROGRAM=NAME] bench/idle_cpu.sh [BUILD_DIR [SECONDS [KEYS...]]]
+# Runs a test program of BUILD_DIR (default build/; configure with -DQP_TESTS=ON), sends
+# KEYS, lets it idle for SECONDS (default 10) and prints user+system time as a percentage
+# of one core. PROGRAM tiny_program (the default) waits in the BIOS keyboard read; KEYS
+# "a space" (the default) bring it to its mode 13h screen with a mouse handler.
+# PROGRAM=fill_probe waits as the program's event wait does, a keyboard check and the
+# release-time-slice call in turn, on its mode 13h screen; its default KEYS are "c".
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 seconds="${2:-10}"
 shift $(( $# > 2 ? 2 : $# ))
 keys=("$@")
-[ ${#keys[@]} -gt 0 ] || keys=(a space)
-program="$build/scenario/tiny_program"
+name="${PROGRAM:-tiny_program}"
+if [ ${#keys[@]} -eq 0 ]; then
+  keys=(a space)
+  [ "$name" = fill_probe ] && keys=(c)
+fi
+program="$build/scenario/$name"
 [ -x "$program" ] || { echo "$program is missing: build $build with tests" >&2; exit 1; }
 
 work="$(mktemp -d)"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <iterator>
 
 #include "host/quoted.h"
 
@@ -95,6 +96,25 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 KeyCode split(uint16_t word) { return {uint8_t(word >> 8), uint8_t(word)}; }
 
+// Scan codes of the USB usages from 4 (A) to 56 (slash): letters, digits, Enter, Esc,
+// Backspace, Tab, Space and the symbol keys. Usage 50, the ISO key beside Enter, is where
+// a PC keyboard has backslash.
+constexpr uint16_t kFirstMainUsage = 4;
+constexpr uint8_t kMainScans[] = {
+    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,  // a-m
+    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,  // n-z
+    0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B,                    // 1-0
+    0x1C, 0x01, 0x0E, 0x0F, 0x39, 0x0C, 0x0D, 0x1A, 0x1B, 0x2B, 0x2B,  // Enter .. ISO #
+    0x27, 0x28, 0x29, 0x33, 0x34, 0x35,                                // ; ' ` , . /
+};
+// Usages 84 (keypad /) to 100 (the ISO key left of Z, which a 102-key PC keyboard has).
+constexpr uint16_t kFirstKeypadUsage = 84;
+constexpr uint8_t kKeypadScans[] = {
+    0x35, 0x37, 0x4A, 0x4E, 0x1C,                          // / * - + Enter
+    0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49,  // 1-9
+    0x52, 0x53, 0x56,                                      // 0 . and the ISO key
+};
+
 }  // namespace
 
 bool keyForCharacter(char c, KeyPress& out) {
@@ -120,6 +140,26 @@ bool keyNamed(std::string_view name, KeyPress& out) {
     }
   }
   return false;
+}
+
+bool keyAtScan(uint8_t scan, KeyPress& out) {
+  for (const KeyRow& row : kKeys) {
+    if (row.plain >> 8 == scan) {
+      out = {&row, 0};
+      return true;
+    }
+  }
+  return false;
+}
+
+uint8_t scanForUsbUsage(unsigned usage) {
+  if (usage >= kFirstMainUsage && usage - kFirstMainUsage < std::size(kMainScans)) {
+    return kMainScans[usage - kFirstMainUsage];
+  }
+  if (usage >= kFirstKeypadUsage && usage - kFirstKeypadUsage < std::size(kKeypadScans)) {
+    return kKeypadScans[usage - kFirstKeypadUsage];
+  }
+  return 0;
 }
 
 bool parseKeyName(std::string_view name, KeyPress& out, std::string& error) {

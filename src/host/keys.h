@@ -41,6 +41,13 @@ bool keyForCharacter(char c, KeyPress& out);
 // A named key (no prefixes, any letter case): "F1", "PgDn", "Space".
 bool keyNamed(std::string_view name, KeyPress& out);
 
+// The key with scan code `scan` (its place on the keyboard, whatever the layout).
+bool keyAtScan(uint8_t scan, KeyPress& out);
+
+// The scan code of the physical key with USB keyboard usage `usage` (SDL's scancodes are
+// these numbers), for the keys that can type a character; 0 for the others.
+uint8_t scanForUsbUsage(unsigned usage);
+
 // The buffer entry for the press with `extraModifiers` also held. Alt wins over Ctrl,
 // Ctrl over Shift, as in the BIOS.
 KeyCode keyCode(const KeyPress& press, uint8_t extraModifiers = 0);

@@ -54,8 +54,8 @@ void Bios::keyboardService(Regs& r) {
       return;
     case 0x01:
     case 0x11:
-      // An empty buffer here means the program is polling for input: let the host act.
-      if (keyBufferEmpty()) m_.idle();
+      // A check is no wait: the program goes on working, so the host may only poll.
+      if (keyBufferEmpty()) m_.poll();
       r.setZero(keyBufferEmpty());
       if (!keyBufferEmpty()) r.ax = firstKey();
       return;

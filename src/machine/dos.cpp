@@ -17,6 +17,7 @@ constexpr uint8_t kVersionMajor = 5;
 constexpr uint8_t kVersionMinor = 0;
 constexpr uint16_t kErrInvalidFunction = 1;
 constexpr uint8_t kCriticalFail = 3;
+constexpr uint16_t kReleaseTimeSlice = 0x1680;
 
 // Offsets in the PSP.
 constexpr uint16_t kPspTopSegment = 0x02;
@@ -65,6 +66,9 @@ Dos::Dos(Machine& m)
   m.setVector(0x21, m.registerNative([this](Regs& r) { service(r); }));
   // Without a program handler every critical error fails the call.
   m.setVector(0x24, m.registerNative([](Regs& r) { r.setAl(kCriticalFail); }));
+  // DOS's idle interrupt: a program with nothing to do until input comes calls it.
+  m.setVector(0x28, m.registerNative([&m](Regs&) { m.idle(); }));
+  m.setVector(0x2F, m.registerNative([this](Regs& r) { multiplex(r); }));
 }
 
 Dos::~Dos() {
@@ -91,6 +95,14 @@ void Dos::service(Regs& r) {
     }
   }
   dosFail(r, kErrInvalidFunction);
+}
+
+void Dos::multiplex(Regs& r) {
+  // Release time slice: the program waits for the next event. AL 0 says the call is
+  // supported; every other multiplex function finds nobody and leaves the registers.
+  if (r.ax != kReleaseTimeSlice) return;
+  m_.idle();
+  r.setAl(0);
 }
 
 void Dos::allocateMemory(Regs& r) {

@@ -1,5 +1,6 @@
 // MS-DOS (interrupt 21h): memory blocks, drives, directories, files, find first/next,
-// string output, and the critical-error path through vector 24h.
+// string output, the critical-error path through vector 24h, and the two idle calls: the
+// idle interrupt 28h and the multiplex (2Fh) release-time-slice call.
 #pragma once
 
 #include <array>
@@ -51,6 +52,7 @@ class Dos {
   };
 
   void service(Regs& r);
+  void multiplex(Regs& r);  // INT 2Fh
   void initPsp();
 
   // dos.cpp: memory blocks, process, vectors.

@@ -15,6 +15,10 @@ class HostLink {
   // The program is waiting for input and has nothing else to do: feed input, let time
   // pass, or sleep until something happens. May end the run by throwing PowerOff.
   virtual void idle(Machine& m) = 0;
+  // The program looked for input without waiting (a keyboard check that found nothing, a
+  // mouse status read) and goes on working: a host may deliver input but never sleeps, and
+  // a script does not move on.
+  virtual void poll(Machine&) {}
   // The adapter changed what it shows (mode set); a window may resize.
   virtual void displayChanged(Machine&) {}
 };

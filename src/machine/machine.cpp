@@ -115,6 +115,10 @@ void Machine::idle() {
   interruptFlag_ = saved;
 }
 
+void Machine::poll() {
+  if (host_) host_->poll(*this);
+}
+
 uint64_t Machine::microseconds() {
   if (host_) return host_->microseconds();
   // Without a host, time moves a little with every question so busy waits end.

@@ -77,6 +77,8 @@ class Machine {
   void safePoint();
   // The program waits for input: the host may feed input or let time pass.
   void idle();
+  // The program looks for input without waiting: the host may feed input, nothing more.
+  void poll();
   uint64_t microseconds();
 
   void attachPorts(uint16_t first, uint16_t count, PortDevice* device);

@@ -65,6 +65,7 @@ void MouseDriver::service(Regs& r) {
       --showCount_;
       return;
     case 0x03:
+      m_.poll();
       r.bx = buttons_;
       r.cx = uint16_t(x_.pos);
       r.dx = uint16_t(y_.pos);

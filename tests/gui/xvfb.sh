@@ -15,8 +15,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+# Xvfb picks a free display itself and writes its number. Without -noreset it would
+# start afresh (the keyboard layout back to US) whenever its last client leaves.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" \
+  2>"$WORK/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
   [ -s "$WORK/display" ] && break

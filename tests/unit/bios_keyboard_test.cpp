@@ -67,17 +67,21 @@ TEST_F(BiosKeyboard, ReadWaitsThroughIdleUntilAKeyArrives) {
   };
   EXPECT_EQ(kbdRead(), 0x1B);
   EXPECT_EQ(host.idleCalls, 3);
+  EXPECT_EQ(host.pollCalls, 0);
 }
 
-TEST_F(BiosKeyboard, PeekOnAnEmptyBufferIdlesOnceAndLooksAgain) {
+TEST_F(BiosKeyboard, PeekOnAnEmptyBufferPollsOnceWithoutIdling) {
+  // A check is no wait: the host may put input in (a script's `poll` step), nothing more.
   EXPECT_FALSE(kbdPeek());
-  EXPECT_EQ(host.idleCalls, 1);
-  host.onIdle = [](machine::Machine& mm) { mm.bios().keyStroke(0x1C, 0x0D); };
+  EXPECT_EQ(host.pollCalls, 1);
+  host.onPoll = [](machine::Machine& mm) { mm.bios().keyStroke(0x39, ' '); };
   EXPECT_TRUE(kbdPeek());
-  EXPECT_EQ(host.idleCalls, 2);
-  // A waiting key means no idle.
+  EXPECT_EQ(host.pollCalls, 2);
+  // A waiting key means no poll.
   EXPECT_TRUE(kbdPeek());
-  EXPECT_EQ(host.idleCalls, 2);
+  EXPECT_EQ(host.pollCalls, 2);
+  EXPECT_EQ(host.idleCalls, 0);
+  EXPECT_EQ(kbdRead(), ' ');
 }
 
 TEST_F(BiosKeyboard, ShiftFlagsReachDataAreaAndServices) {

@@ -1,5 +1,5 @@
-// Device test helpers: a host with a clock the test sets and an idle step it scripts, and
-// a one-line software interrupt.
+// Device test helpers: a host with a clock the test sets and idle and poll steps it
+// scripts, and a one-line software interrupt.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +21,17 @@ class FakeHost : public machine::HostLink {
     ++idleCalls;
     if (onIdle) onIdle(m);
   }
+  void poll(machine::Machine& m) override {
+    ++pollCalls;
+    if (onPoll) onPoll(m);
+  }
 
   uint64_t now = 0;
   uint64_t step = 0;  // time that passes with every look at the clock
   int idleCalls = 0;
+  int pollCalls = 0;
   std::function<void(machine::Machine&)> onIdle;
+  std::function<void(machine::Machine&)> onPoll;
 };
 
 // Machine time at which tick n of the 18.2 Hz timer falls due (rounded up to a microsecond).

@@ -7,4 +7,9 @@ void HeadlessHost::idle(machine::Machine& m) {
   if (runner_.step(target) == IdleOutcome::Tick) clock_.passTick();
 }
 
+void HeadlessHost::poll(machine::Machine& m) {
+  MachineTarget target(m);
+  runner_.poll(target);
+}
+
 }  // namespace host

@@ -1,5 +1,7 @@
 // The front end without a window: a virtual clock, input only from the script, pixels
-// only through shots. Every run of the same script is the same run.
+// only through shots. Every run of the same script is the same run. The clock moves a
+// little with every reading and a tick at a time at idle, so work that only polls still
+// sees time pass, the same on every run.
 #pragma once
 
 #include "host/headless/script_runner.h"
@@ -13,6 +15,7 @@ class HeadlessHost : public HostFront {
   explicit HeadlessHost(Script script) : runner_(std::move(script)) {}
   uint64_t microseconds() override { return clock_.microseconds(); }
   void idle(machine::Machine& m) override;
+  void poll(machine::Machine& m) override;
 
  private:
   VirtualClock clock_;

@@ -15,6 +15,7 @@ constexpr unsigned kDefaultDragSteps = 16;
 constexpr long kMaxDragSteps = 10000;
 constexpr long kMaxWaitTicks = 10000000;
 constexpr long kMaxCoordinate = 32767;
+constexpr long kMaxPolls = 10000000;
 
 using Words = std::vector<std::string_view>;
 using Steps = std::vector<ScriptStep>;
@@ -194,6 +195,28 @@ std::string parseWait(const Line& line, Steps& steps) {
   return {};
 }
 
+// `poll N key NAME`, `poll N down|up [left|right]`: the command's one step, taken at the
+// program's Nth poll after the step before.
+std::string parsePoll(const Line& line, Steps& steps) {
+  constexpr const char* kUsage = "usage: poll N key NAME|down [left|right]|up [left|right]";
+  if (line.args.size() < 2) return kUsage;
+  long polls = 0;
+  if (!parseNumber(line.args[0], 1, kMaxPolls, polls)) {
+    return "N must be a whole number of polls from 1 to " + std::to_string(kMaxPolls);
+  }
+  Line inner = line;
+  inner.args.erase(inner.args.begin(), inner.args.begin() + 2);
+  const std::string_view command = line.args[1];
+  std::string error;
+  if (command == "key") error = parseKey(inner, steps);
+  else if (command == "down") error = parseUpDown(StepKind::Down, inner, steps);
+  else if (command == "up") error = parseUpDown(StepKind::Up, inner, steps);
+  else return "poll takes key, down or up, not " + inQuotes(command);
+  if (!error.empty()) return error;
+  steps.back().atPoll = unsigned(polls);
+  return {};
+}
+
 std::string parseFileCommand(StepKind kind, const Line& line, Steps& steps) {
   if (auto e = wantWords(line, 1, 1, kind == StepKind::Shot ? "shot FILE.png" : "text FILE");
       !e.empty()) {
@@ -227,16 +250,25 @@ const CommandRow kCommands[] = {
     {"hold", [](const Line& l, Steps& s) { return parseModifier(StepKind::Hold, l, s); }},
     {"free", [](const Line& l, Steps& s) { return parseModifier(StepKind::Free, l, s); }},
     {"wait", parseWait},
+    {"poll", parsePoll},
     {"shot", [](const Line& l, Steps& s) { return parseFileCommand(StepKind::Shot, l, s); }},
     {"text", [](const Line& l, Steps& s) { return parseFileCommand(StepKind::Text, l, s); }},
     {"end", parseEnd},
 };
 
-// The words after the command up to a comment. A `key` name may itself be "#".
-Words argumentsOf(const Words& words, bool firstIsKeyName) {
+// Where a command's key name stands, if it takes one: `key NAME`, `poll N key NAME`.
+size_t keyNameAt(const Words& words) {
+  if (words[0] == "key") return 1;
+  if (words[0] == "poll" && words.size() > 2 && words[2] == "key") return 3;
+  return 0;
+}
+
+// The words after the command up to a comment. A key name may itself be "#".
+Words argumentsOf(const Words& words) {
+  const size_t keyName = keyNameAt(words);
   Words args;
   for (size_t i = 1; i < words.size(); ++i) {
-    if (words[i][0] == '#' && !(firstIsKeyName && i == 1)) break;
+    if (words[i][0] == '#' && i != keyName) break;
     args.push_back(words[i]);
   }
   return args;
@@ -249,7 +281,7 @@ std::string parseLine(std::string_view text, int number, Steps& steps) {
     if (row.name != words[0]) continue;
     Line line;
     line.number = number;
-    line.args = argumentsOf(words, row.name == "key");
+    line.args = argumentsOf(words);
     // `type` takes the rest of the line as it stands, blanks and "#" included.
     const size_t after = size_t(words[0].data() + words[0].size() - text.data());
     line.rest = after < text.size() ? text.substr(after + 1) : std::string_view();

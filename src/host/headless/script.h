@@ -1,6 +1,8 @@
 // Input scripts: one command a line, read whole before the run so that a bad line stops
 // it before anything happens. Commands that stand for several inputs (click, drag, type)
-// are expanded here into steps of one input each.
+// are expanded here into steps of one input each. A step runs when the program next
+// waits for input; `poll N` instead puts a key or button step at the program's Nth look
+// for input while it works.
 #pragma once
 
 #include <string>
@@ -21,6 +23,7 @@ struct ScriptStep {
   KeyPress key;          // Key
   uint8_t modifier = 0;  // Hold, Free: a shift-flag bit
   unsigned ticks = 0;    // Wait
+  unsigned atPoll = 0;   // Key, Down, Up: at this poll after the step before; 0 at a wait
   std::string file;      // Shot, Text
 };
 

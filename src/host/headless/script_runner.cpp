@@ -16,10 +16,8 @@ constexpr int kBadOutputStatus = 2;
 }  // namespace
 
 IdleOutcome ScriptRunner::step(ScriptTarget& target) {
-  if (restoreShift_) {
-    target.shiftFlags(held_);
-    restoreShift_ = false;
-  }
+  restoreModifiers(target);
+  polls_ = 0;
   if (waitLeft_ > 0) {
     --waitLeft_;
     return IdleOutcome::Tick;
@@ -36,6 +34,22 @@ IdleOutcome ScriptRunner::step(ScriptTarget& target) {
     return IdleOutcome::Input;
   }
   throw machine::PowerOff{0};
+}
+
+void ScriptRunner::poll(ScriptTarget& target) {
+  if (waitLeft_ > 0 || next_ >= script_.steps.size()) return;
+  const ScriptStep& s = script_.steps[next_];
+  if (s.atPoll == 0 || ++polls_ < s.atPoll) return;
+  ++next_;
+  polls_ = 0;
+  restoreModifiers(target);
+  post(s, target);
+}
+
+void ScriptRunner::restoreModifiers(ScriptTarget& target) {
+  if (!restoreShift_) return;
+  target.shiftFlags(held_);
+  restoreShift_ = false;
 }
 
 bool ScriptRunner::runAtOnce(const ScriptStep& s, ScriptTarget& target) {

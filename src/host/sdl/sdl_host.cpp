@@ -69,19 +69,26 @@ class SdlHost : public HostFront {
       error = "no X11 or Wayland display to open a window on (DISPLAY is not set)";
       return false;
     }
-    return presenter_.open(kTitle, options.scale, options.fullscreen, error);
+    if (!presenter_.open(kTitle, options.scale, options.fullscreen, error)) return false;
+    // Characters come as the layout types them (dead keys, AltGr), not from key codes.
+    SDL_StartTextInput();
+    return true;
   }
 
   uint64_t microseconds() override {
     const uint64_t now = sinceStart();
-    // A busy program does not idle: keep the window alive from its clock readings.
-    if (machine_ && !busy_ && now - lastRefresh_ >= kBusyRefreshMicros) {
-      busy_ = true;
-      refresh(*machine_);
-      pollEvents(*machine_);
-      busy_ = false;
-    }
+    keepAlive(now);
     return now;
+  }
+
+  // A program that polls goes on working: the script may deliver its `poll` steps, and the
+  // window stays alive as it does from clock readings, without sleeping.
+  void poll(machine::Machine& m) override {
+    if (runner_) {
+      MachineTarget target(m);
+      runner_->poll(target);
+    }
+    keepAlive(sinceStart());
   }
 
   void idle(machine::Machine& m) override {
@@ -105,6 +112,16 @@ class SdlHost : public HostFront {
     return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
                         std::chrono::steady_clock::now() - start_)
                         .count());
+  }
+
+  // A busy program does not idle: from its clock readings and polls the window shows the
+  // display and takes input at a bounded rate.
+  void keepAlive(uint64_t now) {
+    if (!machine_ || busy_ || now - lastRefresh_ < kBusyRefreshMicros) return;
+    busy_ = true;
+    refresh(*machine_);
+    pollEvents(*machine_);
+    busy_ = false;
   }
 
   void refresh(machine::Machine& m) {
@@ -146,6 +163,9 @@ class SdlHost : public HostFront {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         key(e.key, m);
+        return;
+      case SDL_TEXTINPUT:
+        text(e.text, m);
         return;
       default:
         return;
@@ -189,12 +209,15 @@ class SdlHost : public HostFront {
 
   void key(const SDL_KeyboardEvent& k, machine::Machine& m) {
     if (runner_) return;
-    const uint8_t flags = shiftFlagsFromSdl(k.keysym.mod);
-    m.bios().setShiftFlags(flags);
-    KeyPress press;
-    if (k.type != SDL_KEYDOWN || !keyFromSdl(k.keysym.sym, press)) return;
-    const KeyCode code = keyCode(press, flags);
+    m.bios().setShiftFlags(shiftFlagsFromSdl(k.keysym.mod));
+    if (k.type != SDL_KEYDOWN || isModifierKey(k.keysym.scancode)) return;
+    const KeyCode code = typed_.keyDown(windowKeyFromSdl(k.keysym));
     if (code.scan != 0) m.bios().keyStroke(code.scan, code.ascii);
+  }
+
+  void text(const SDL_TextInputEvent& t, machine::Machine& m) {
+    if (runner_) return;
+    for (const KeyCode code : typed_.text(t.text)) m.bios().keyStroke(code.scan, code.ascii);
   }
 
   // The user closed the window: a program that enabled close is asked to quit, any other
@@ -207,6 +230,7 @@ class SdlHost : public HostFront {
   SdlVideo video_;
   Presenter presenter_;
   std::optional<ScriptRunner> runner_;
+  TypedKeys typed_;
   machine::Frame frame_;
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   uint64_t lastRefresh_ = 0;

@@ -60,6 +60,27 @@ std::vector<std::string> playAll(host::ScriptRunner& runner, Recorder& target, i
   return idles;
 }
 
+// Plays `actions` ('i' an idle of the program, 'p' a poll) until they or the script run
+// out; one entry per action, as playAll.
+std::vector<std::string> play(host::ScriptRunner& runner, Recorder& target,
+                              std::string_view actions) {
+  std::vector<std::string> out;
+  try {
+    for (char a : actions) {
+      target.events.clear();
+      bool tick = false;
+      if (a == 'i') tick = runner.step(target) == host::IdleOutcome::Tick;
+      else runner.poll(target);
+      std::string joined = tick ? "tick" : "";
+      for (const auto& e : target.events) joined += (joined.empty() ? "" : ", ") + e;
+      out.push_back(joined);
+    }
+  } catch (const machine::PowerOff&) {
+    out.push_back("off");
+  }
+  return out;
+}
+
 // Each case: a script and what every idle of the program posts until power-off.
 TEST(HostScriptRunner, EachIdlePostsOneInput) {
   struct Case {
@@ -89,6 +110,37 @@ TEST(HostScriptRunner, EachIdlePostsOneInput) {
     int status = -1;
     EXPECT_EQ(playAll(runner, target, status), c.idles) << c.script;
     EXPECT_EQ(status, 0) << c.script;
+  }
+}
+
+// Polls never move an ordinary step on; a `poll N` step comes at the Nth poll after the
+// step before, or at a wait that comes first.
+TEST(HostScriptRunner, PollStepsComeAtTheirPoll) {
+  struct Case {
+    const char* script;
+    const char* actions;
+    std::vector<std::string> posted;
+  };
+  const Case cases[] = {
+      {"key f\npoll 3 key Space\nkey g\n", "ippppi",
+       {"key 33 102", "", "", "key 57 32", "", "key 34 103"}},
+      // Ordinary steps wait for an idle however many polls come.
+      {"key a\nkey b\n", "ipppi", {"key 30 97", "", "", "", "key 48 98"}},
+      // The program waits before the Nth poll: the step comes at that wait.
+      {"poll 5 down right\npoll 9 up right\n", "pii", {"", "buttons 2", "buttons 0"}},
+      // Polls while a wait runs do not count; counting starts when it is over.
+      {"wait 2\npoll 1 key a\n", "ipip", {"tick", "", "tick", "key 30 97"}},
+      // A poll key's own modifiers last until the next step, at a poll or a wait.
+      {"poll 1 key Ctrl+c\npoll 2 key x\n", "pppi",
+       {"shift 4, key 46 3", "", "shift 0, key 45 120", "off"}},
+      {"poll 1 key Alt+x\nkey y\n", "pi", {"shift 8, key 45 0", "shift 0, key 21 121"}},
+      // After the last step polls do nothing; the next wait ends the run.
+      {"key a\n", "ippi", {"key 30 97", "", "", "off"}},
+  };
+  for (const Case& c : cases) {
+    Recorder target;
+    host::ScriptRunner runner = runnerFor(c.script);
+    EXPECT_EQ(play(runner, target, c.actions), c.posted) << c.script;
   }
 }
 

@@ -87,6 +87,23 @@ TEST(HostScript, TypeTakesTheRestOfTheLineKeyByKey) {
   EXPECT_EQ(parseOk("key #\n").steps.size(), 1u);
 }
 
+TEST(HostScript, PollPutsAKeyOrButtonAtAChosenPoll) {
+  const Script s = parseOk(
+      "poll 200 key Space\n"
+      "poll 1 down right # at once\n"
+      "poll 10000000 up\n"
+      "poll 3 key #\n"
+      "key a\n");
+  using K = StepKind;
+  EXPECT_EQ(kinds(s), (std::vector<K>{K::Key, K::Down, K::Up, K::Key, K::Key}));
+  const unsigned polls[] = {200, 1, 10000000, 3, 0};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.steps[i].atPoll, polls[i]) << i;
+  EXPECT_EQ(host::keyCode(s.steps[0].key), (host::KeyCode{0x39, ' '}));
+  EXPECT_EQ(s.steps[1].button, 2u);
+  EXPECT_EQ(s.steps[2].button, 1u);
+  EXPECT_EQ(host::keyCode(s.steps[3].key).ascii, '#');
+}
+
 TEST(HostScript, MalformedLinesNameTheFileAndLine) {
   struct Case {
     const char* text;
@@ -111,6 +128,19 @@ TEST(HostScript, MalformedLinesNameTheFileAndLine) {
       {"shot\n", "t.txt:1: usage: shot FILE.png"},
       {"end now\n", "t.txt:1: usage: end"},
       {"Move 1 2\n", "t.txt:1: unknown command 'Move'"},
+      {"poll\n", "t.txt:1: usage: poll N key NAME"},
+      {"poll 3\n", "t.txt:1: usage: poll N"},
+      {"poll 0 key a\n", "t.txt:1: N must be a whole number of polls"},
+      {"poll 10000001 key a\n", "t.txt:1: N must be"},
+      {"poll x key a\n", "t.txt:1: N must be"},
+      {"poll 3 click 1 2\n", "t.txt:1: poll takes key, down or up, not 'click'"},
+      {"poll 3 wait 2\n", "t.txt:1: poll takes key, down or up, not 'wait'"},
+      {"poll 3 poll 4 key a\n", "t.txt:1: poll takes key, down or up, not 'poll'"},
+      {"poll 3 key\n", "t.txt:1: usage: key NAME"},
+      {"poll 3 key a b\n", "t.txt:1: usage: key NAME"},
+      {"poll 3 key F13\n", "t.txt:1: 'F13' is not a key"},
+      {"poll 3 down middle\n", "t.txt:1: 'middle' is not a button"},
+      {"poll 3 up left right\n", "t.txt:1: usage: down|up"},
   };
   for (const Case& c : cases) {
     Script s;
