@@ -46,7 +46,8 @@ void stampRow(Raster& r, const Font& f, uint8_t c, int x, int y, int row, const 
   int runStart = -1;
   for (int i = 0; i <= width; ++i) {
     const int px = x + i;
-    const bool ink = i < width && px >= clip.x && px <= rectRight(clip) && stripInk(f, row, first + i);
+    const bool inside = i < width && px >= clip.x && px <= rectRight(clip);
+    const bool ink = inside && stripInk(f, row, first + i);
     if (ink && runStart < 0) runStart = px;
     if (!ink && runStart >= 0) {
       fillRun(r, runStart, px - 1, y);

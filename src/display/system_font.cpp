@@ -42,19 +42,11 @@ void buildBuiltIn(Font& f) {
   for (int c = 0; c < kFontLocations; ++c) f.location[c] = uint16_t(8 * c);
 }
 
-bool fileIsThere(const char* path) {
-  const int handle = dosOpen(path, DOS_READ);
-  const bool failed = lastCriticalError() != 0 || handle < 0;
-  if (handle >= 0) dosClose(handle);
-  lastCriticalError();
-  return !failed;
-}
-
 // A present file that the reader cannot take leaves the built-in font.
 bool readFileFont(const char* homeDirectory, Font& f) {
   char path[128];
   const int n = std::snprintf(path, sizeof path, "%s%s", homeDirectory, kSystemFontFile);
-  if (n <= 0 || n >= int(sizeof path) || !fileIsThere(path)) return false;
+  if (n <= 0 || n >= int(sizeof path) || !dosFileOpens(path)) return false;
   if (!systemFontReader.readMonoFont) return false;
   Font read{};
   if (systemFontReader.readMonoFont(path, read) != 0) return false;

@@ -36,13 +36,19 @@ void alertTransformBuiltIn() { alert("Can't transform built-in", "brush."); }
 void alertNeedCustomBrush() { one("Must have custom brush."); }
 
 void alertBrushTooLargeForMode(int mode) {
-  const char* line = mode == 3 ? "smear mode." : mode == 4 ? "shade mode." : mode == 7 ? "smooth mode." : nullptr;
-  if (line) alert("Brush is too large for", line);
+  switch (mode) {
+    case 3: alert("Brush is too large for", "smear mode."); return;
+    case 4: alert("Brush is too large for", "shade mode."); return;
+    case 7: alert("Brush is too large for", "smooth mode."); return;
+    default: return;
+  }
 }
 
 void alertFillToolUnavailable() { alert("Fill tool is not available", kScreenFormat); }
 void alertAreaTooComplex() { one("Area is too complex to fill."); }
-void alertTileSymmetryBackground() { alert("Cannot use tile symmetry", "while background is fixed."); }
+void alertTileSymmetryBackground() {
+  alert("Cannot use tile symmetry", "while background is fixed.");
+}
 
 void alertWrongSizeStencil() { one("wRONg sIZe sTENCIl."); }
 void alertNotStencilFile() { one("Not a Stencil file."); }
@@ -51,7 +57,9 @@ void alertStencilPageSize() { alert(kStencilUnavailable, "when Page Size is this
 void alertStencilAndBackground() { alert("Cannot combine Stencil and Background", kScreenFormat); }
 void alertNoStencil() { one("No Stencil is defined."); }
 void alertDiskPictureStencil() { alert3(kDiskPicture, kLargerThanScreen, kStencilUnavailable); }
-void alertDiskPictureBackground() { alert3(kDiskPicture, kLargerThanScreen, "cANNOt fIx bACKGROUNd."); }
+void alertDiskPictureBackground() {
+  alert3(kDiskPicture, kLargerThanScreen, "cANNOt fIx bACKGROUNd.");
+}
 void alertBackgroundAndSpareEms() {
   alert("Cannot put both background and", "spare page into expanded memory.");
 }

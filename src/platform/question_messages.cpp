@@ -12,7 +12,9 @@ bool okCancel(const char* line2, const char* line3) {
   return ask(line2, line3, kButtonOk, kButtonCancel);
 }
 
-bool yepNa(const char* line2, const char* line3) { return ask(line2, line3, kButtonYep, kButtonNa); }
+bool yepNa(const char* line2, const char* line3) {
+  return ask(line2, line3, kButtonYep, kButtonNa);
+}
 
 // line3 = before + name + after.
 bool askAbout(const char* line2, const char* before, const char* name, const char* after) {

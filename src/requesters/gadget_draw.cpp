@@ -89,7 +89,8 @@ void drawPressed(Requester& req, Gadget& g, bool pressed) {
   PointerOff off;
   if (g.kind == GK_BUTTON) {
     drawButton(r, g);
-    if (pressed) paintInvert(Rect{int16_t(r.x + 2), int16_t(r.y + 2), int16_t(r.w - 4), int16_t(r.h - 4)});
+    const Rect inside{int16_t(r.x + 2), int16_t(r.y + 2), int16_t(r.w - 4), int16_t(r.h - 4)};
+    if (pressed) paintInvert(inside);
     return;
   }
   drawToggle(r, g, pressed ? !g.toggle.state : g.toggle.state);

@@ -33,8 +33,10 @@ void frame(const Rect& r, int colour, bool complement) {
   spans(Rect{r.x, r.y, r.w, 1}, colour, complement);
   if (r.h > 1) spans(Rect{r.x, int16_t(r.y + r.h - 1), r.w, 1}, colour, complement);
   if (r.h <= 2) return;
-  spans(Rect{r.x, int16_t(r.y + 1), 1, int16_t(r.h - 2)}, colour, complement);
-  if (r.w > 1) spans(Rect{int16_t(r.x + r.w - 1), int16_t(r.y + 1), 1, int16_t(r.h - 2)}, colour, complement);
+  const int16_t sideY = int16_t(r.y + 1);
+  const int16_t sideH = int16_t(r.h - 2);
+  spans(Rect{r.x, sideY, 1, sideH}, colour, complement);
+  if (r.w > 1) spans(Rect{int16_t(r.x + r.w - 1), sideY, 1, sideH}, colour, complement);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ inline constexpr uint8_t GK_ADD_SPACE = 34;
 inline constexpr uint8_t GK_TAB_COLUMN = 35;
 inline constexpr uint8_t GK_BESIDE = 36;
 inline constexpr uint8_t GK_OFFSET = 37;
-inline constexpr uint8_t GK_NARROW_BUTTON = 63;  // a button of fixed width; a plain one after layout
+inline constexpr uint8_t GK_NARROW_BUTTON = 63;  // fixed width; a plain button after layout
 inline constexpr uint8_t kLayoutCodes = 32;
 // Alignment within the column (the definition byte's bits 6-7).
 inline constexpr uint8_t GA_LEFT = 0x00;
@@ -44,6 +44,7 @@ using SliderCallback = void (*)(Gadget& slider);
 struct ButtonFields {
   const char* text;
   uint8_t isDefault;
+  uint8_t narrow;  // defined as a narrow button: sized as one at every layout
 };
 struct ToggleFields {  // radio buttons and check boxes
   const char* text;

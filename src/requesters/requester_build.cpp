@@ -70,6 +70,7 @@ void readFields(Reader& in, Gadget& g) {
   switch (g.kind) {
     case GK_BUTTON:
     case GK_NARROW_BUTTON:
+      g.button.narrow = g.kind == GK_NARROW_BUTTON;
       g.button.isDefault = in.byte();
       g.button.text = in.text();
       return;

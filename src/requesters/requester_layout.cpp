@@ -25,9 +25,9 @@ bool emptyText(const char* text) { return !text || !*text; }
 
 void sizeButton(Gadget& g, bool large) {
   const int extra = g.button.isDefault ? 16 : 10;
-  if (g.kind == GK_NARROW_BUTTON) {
+  g.kind = GK_BUTTON;
+  if (g.button.narrow) {
     g.w = int16_t(textWidth("WW") + extra);
-    g.kind = GK_BUTTON;
   } else {
     g.w = int16_t(std::max(textWidth(g.button.text), textWidth("Xxxxxx") + 4) + extra);
   }
@@ -161,7 +161,9 @@ struct Metrics {
   int rowY[kMaxRows] = {};
 };
 
-int columnWidth(const Metrics& m, const Column& c) { return c.tab >= 0 ? m.tabWidth[c.tab] : c.width; }
+int columnWidth(const Metrics& m, const Column& c) {
+  return c.tab >= 0 ? m.tabWidth[c.tab] : c.width;
+}
 
 int roundUp(int value, int unit) { return unit > 1 ? (value + unit - 1) / unit * unit : value; }
 

@@ -31,7 +31,11 @@ void requesterMoveTo(Requester& req, const Rect& to) {
   const Rect from = req.rect;
   if (to == from) return;
   req.rect = to;
-  if (!requesterScreenHooks.repairsByRects || !requesterScreenHooks.repairsByRects()) {
+  // The image is copied only between places wholly on the screen.
+  const Rect& bounds = screenState.screen.bounds;
+  const Rect whole{0, 0, bounds.w, bounds.h};
+  const bool copyable = rectContainsRect(whole, from) && rectContainsRect(whole, to);
+  if (!copyable || !requesterScreenHooks.repairsByRects || !requesterScreenHooks.repairsByRects()) {
     redrawScreenAndLevels();
     return;
   }

@@ -12,10 +12,12 @@ namespace {
 
 enum : int { kSave = 1, kCancel = 2, kDiscard = 3 };
 
+// dISCARd on the left, then cANCEl and the default SAVe on the right.
 constexpr uint8_t kDefinition[] = {
-    GK_LABEL | GA_CENTRE, GK_LABEL | GA_CENTRE, GK_NEW_ROW,  GK_BUTTON | GA_LEFT, 0,
-    GK_NEW_COLUMN,        GK_BUTTON | GA_LEFT,  0,           GK_NEW_COLUMN,       GK_BUTTON | GA_RIGHT,
-    1,                    kDefinitionEnd,
+    GK_LABEL | GA_CENTRE, GK_LABEL | GA_CENTRE, GK_NEW_ROW,
+    GK_BUTTON | GA_LEFT,  0,                    GK_NEW_COLUMN,
+    GK_BUTTON | GA_LEFT,  0,                    GK_NEW_COLUMN,
+    GK_BUTTON | GA_RIGHT, 1,                    kDefinitionEnd,
 };
 char line1[kPictureNameBytes + 40];
 char line2[64];

@@ -27,14 +27,6 @@ const char* lastSeparator(const char* name) {
   return back > slash ? back : slash;
 }
 
-bool fileOpens(const char* name) {
-  const int handle = dosOpen(name, DOS_READ);
-  const bool failed = lastCriticalError() != 0 || handle < 0;
-  if (handle >= 0) dosClose(handle);
-  lastCriticalError();
-  return !failed;
-}
-
 using Alert = void (*)();
 
 constexpr char kIoError[] = "I/O eRROr.";
@@ -61,7 +53,7 @@ Alert check(char* name) {
   const char* file = enterDirectory(name);
   if (!file) return alertInitialNoDirectory;
   if (file[0] == '\0') return alertInitialInvalidName;
-  if (!fileOpens(file)) return alertInitialNoFile;
+  if (!dosFileOpens(file)) return alertInitialNoFile;
   std::memmove(name, file, std::strlen(file) + 1);
   return nullptr;
 }

@@ -100,6 +100,7 @@ class Plan:
             s.grid = not s.grid
         elif icon == 13:
             self.alerts += 1
+            self.lines.append("key Enter")  # the alert requester's OK
         elif icon == 20:
             s.set_fg(RANGE_LOW[self.colours][0], self.layout)
 

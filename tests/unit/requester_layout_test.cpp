@@ -153,6 +153,15 @@ TEST_P(RequesterSizes, EachKindIsSizedByItsRule) {
 INSTANTIATE_TEST_SUITE_P(Requester, RequesterSizes, ::testing::ValuesIn(kSizes),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(RequesterLayout, ANarrowButtonStaysNarrowWhenLaidOutAgain) {
+  Built b({GK_NARROW_BUTTON, 0, kDefinitionEnd}, {"a long text"});
+  for (int pass = 0; pass < 2; ++pass) {
+    requesterLayout(b.req);
+    EXPECT_EQ(b.req.gadgets->kind, GK_BUTTON);
+    EXPECT_EQ(b.req.gadgets->w, 26) << "pass " << pass;
+  }
+}
+
 TEST_F(RequesterLayout, RequesterSizeFromItsWidestRowTitleAndRows) {
   struct Case {
     const char* title;

@@ -10,10 +10,12 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display/screen_geometry.h"
 #include "display/system_font.h"
 #include "platform/dos.h"
+#include "raster/raster_draw.h"
 #include "requesters/alert_requester.h"
 #include "requesters/gadget_draw.h"
 #include "requesters/requester.h"
@@ -110,6 +112,26 @@ struct RequesterRig : inputtest::InputRig {
 
 inline constexpr int kRanOut = -1000;
 
+// The rig with one requester of the test's definition open.
+struct OpenRequesterRig : RequesterRig {
+  Requester req{};
+  void open(const std::vector<uint8_t>& definition, const std::vector<const char*>& texts) {
+    requesterBuild(req, definition.data(), texts.data(), nullptr);
+    ASSERT_TRUE(requesterOpen(req));
+  }
+  ~OpenRequesterRig() override {
+    while (requesterDepth() > 0) requesterClose();
+    requesterFree(req);
+  }
+  // A screen pixel, the pointer kept off it.
+  static int pixel(int x, int y) {
+    pointerHide();
+    const int c = getPixel(screenState.screen, x, y);
+    pointerShow();
+    return c;
+  }
+};
+
 // The System font as a 12-row font of 6-pixel glyphs, the way a font file makes it.
 inline void useLargeFont() {
   releaseSystemFont();
@@ -121,6 +143,7 @@ inline void useLargeFont() {
   f.rowBytes = 192;
   f.bitsPerPixel = 1;
   f.stripSeg = dosAlloc(192 * 12);
+  for (uint16_t i = 0; i < 192 * 12; ++i) pokeByte(f.stripSeg, i, 0);
   for (int c = 0; c <= 256; ++c) f.location[c] = uint16_t(6 * c);
   systemFontReader.releaseStrip = [](Font& font) { dosFree(font.stripSeg); };
   systemFontState.fromFile = true;

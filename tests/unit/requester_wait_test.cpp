@@ -10,23 +10,7 @@
 namespace reqtest {
 namespace {
 
-struct RequesterWait : RequesterRig {
-  Requester req{};
-  void open(const std::vector<uint8_t>& definition, const std::vector<const char*>& texts) {
-    requesterBuild(req, definition.data(), texts.data(), nullptr);
-    ASSERT_TRUE(requesterOpen(req));
-  }
-  ~RequesterWait() override {
-    while (requesterDepth() > 0) requesterClose();
-    requesterFree(req);
-  }
-  int pixel(Point p) {
-    pointerHide();
-    const int c = getPixel(screenState.screen, p.x, p.y);
-    pointerShow();
-    return c;
-  }
-};
+using RequesterWait = OpenRequesterRig;
 
 const std::vector<uint8_t> kTwoButtons = {GK_BUTTON, 0, GK_NEW_COLUMN, GK_BUTTON | GA_RIGHT, 1,
                                           kDefinitionEnd};
@@ -46,7 +30,7 @@ const KeyCase kKeyCases[] = {
     {"SpacerIsAButton", {GK_BUTTON, 0, GK_BUTTON, 1, kDefinitionEnd}, 1, 2},
 };
 
-struct RequesterKeys : RequesterWait, ::testing::WithParamInterface<KeyCase> {};
+struct RequesterKeys : OpenRequesterRig, ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(RequesterKeys, EnterAnswersOneAndEscTwoOnlyWhenTheyAreButtons) {
   const KeyCase& c = GetParam();
@@ -72,14 +56,14 @@ TEST_F(RequesterWait, AButtonAnswersWhenReleasedOnIt) {
 TEST_F(RequesterWait, ReleasingOutsideAnswersNothingAndTheLoopGoesOn) {
   open(kTwoButtons, {"cANCEl", "OK"});
   const Point centre = centreOf(1);
-  const int before = pixel(centre);
+  const int before = pixel(centre.x, centre.y);
   int held = -1;
   int away = -1;
   moveTo([] { return centreOf(1); });
   down();
-  then([&] { held = pixel(centre); });
+  then([&] { held = pixel(centre.x, centre.y); });
   moveTo([] { return inside(2, 2); });
-  then([&] { away = pixel(centre); });
+  then([&] { away = pixel(centre.x, centre.y); });
   up();
   click([] { return centreOf(1); });
   EXPECT_EQ(wait(), 1);
@@ -144,7 +128,7 @@ TEST_F(RequesterWait, FiltersAnswerFirstWhenTheyAnswerNonzero) {
   EXPECT_EQ(keyed, 0x0D);
 }
 
-struct RequesterFields : RequesterWait {
+struct RequesterFields : OpenRequesterRig {
   char first[8] = "abc";
   char second[8] = "";
   RequesterFields() {
