@@ -1,8 +1,7 @@
 #include "input/toolbox.h"
 
-#include <iterator>
-
 #include "display/screen_state.h"
+#include "input/fill_patterns.h"
 #include "input/interface_draw.h"
 #include "input/main_screen.h"
 #include "input/toolbox_actions.h"
@@ -48,10 +47,11 @@ struct PictureAlias {
 constexpr PictureAlias kAliases[] = {
     {38, ICON_PICK_UP}, {39, ICON_PICK_UP}, {40, ICON_PICK_UP}, {41, ICON_PICK_UP}};
 
-// The starting variants: continuous freehand, the 4x magnifier, plain colour.
+// The starting variants: the disc of size 2, continuous freehand, the 4x magnifier, plain
+// colour.
+constexpr int kStartBrush = 2;
 constexpr int kStartFreehand = 2;
 constexpr int kStartMagnifier = 3;
-constexpr int kPlainPattern = 7;
 
 int groupOf(int icon) { return icon < kGroupFirstIcon[1] ? 0 : icon < kGroupFirstIcon[2] ? 1 : 2; }
 
@@ -80,6 +80,7 @@ void toolboxReset() {
     toolbox.variant[i] = 0;
     toolbox.picture[i] = kIcons[i].picture;
   }
+  toolbox.variant[ICON_BRUSH] = kStartBrush;
   toolbox.variant[ICON_FREEHAND] = kStartFreehand;
   toolbox.picture[ICON_FREEHAND] = kFreehand[kStartFreehand].picture;
   toolbox.variant[ICON_MAGNIFIER] = kStartMagnifier;
@@ -150,5 +151,3 @@ void toolboxHighlight(int picture) {
   if (old >= 0 && old != icon) toolboxDrawIcon(old);
   toolboxDrawIcon(icon);
 }
-
-static_assert(std::size(kIcons) == kIconCount);
