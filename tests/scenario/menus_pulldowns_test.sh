@@ -2,7 +2,9 @@
 # Every title's pull-down, with the button held and the pointer moved across the bar, in
 # a 320-pixel (f: the short titles, the last two pull-downs moved left to end on the
 # screen) and a 1024-pixel (w: the long titles, 8 pixels apart) format, over a grey picture
-# so that the frame and the shadow show. Each shot differs from the one before the press
+# so that the frame and the shadow show. The screen under them is kept in expanded memory
+# there, in DOS memory without it (f_dos), and in off-screen video memory in k (planar, its
+# pull-downs on whole bytes). Each shot differs from the one before the press
 # exactly in the inverted title and the box with its shadow; two sub-menus open beside
 # their items (on the left where the right has no room); the release outside any item
 # puts the screen back pixel for pixel and runs nothing.
@@ -44,6 +46,13 @@ expected = {
         boxes=[(4, 221, 26), (20, 133, 170), (60, 149, 146), (108, 245, 110), (148, 285, 110),
                (188, 277, 182), (164, 317, 146), (188, 317, 146)],
         subs=[((100, 54), (61, 46, 217, 87)), ((240, 126), (80, 118, 314, 171))]),
+    "k": dict(
+        xs=[12, 60, 124, 200, 284, 344, 396, 476],
+        titles=[(4, 19), (28, 91), (100, 147), (156, 243), (252, 315), (324, 363), (372, 419),
+                (428, 523)],
+        boxes=[(0, 217, 34), (24, 137, 226), (96, 185, 194), (152, 289, 146), (248, 385, 146),
+               (320, 409, 242), (368, 521, 194), (424, 553, 194)],
+        subs=[((140, 72), (97, 62, 253, 115)), ((440, 168), (369, 158, 605, 227))]),
     "w": dict(
         xs=[12, 60, 124, 200, 284, 344, 396, 476],
         titles=[(4, 19), (28, 91), (100, 147), (156, 243), (252, 315), (324, 363), (372, 419),
@@ -51,7 +60,7 @@ expected = {
         boxes=[(4, 221, 34), (28, 141, 226), (100, 189, 194), (156, 293, 146), (252, 389, 146),
                (324, 413, 242), (372, 525, 194), (428, 557, 194)],
         subs=[((140, 72), (101, 62, 257, 115)), ((440, 168), (373, 158, 609, 227))]),
-}[sys.argv[3]]
+}[sys.argv[3][0]]
 d = sys.argv[1]
 base = load(f"{d}/base.png")
 w, h = base.size
@@ -86,9 +95,10 @@ PY
 }
 
 passed=0
-while read -r letter width height xs subs; do
-  mkdir -p "$WORK/$letter"
-  cd "$WORK/$letter"
+while read -r name width height xs subs options; do
+  letter=${name:0:1}
+  mkdir -p "$WORK/$name"
+  cd "$WORK/$name"
   make_grey "$width" "$height"
   {
     echo "move 4 $((height - 20))"
@@ -111,14 +121,17 @@ while read -r letter width height xs subs; do
     echo "wait 1"
     echo "shot after.png"
     echo "key Q"
-  } >"$WORK/$letter.txt"
-  run "$QP_BUILD/quolpaint" --headless --script "$WORK/$letter.txt" -f grey.lbm "$letter" >"$WORK/stdout"
-  [ $status -eq 0 ] || fail "$letter: status $status: $(cat "$WORK/stderr")"
+  } >"$WORK/$name.txt"
+  run "$QP_BUILD/quolpaint" --headless ${options//,/ } --script "$WORK/$name.txt" -f grey.lbm \
+    "$letter" >"$WORK/stdout"
+  [ $status -eq 0 ] || fail "$name: status $status: $(cat "$WORK/stderr")"
   printed_nothing
-  message=$(check "$letter" 2>&1) || fail "$letter: $message"
+  message=$(check "$name" 2>&1) || fail "$name: $message"
   passed=$((passed + 1))
 done <<'CASES'
 f 320 200 12,40,84,128,168,208,248,288 84,100,54,248,240,126
+f_dos 320 200 12,40,84,128,168,208,248,288 84,100,54,248,240,126 --ems-kb,0
+k 640 480 12,60,124,200,284,344,396,476 124,140,72,396,440,168
 w 1024 768 12,60,124,200,284,344,396,476 124,140,72,396,440,168
 CASES
 echo "$passed passed, 0 failed"
