@@ -28,7 +28,7 @@ printed_nothing
 "$PYTHON" - "$QP_SOURCE/tests/scenario" <<'PY' || fail "the marks or the preferences file"
 import sys
 sys.path.insert(0, sys.argv[1])
-from shot_diff import load, changed
+from shot_diff import load
 prefs = open("quol-pnt", "rb").read()
 assert prefs[6] == 1, f"fast feedback is {prefs[6]} after three times"
 assert prefs[19] == 1, f"the measuring unit is {prefs[19]}, expected 1 (centimetres)"
