@@ -27,9 +27,11 @@ b 10
 t 11
 , 16
 Space 3'
-# Not built yet: each leaves the screen as it was.
-idle_keys='F1 F2 F3 F4 F5 F6 F7 F9 Ctrl+a Tab + = - _ . / 1 2 3 4 5 6 7 8 < > m n Up Down
-Left Right h H i o j J K L l M O p S u x y z X Y Z B ` | Alt+o Alt+a Alt+r Alt+t F'
+# Not built yet, or nothing to show: each leaves the screen as it was (Tab starts cycling,
+# but the default ranges do not move). The brush size keys, u and K paint; the painting
+# tests check them.
+idle_keys='F1 F2 F3 F4 F5 F6 F7 F9 Ctrl+a Tab / 1 2 3 4 5 6 7 8 < > m n Up Down
+Left Right h H i o j J L l M O p S x y z X Y Z B ` | Alt+o Alt+a Alt+r Alt+t F'
 
 script='move 300 300\nwait 1\nshot base.png\n'
 n=0
@@ -63,7 +65,8 @@ from main_screen import Layout
 from shot_diff import load, changed, pointer_at
 
 layout = Layout("k", 640, 480, 16)
-pointer = [pointer_at(300, 300)]
+# The pointer and the brush that the freehand tool shows under it.
+pointer = [pointer_at(300, 300), (296, 296, 9, 9)]
 base = load("base.png")
 ink = base.getpixel((layout.toolbox_x, layout.menu))
 problems = []
