@@ -41,8 +41,6 @@ void frame(const Rect& r, int colour, bool complement) {
 
 }  // namespace
 
-int paperColour() { return pixelLayout.colourCount ? pixelLayout.colourCount - 1 : 0; }
-
 void paintFill(const Rect& r, int colour) { spans(r, colour, false); }
 void paintInvert(const Rect& r) { spans(r, paperColour(), true); }
 void paintFrame(const Rect& r, int colour) { frame(r, colour, false); }

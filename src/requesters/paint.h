@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "input/interface_draw.h"
 #include "raster/rect.h"
 
 // A one-colour image: one word a row, leftmost pixel in bit 15.
@@ -13,8 +14,8 @@ struct Bitmap {
   const uint16_t* rows;
 };
 
-// The highest colour index: the body and the paper of every gadget.
-int paperColour();
+// The body and the paper of every gadget are the interface's paper colour (the highest
+// colour index, input/interface_draw.h).
 inline constexpr int kInkColour = 0;
 
 void paintFill(const Rect& r, int colour);

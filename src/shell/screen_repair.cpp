@@ -1,22 +1,24 @@
 #include "shell/screen_repair.h"
 
-#include "page/page_document.h"
+#include "input/main_screen.h"
+#include "input/menu_bar.h"
+#include "input/screen_regions.h"
 #include "raster/rect.h"
 #include "requesters/alert_requester.h"
 #include "requesters/requester.h"
-#include "shell/pending_parts.h"
 
 namespace {
 
-// Until the main screen exists, the picture fills the screen.
-void redrawWhole() {
-  static_assert(!kHaveMainScreen, "redraw every screen region instead");
-  showPageOnScreen();
-}
+void redrawWhole() { mainScreenRedraw(); }
 
-void redrawRects(const Rect*, int count) {
-  static_assert(!kHaveMainScreen, "screenRefresh each rectangle instead");
-  if (count > 0) showPageOnScreen();
+// The regions under each rectangle, and the menu bar (no region) when one reaches it.
+void redrawRects(const Rect* rects, int count) {
+  bool bar = false;
+  for (int i = 0; i < count; ++i) {
+    screenRefresh(rects[i]);
+    bar = bar || rects[i].y < menuBarBottom();
+  }
+  if (bar) menuBarDraw();
 }
 
 int repairsByRects() { return 0; }

@@ -5,6 +5,7 @@
 #include "display/system_font.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
+#include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
@@ -27,6 +28,7 @@ void shutDown() {
   releaseSystemFont();
   inputStop();
   regionsClear();
+  menuRelease();
   if (emsBasic.active) emsBasicRelease();
   printerSettings.loaded = false;
   requesterHooksRemove();

@@ -16,7 +16,9 @@
 #include "input/input_events.h"
 #include "input/key_table.h"
 #include "input/main_screen.h"
-#include "input/screen_regions.h"
+#include "input/menu_bar.h"
+#include "input/menu_layout.h"
+#include "input/menu_marks.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
@@ -95,9 +97,6 @@ void writeChangedPreferences() {
   fatalExit(message);
 }
 
-// Until the tools' key filters exist, every key goes straight to the keyboard command table.
-void commandKey(uint16_t key) { runCommand(keyCommand(key)); }
-
 // Video mode, screen raster and pixel layout; the page learns the screen's size.
 void setUpDisplay(int format) {
   if (plotTarget) *plotTarget = PlotTarget{};
@@ -139,10 +138,11 @@ int allocatePageAndScratch() {
 }
 
 void buildMainScreen(int pageResult) {
-  static_assert(!kHaveMainScreen, "lay out the menus; they draw the bar and track presses on it");
-  static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
-  eventLoopHooks.globalKey = commandKey;
   pageClear(true);
+  menuLayout();
+  refreshMarks();
+  mainScreenHooks.drawMenuBar = menuBarDraw;
+  menusInstallHooks();
   mainScreenBuild(runState.currentFormat);
   if (pageResult == PAGE_SCREEN_SIZED) {
     alertMemoryPageSize();
@@ -173,6 +173,7 @@ void startupOnce(int argc, char** argv) {
   static_assert(!kHaveTandyMemory, "reserve Tandy graphics memory (kFatalTandyMemory)");
   ignoreCtrlC();
   criticalErrorHandlerInstall();
+  installCommands();
 }
 
 void startupForFormat(bool restart) {
