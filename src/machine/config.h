@@ -12,6 +12,7 @@ struct MachineConfig {
   bool mousePresent = true;
   std::string video = "vga-vesa";
   std::map<char, std::string> drives;  // upper-case letter -> host directory
+  std::string programDir;  // shown read-only in the root of C: (fonts, printer files); may be empty
   std::string lpt1, lpt2;               // printer port destinations: file or "|command"
 };
 
