@@ -177,6 +177,29 @@ constexpr OwnGlyph kOwnGlyphs[] = {
     {0x0C, {0, 0, 0x70, 0x88, 0xFE, 0x82, 0x82, 0x82, 0x82, 0xFE, 0, 0}},
 };
 
+// The interface font is drawn without a spacing table: every glyph's bitmap takes its
+// whole advance, the side bearings as blank columns.
+void fillAdvances(CellFont& font) {
+  for (Glyph& g : font.glyphs) {
+    const int width = std::max(g.advance, g.left + g.width);
+    std::vector<uint8_t> cover(size_t(width) * size_t(g.rows), 0);
+    for (int y = 0; y < g.rows; ++y) {
+      for (int x = std::max(0, -g.left); x < g.width; ++x) {
+        cover[size_t(y * width + g.left + x)] = g.cover[size_t(y * g.width + x)];
+      }
+    }
+    if (g.rows == 0) {
+      g.rows = 1;
+      g.top = 0;
+      cover.assign(size_t(width), 0);
+    }
+    g.cover = std::move(cover);
+    g.width = width;
+    g.advance = width;
+    g.left = 0;
+  }
+}
+
 void addSystemSymbols(CellFont& font) {
   for (unsigned c = 1; c < 32; ++c) {
     font.glyphs[c] = vgaSymbol(c, font.baseline);
@@ -361,6 +384,7 @@ void writeFamilies(const std::string& out, const std::string& ttfDir) {
     }
   }
   CellFont system = renderFont(ttfDir + "/" + kSystemFamily.ttf, kSystemSize, true);
+  fillAdvances(system);
   addSystemSymbols(system);
   writeFile(fileName(out + "/monofont", kSystemFamily.file, 'M', kSystemSize),
             softFont(system, "System", false));

@@ -17,6 +17,7 @@
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
+#include "text/font_select.h"
 
 void shutDown() {
   cycleStop();
@@ -24,7 +25,7 @@ void shutDown() {
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();
-  static_assert(!kHaveFonts, "release the loaded font's buffers");
+  releaseFont();
   releaseSystemFont();
   inputStop();
   regionsClear();

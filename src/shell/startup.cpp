@@ -39,6 +39,8 @@
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "shell/test_hooks.h"
+#include "text/font_catalogue.h"
+#include "text/font_select.h"
 
 namespace {
 
@@ -113,7 +115,9 @@ void setUpDisplay(int format) {
   // A newly chosen format is remembered as soon as the mouse answers.
   inputStartHooks.mouseFound = writeChangedPreferences;
   inputStart();
+  fontsStart(runState.homeDirectory);
   loadSystemFont(true, runState.homeDirectory);
+  scanFonts();
 }
 
 int allocateScratch() {
