@@ -25,6 +25,6 @@ inline constexpr bool kHavePictureCommands = false;
 inline constexpr bool kHavePageView = false;
 // The spare page.
 inline constexpr bool kHaveSparePage = false;
-// Brush, undo buffer, stencil and background rasters; font buffers.
+// Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
 inline constexpr bool kHaveFonts = true;

@@ -8,6 +8,7 @@
 #include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "raster/ems_placement.h"
 #include "raster/scratch.h"
@@ -21,7 +22,8 @@
 
 void shutDown() {
   cycleStop();
-  static_assert(!kHavePaintState, "release the undo buffer, brush, stencil and background");
+  paintStop();
+  static_assert(!kHavePaintState, "release the stencil and the background");
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();

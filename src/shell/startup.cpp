@@ -20,6 +20,8 @@
 #include "input/menu_layout.h"
 #include "input/menu_marks.h"
 #include "page/page_document.h"
+#include "paint/paint_commands.h"
+#include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
@@ -141,6 +143,16 @@ int allocatePageAndScratch() {
   return again;
 }
 
+// The brush, the tools and the working surface of the format.
+void startPainting() {
+  PaintSettings settings;
+  settings.aspect = screenFormat(runState.currentFormat).aspect;
+  settings.squareAspect = prefs.squareAspect;
+  settings.fastFeedback = prefs.fastFeedback;
+  paintStart(settings);
+  paintCommandsInstall();
+}
+
 void buildMainScreen(int pageResult) {
   pageClear(true);
   menuLayout();
@@ -195,6 +207,7 @@ void startupForFormat(bool restart) {
   static_assert(!kHaveFileRequester, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   const int page = allocatePageAndScratch();
+  startPainting();
   buildMainScreen(page);
   startPicture();
   testHooksAfterStartup();
