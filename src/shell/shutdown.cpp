@@ -18,7 +18,7 @@
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
-#include "text/font_select.h"
+#include "text/text_commands.h"
 
 void shutDown() {
   cycleStop();
@@ -27,7 +27,7 @@ void shutDown() {
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();
-  releaseFont();
+  textStop();
   releaseSystemFont();
   inputStop();
   regionsClear();

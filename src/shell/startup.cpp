@@ -25,6 +25,7 @@
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
+#include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
 #include "platform/alert_messages.h"
@@ -43,6 +44,8 @@
 #include "shell/test_hooks.h"
 #include "text/font_catalogue.h"
 #include "text/font_select.h"
+#include "text/info_bar.h"
+#include "text/text_commands.h"
 
 namespace {
 
@@ -165,6 +168,15 @@ void buildMainScreen(int pageResult) {
   }
 }
 
+// The text tool, the font menu and the information bar of the format.
+void startText() {
+  const ScreenFormat& f = screenFormat(runState.currentFormat);
+  const Raster& screen = screenState.screen;
+  barLayout(screen.bounds.w, screen.bounds.h, pixelLayout.planeCount == 1 ? pixelLayout.bitsPerPixel : 1,
+            f.aspect.x, f.aspect.y);
+  textStart(runState.kerning);
+}
+
 void startPicture() {
   static_assert(!kHaveSymmetry, "centre the symmetry on the page, grid origin to (0, 0)");
   static_assert(!kHavePerspective, "reset the perspective view");
@@ -209,6 +221,7 @@ void startupForFormat(bool restart) {
   const int page = allocatePageAndScratch();
   startPainting();
   buildMainScreen(page);
+  startText();
   startPicture();
   testHooksAfterStartup();
 }
