@@ -18,6 +18,7 @@
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
+#include "requesters/dialogs/font_requester.h"
 #include "text/text_commands.h"
 
 void shutDown() {
@@ -28,6 +29,7 @@ void shutDown() {
   pageRelease();
   scratchFree();
   textStop();
+  fontRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();

@@ -41,6 +41,7 @@
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
+#include "requesters/dialogs/font_requester.h"
 #include "shell/test_hooks.h"
 #include "text/font_catalogue.h"
 #include "text/font_select.h"
@@ -175,6 +176,7 @@ void startText() {
   barLayout(screen.bounds.w, screen.bounds.h, pixelLayout.planeCount == 1 ? pixelLayout.bitsPerPixel : 1,
             f.aspect.x, f.aspect.y);
   textStart(runState.kerning);
+  fontRequesterInstall();
 }
 
 void startPicture() {
