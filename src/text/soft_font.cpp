@@ -157,10 +157,12 @@ void addSpace(Scan& s) {
     least = std::min<int>(least, s.chars[c].left);
   }
   if (lowest <= ' ') return;
-  CharInfo& space = s.chars[' '];
+  const CharInfo& i = s.chars[uint8_t('i')];
+  const CharInfo& capitalI = s.chars[uint8_t('I')];
+  CharInfo& space = s.chars[uint8_t(' ')];
   space = CharInfo{true, 0, int16_t(lowest == kSoftChars ? 0 : least), 0};
-  if (s.chars['i'].present) space.advance = s.chars['i'].advance;
-  else if (s.chars['I'].present) space.advance = s.chars['I'].advance;
+  if (i.present) space.advance = i.advance;
+  else if (capitalI.present) space.advance = capitalI.advance;
   else space.advance = uint8_t(largest / 2);
 }
 
