@@ -7,7 +7,8 @@
 #   off (-k) spans exactly the advances of SANS.M12, read here from the file; with kerning
 #   on it is no wider; Backspace takes the "o" back, leaving the page as before it;
 # - F9 shows the bar with the tool's name, the colour box and coordinates that follow the
-#   pointer; Ctrl-A puts the free memory figures in the name field.
+#   pointer; Ctrl-A puts the free memory figures in the name field;
+# - in 16 colours "mULTi-cOLOr" is refused with its message and one-colour comes back.
 source "$(dirname "$0")/common.sh"
 set -e
 DATA="$QP_BUILD/data"
@@ -110,5 +111,16 @@ if region(shots[1], *text) != region(shots[2], *text):
 if region(shots[2], *name) == region(shots[3], *name):
     sys.exit("Ctrl-A did not show the free memory")
 PY
+# Multi-colour fonts are refused in 16 colours, with the built-in font's requester
+# (read back with it): the alert, then the requester again with one-colour chosen.
+source "$(dirname "$0")/requesters.sh"
+session refuse "move 340 5\ndown\nmove 345 20\nup\nwait 2\nclick 325 282\nmove 639 479\nwait 1\nshot $WORK/refused.png\nkey Enter\nwait 1\nshot $WORK/again.png\nkey Esc\n" k
+# The reader sees the menu bar and the font requester too: the alert's lines are looked for.
+shown_text "$WORK/refused.png" >"$WORK/shown" 2>&1 || fail "no alert: $(cat "$WORK/shown")"
+grep -q 'Multi-Color fonts are for' "$WORK/shown" && grep -qx '256-color screen formats.' "$WORK/shown" ||
+  fail "refusal shows '$(cat "$WORK/shown")'"
+shown_text "$WORK/again.png" | grep -q 'Multi-Color' && fail "the alert stayed after Enter"
+shown_text "$WORK/again.png" | grep -qx '\[mONOCHROMe\]' || fail "one-colour is not chosen again"
+
 printed_nothing
 echo "fonts: System font, requester, Hello, Backspace and the information bar pass"
