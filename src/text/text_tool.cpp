@@ -93,12 +93,14 @@ void typeChar(uint8_t c) {
   store(c);
 }
 
-// The glyph's cell back as the page has it.
+// The glyph's cell back as the page has it, pixel for pixel: the characters beside it may
+// be on the screen only.
 void restoreFromPage(const Rect& cell) {
   Rect r;
   if (!rectIntersect(&r, cell, &surface.visible)) return;
-  rasterCopyAligned(picture.page, r.x, r.y, surfaceRaster(), r.x + surface.offsetX,
-                    r.y + surface.offsetY, r.w, r.h, false);
+  Raster& screen = surfaceRaster();
+  PointerExclusion exclusion(screen, r.x + surface.offsetX, r.y + surface.offsetY, r.w, r.h);
+  rasterCopy(picture.page, r.x, r.y, screen, r.x + surface.offsetX, r.y + surface.offsetY, r.w, r.h);
 }
 
 void backspace() {

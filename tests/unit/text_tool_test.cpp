@@ -36,6 +36,11 @@ constexpr int kPenX = 4, kPenY = 20;  // the baseline; cells are rows 14-21 (bas
 
 struct TextTool : ::testing::TestWithParam<Layout>, PaintToolRig {
   TextTool() : PaintToolRig(GetParam()) {
+    // The page and the screen blank: the rig leaves the page's memory as it found it.
+    for (int y = 0; y < picture.page.bounds.h; ++y) {
+      for (int x = 0; x < picture.page.bounds.w; ++x) setPixel(picture.page, x, y, 0);
+    }
+    redrawView();
     loadSystemFont(false, nullptr);
     useFont(kGlyphs, SoftFontSpec{});
     textState.kerning = true;
@@ -98,6 +103,7 @@ TEST_P(TextTool, TheClickPlacesThePenAndTheSecondStageTypes) {
 }
 
 TEST_P(TextTool, HelloDrawsItsGlyphsAtTheirAdvances) {
+  const std::string page = rig.pageArt(Rect{kPenX, 14, 20, 8}, false);
   type("Hello");
   EXPECT_EQ(textState.penX, kPenX + 5 + 5 + 3 + 3 + 4);
   EXPECT_EQ(cells(kPenX, 4), glyphArt('H'));
@@ -106,18 +112,20 @@ TEST_P(TextTool, HelloDrawsItsGlyphsAtTheirAdvances) {
   EXPECT_EQ(cells(kPenX + 11, 1), glyphArt('l')) << "l after its left offset of 1";
   EXPECT_EQ(cells(kPenX + 14, 1), glyphArt('l'));
   EXPECT_EQ(cells(kPenX + 16, 3), glyphArt('o'));
-  EXPECT_EQ(rig.onPage(kPenX, 16), 0) << "on the screen only until the next commit";
+  EXPECT_EQ(rig.pageArt(Rect{kPenX, 14, 20, 8}, false), page) << "on the screen only until the next commit";
   EXPECT_EQ(textState.count, 5);
 }
 
 TEST_P(TextTool, BackspaceRemovesTheLastCharacterExactly) {
   type("Hel");
-  const std::vector<int> before = rig.screenPixels();
+  const std::string hel = cells(kPenX, 13);
   const int pen = textState.penX;
   type("o");
-  EXPECT_NE(rig.screenPixels(), before);
+  const Rect o{int16_t(pen), 14, 3, 8};
+  EXPECT_NE(rig.pageArt(o, true), rig.pageArt(o, false));
   EXPECT_EQ(key(KEY_BACKSPACE), 0);
-  EXPECT_EQ(rig.screenPixels(), before);
+  EXPECT_EQ(rig.pageArt(o, true), rig.pageArt(o, false)) << "the o's cell as the page has it";
+  EXPECT_EQ(cells(kPenX, 13), hel) << "Hel as it was";
   EXPECT_EQ(textState.penX, pen);
   EXPECT_EQ(textState.count, 3);
 }
