@@ -8,7 +8,9 @@
 #   on it is no wider; Backspace takes the "o" back, leaving the page as before it;
 # - F9 shows the bar with the tool's name, the colour box and coordinates that follow the
 #   pointer; Ctrl-A puts the free memory figures in the name field;
-# - in 16 colours "mULTi-cOLOr" is refused with its message and one-colour comes back.
+# - in 16 colours "mULTi-cOLOr" is refused with its message and one-colour comes back; in
+#   256 colours with no clrfont\ there is the no-colour-fonts message, and with it Sans 48
+#   draws anti-aliased.
 source "$(dirname "$0")/common.sh"
 set -e
 DATA="$QP_BUILD/data"
@@ -121,6 +123,23 @@ grep -q 'Multi-Color fonts are for' "$WORK/shown" && grep -qx '256-color screen 
   fail "refusal shows '$(cat "$WORK/shown")'"
 shown_text "$WORK/again.png" | grep -q 'Multi-Color' && fail "the alert stayed after Enter"
 shown_text "$WORK/again.png" | grep -qx '\[mONOCHROMe\]' || fail "one-colour is not chosen again"
+
+# In w (1024 x 768, 256 colours) the multi-colour Sans (System is not listed) at 48 pixels
+# draws Hello anti-aliased: the font's colours joined the palette.
+MULTI="move 275 5\ndown\nmove 280 22\nup\nwait 2\nclick 530 445\nwait 2\nclick 430 331\nclick 575 465\nwait 2\nmove 275 5\ndown\nmove 280 184\nup\nclick 100 300\ntype Hello\nmove 1000 700\nshot $WORK/colour.png\n"
+session colour "$MULTI" --program-dir "$DATA" w
+# Without the program directory there are no multi-colour fonts to list.
+session nocolour "move 340 5\ndown\nmove 345 20\nup\nwait 2\nclick 517 426\nmove 1023 767\nwait 1\nshot $WORK/none.png\nkey Enter\nkey Esc\n" w
+shown_text "$WORK/none.png" | grep -q 'nO cOLOr fONTz aRe aVAILABLe.' ||
+  fail "no colour fonts: shows '$(shown_text "$WORK/none.png")'"
+"$PYTHON" - "$WORK/colour.png" <<'PY' || fail "multi-colour Hello"
+import sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert("RGB").crop((80, 240, 400, 330))
+colours = {c for c in im.getdata() if c != (0, 0, 0)}
+if len(colours) < 5:
+    sys.exit(f"Hello in {len(colours)} colours, not anti-aliased")
+PY
 
 printed_nothing
 echo "fonts: System font, requester, Hello, Backspace and the information bar pass"
