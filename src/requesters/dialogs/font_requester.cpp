@@ -7,6 +7,7 @@
 
 #include "display/system_font.h"
 #include "input/commands.h"
+#include "input/toolbox_actions.h"
 #include "platform/alert_messages.h"
 #include "platform/bios.h"
 #include "raster/pixel_layout.h"
@@ -158,6 +159,9 @@ bool chooseFont(char* name) {
   return answer == kOk;
 }
 
-void fontRequesterInstall() { commandSet(CMD_FONT_CHOOSE, chooseCommand); }
+void fontRequesterInstall() {
+  commandSet(CMD_FONT_CHOOSE, chooseCommand);
+  toolboxHooks.fontRequester = [] { chooseCommand(CMD_FONT_CHOOSE); };
+}
 
 void fontRequesterFree() { requesterFree(fontRequester); }
