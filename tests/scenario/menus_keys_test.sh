@@ -27,9 +27,10 @@ b 10
 t 11
 , 16
 Space 3'
-# Not built yet: each leaves the screen as it was.
-idle_keys='F1 F2 F3 F4 F5 F6 F7 F9 Ctrl+a Tab + = - _ . / 1 2 3 4 5 6 7 8 < > m n Up Down
-Left Right h H i o j J K L l M O p S u x y z X Y Z B ` | Alt+o Alt+a Alt+r Alt+t F'
+# Not built yet: each leaves the screen as it was (F9, Ctrl-A, | and Alt-O show the
+# information bar: tests/scenario/fonts_test.sh).
+idle_keys='F1 F2 F3 F4 F5 F6 F7 Tab + = - _ . / 1 2 3 4 5 6 7 8 < > m n Up Down
+Left Right h H i o j J K L l M O p S u x y z X Y Z B ` Alt+a Alt+r Alt+t F'
 
 script='move 300 300\nwait 1\nshot base.png\n'
 n=0
