@@ -6,6 +6,7 @@
 #include "display/screen_state.h"
 #include "input/input_events.h"
 #include "platform/bios.h"
+#include "platform/dos.h"
 #include "raster/raster_draw.h"
 #include "requesters/dialogs/palette_pages.h"
 #include "requesters/gadget_draw.h"
@@ -109,7 +110,12 @@ void sliderHoldStart(Gadget& slider) {
   hold.steps = 0;
 }
 
+// The machine idles meanwhile, and a release ends the pause: a short click is one step.
+// The slider's next tracking pass waits for the last tick itself.
 void sliderHoldPause() {
   if (!hold.onArrow) return;
-  waitHundredths(hold.steps++ ? kRepeatHundredths : kFirstRepeatHundredths);
+  const int hundredths = hold.steps++ ? kRepeatHundredths : kFirstRepeatHundredths;
+  const uint32_t wait = ticksOfHundredths(hundredths) - 1;
+  const uint32_t start = clockTicks();
+  while ((heldButtons() & (HELD_LEFT | HELD_RIGHT)) && ticksSince(start) < wait) releaseTimeSlice();
 }
