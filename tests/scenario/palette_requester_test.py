@@ -1,15 +1,15 @@
 #!/usr/bin/python3
 # The palette requester in the real program, headless, in a 320 x 200 and a 1024 x 768
-# 256-colour format and the 640 x 480 16-colour one. p opens the palette page and g turns
-# to the gradient page; the right button on the toolbox's range selector opens the
-# gradient page. Both pages fit in the page view, show their buttons (read back with the
-# program's font) and every colour in their grid. An exchange done twice changes nothing;
-# a spread between two reds gives a ramp whose channels all run one way; after slider
-# steps, copies, exchanges, spreads and range edits, Cancel leaves the screen, every grid
-# colour (the DAC) and every range's page as they were. Holding a slider's arrow steps it
-# after 24 and then every 12 hundredths. Two ranges built and given speeds 64 and 32 cycle
-# on Tab, one step a tick and one every second tick, and Tab again puts back the exact
-# colours.
+# 256-colour format and the 640 x 480 16-colour one. p and the mISc. menu's pALETTe /
+# dIALOg... open the palette page, g turns to the gradient page, and the right button on
+# the toolbox's range selector opens the gradient page. Both pages fit in the page view,
+# show their buttons (read back with the program's font) and every colour in their grid.
+# An exchange done twice changes nothing; a spread between two reds gives a ramp whose
+# channels all run one way; after slider steps, copies, exchanges, spreads and range
+# edits, Cancel leaves the screen, every grid colour (the DAC) and every range's page as
+# they were. Holding a slider's arrow steps it after 24 and then every 12 hundredths. Two
+# ranges built and given speeds 64 and 32 cycle on Tab, one step a tick and one every
+# second tick, and Tab again puts back the exact colours.
 import os
 import subprocess
 import sys
@@ -42,8 +42,9 @@ def check(condition, message):
 
 
 class Format:
-    def __init__(self, work, letter, width, height, colours):
+    def __init__(self, work, letter, width, height, colours, video=()):
         self.letter, self.width, self.height, self.colours = letter, width, height, colours
+        self.video = list(video)
         self.work = os.path.join(work, letter)
         self.layout = Layout(letter, width, height, colours)
         vx, vy, vw, vh = self.layout.view
@@ -56,7 +57,7 @@ class Format:
         script = os.path.join(where, "script.txt")
         with open(script, "w") as f:
             f.write(lines + "key Q\n")
-        done = subprocess.run([PROGRAM, "--headless", "--script", script, self.letter],
+        done = subprocess.run([PROGRAM, "--headless", *self.video, "--script", script, self.letter],
                               cwd=where, capture_output=True, text=True)
         check(done.returncode == 0, f"{self.letter} {name}: status {done.returncode}: {done.stderr}")
         check(done.stdout == "", f"{self.letter} {name}: printed {done.stdout!r}")
@@ -92,29 +93,63 @@ def hexes(colours):
     return [c[0] << 16 | c[1] << 8 | c[2] for c in colours]
 
 
-def look(fmt):
+class Cga:
+    """What the CGA formats show instead: the colour operations blanked into spacers."""
+    buttons = "[gRADIENt]\n[uNDo]\n[cANCEl]\n[OK]\n"
+    column = 43
+    colours = {4: [0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF], 2: [0x000000, 0xFFFFFF]}
+
+
+def look(fmt, cga=False):
     """Opens both pages as the other runs will; answers their requesters in the shots."""
     d = fmt.run("look", fmt.shot("before") + "key p\n" + fmt.shot("palette") + "key g\n" +
                 fmt.shot("gradient") + "key Esc\n" + fmt.shot("after"))
     t = fmt.run("look_toolbox", fmt.off + fmt.icon_right(RANGES_ICON) + fmt.shot("ranges"))
     shots = {"palette": f"{d}/palette.png", "gradient": f"{d}/gradient.png",
              "ranges": f"{t}/ranges.png"}
-    pages = {name: Requester(path, "palette" if name == "palette" else "gradient", fmt.colours)
-             for name, path in shots.items()}
+    pages = {}
+    for name, path in shots.items():
+        page = "palette" if name == "palette" else "gradient"
+        column = Cga.column if cga and page == "palette" else 67
+        # Two colours: the palette page's title bar takes the current colour, white.
+        white_title = fmt.colours == 2 and page == "palette"
+        pages[name] = Requester(path, page, fmt.colours, column, white_title)
     for name, req in pages.items():
         x, y, w, h = req.rect
         vx, vy, vw, vh = fmt.layout.view
         check(vx <= x and vy <= y and x + w <= vx + vw and y + h <= vy + vh,
               f"{fmt.letter}: the {name} page {req.rect} is not inside the page view {fmt.layout.view}")
-        expected = PALETTE_BUTTONS if name == "palette" else GRADIENT_BUTTONS
-        shown = buttons(shots[name])
-        check(shown == expected, f"{fmt.letter}: the {name} page shows {shown!r}")
-        grid = hexes(req.cells(shots[name]))
-        check(grid[:16] == STANDARD, f"{fmt.letter}: the {name} grid shows {grid[:16]}")
-    check(pages["gradient"].rect[:2] == pages["palette"].rect[:2],
-          f"{fmt.letter}: the gradient page did not open where the palette page was")
+        # The text reader sees the white area round the screen's centre: in the CGA formats
+        # the gradient page's grid row lies below it.
+        if name == "palette" or not cga:
+            expected = GRADIENT_BUTTONS if name != "palette" else Cga.buttons if cga else PALETTE_BUTTONS
+            shown = buttons(shots[name])
+            check(shown == expected, f"{fmt.letter}: the {name} page shows {shown!r}")
+        grid = hexes(req.cells(shots[name]))[:16]
+        expected = Cga.colours[fmt.colours] if cga else STANDARD
+        check(grid == expected, f"{fmt.letter}: the {name} grid shows {grid}")
+    # Where the palette page was, moved up as far as it must to stay in the page view.
+    px_, py_, _, _ = pages["palette"].rect
+    gx, gy, _, gh = pages["gradient"].rect
+    bottom = fmt.layout.view[1] + fmt.layout.view[3]
+    check((gx, gy) == (px_, min(py_, bottom - gh)),
+          f"{fmt.letter}: the gradient page opened at {gx, gy}, the palette page was at {px_, py_}")
     same(f"{d}/before.png", f"{d}/after.png", f"{fmt.letter}: Esc did not put the screen back")
     return pages
+
+
+# k's mISc. title at x 362-400; its pALETTe item at y 165 opens the sub-menu whose first
+# item, dIALOg..., lies at x 520 on the same row.
+MENU_DIALOG = "move 375 8\ndown\nwait 1\nmove 390 165\nwait 1\nmove 520 165\nwait 1\nup\n"
+
+
+def from_menu(fmt, pages):
+    """The menu item opens the palette page as p does."""
+    d = fmt.run("menu", fmt.off + MENU_DIALOG + fmt.shot("menu") + "key Esc\n")
+    x, y, w, h = pages["palette"].rect
+    crop = lambda path: Image.open(path).convert("RGB").crop((x, y, x + w, y + h)).tobytes()
+    check(crop(f"{d}/menu.png") == crop(f"{fmt.work}/look/palette.png"),
+          f"{fmt.letter}: the menu item did not open the palette page")
 
 
 def monotonic(colours):
@@ -223,6 +258,16 @@ def main():
                 cycling(fmt, pages)
                 if letter == "k":
                     holding(fmt, pages)
+                    from_menu(fmt, pages)
+            except (Failed, ValueError) as error:
+                print(f"FAIL: {error}", file=sys.stderr)
+                sys.exit(1)
+            passed += 1
+        # The CGA formats blank the colour operations.
+        for letter, width, colours in (("a", 320, 4), ("b", 640, 2)):
+            fmt = Format(work, letter, width, 200, colours, ("--video", "cga"))
+            try:
+                look(fmt, cga=True)
             except (Failed, ValueError) as error:
                 print(f"FAIL: {error}", file=sys.stderr)
                 sys.exit(1)

@@ -15,7 +15,9 @@ SLIDERS = {
     "gradient": [(60, 12, 53), (77, 30, 70), (77, 48, 70)],
 }
 GRID_ROW = {"palette": 54, "gradient": 66}
-BUTTON_COLUMN = 67  # three buttons, the spacer and the page switch, a pixel under each
+# Three buttons, the spacer and the page switch, a pixel under each; 43 when the three are
+# blanked into spacers (the CGA formats).
+BUTTON_COLUMN = 67
 
 
 def white_area(im):
@@ -39,27 +41,36 @@ def white_area(im):
     return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
 
-def requester_rect(im):
-    """(x, y, w, h): the body's first column runs white from under the title bar down,
-    broken only by the one-pixel lines of the rules."""
-    px = im.load()
-    x0, _, x1, y1 = white_area(im)
-    top, y, dark = y1 - 1, y1 - 1, 0
-    while y > 0 and dark <= 2:
-        y -= 1
-        dark = dark + 1 if px[x0, y] != WHITE else 0
+def white_run(px, x, y, step, height):
+    """The last row from y on, going by step, of the white column x: rules break it only for
+    a pixel or two."""
+    last, dark = y, 0
+    while 0 < y < height - 1 and dark <= 2:
+        y += step
+        dark = dark + 1 if px[x, y] != WHITE else 0
         if dark == 0:
-            top = y
-    return x0 - 1, top - TITLE, x1 - x0 + 2, y1 + 1 - (top - TITLE)
+            last = y
+    return last
+
+
+def requester_rect(im, white_title=False):
+    """(x, y, w, h): the body's first column runs white from under the title bar (from the
+    top frame when the title bar is white too) to the bottom frame, broken only by the
+    lines of the rules."""
+    px = im.load()
+    x0, y0, x1, _ = white_area(im)
+    top = white_run(px, x0, y0, -1, im.size[1]) - (1 if white_title else TITLE)
+    bottom = white_run(px, x0, y0, 1, im.size[1]) + 1
+    return x0 - 1, top, x1 - x0 + 2, bottom + 1 - top
 
 
 class Requester:
     """The requester of one page in a shot, with the grid of the screen's colours."""
 
-    def __init__(self, shot, page, colours):
+    def __init__(self, shot, page, colours, button_column=BUTTON_COLUMN, white_title=False):
         im = Image.open(shot).convert("RGB")
-        self.page, self.colours = page, colours
-        self.rect = requester_rect(im)
+        self.page, self.colours, self.button_column = page, colours, button_column
+        self.rect = requester_rect(im, white_title)
         width, height = im.size
         if colours < 256:
             self.cell_w, self.cell_h = 16, 16
@@ -83,7 +94,7 @@ class Requester:
     def cell(self, n):
         x, y = self.rect[0], self.rect[1]
         space = self.grid_h + 8 + 1
-        top = y + GRID_ROW[self.page] + (max(space, BUTTON_COLUMN) - space) // 2 + 4
+        top = y + GRID_ROW[self.page] + (max(space, self.button_column) - space) // 2 + 4
         column, row = divmod(n, self.rows)
         return (x + 10 + column * self.pitch_x + self.cell_w // 2,
                 top + row * self.cell_h + self.cell_h // 2)
