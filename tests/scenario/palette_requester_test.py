@@ -259,7 +259,7 @@ def main():
                 if letter == "k":
                     holding(fmt, pages)
                     from_menu(fmt, pages)
-            except (Failed, ValueError) as error:
+            except Failed as error:
                 print(f"FAIL: {error}", file=sys.stderr)
                 sys.exit(1)
             passed += 1
@@ -268,7 +268,7 @@ def main():
             fmt = Format(work, letter, width, 200, colours, ("--video", "cga"))
             try:
                 look(fmt, cga=True)
-            except (Failed, ValueError) as error:
+            except Failed as error:
                 print(f"FAIL: {error}", file=sys.stderr)
                 sys.exit(1)
             passed += 1

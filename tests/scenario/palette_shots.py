@@ -7,6 +7,7 @@
 # (palette) or 66 (gradient) below the top, centred beside the column of five buttons, 4
 # pixels inside its space.
 from PIL import Image
+from requester_text import requester_box as white_area  # the body's white part round the centre
 
 WHITE = (255, 255, 255)
 TITLE = 10
@@ -18,27 +19,6 @@ GRID_ROW = {"palette": 54, "gradient": 66}
 # Three buttons, the spacer and the page switch, a pixel under each; 43 when the three are
 # blanked into spacers (the CGA formats).
 BUTTON_COLUMN = 67
-
-
-def white_area(im):
-    """The white part of the requester's body around the screen's centre."""
-    w, h = im.size
-    px = im.load()
-    y = h // 2
-    starts = [x for x in sorted(range(w), key=lambda x: abs(x - w // 2)) if px[x, y] == WHITE]
-    if not starts:
-        raise ValueError("no requester in the shot")
-    seen = {(starts[0], y)}
-    todo = [(starts[0], y)]
-    while todo:
-        x, y = todo.pop()
-        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-            if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
-                seen.add(n)
-                todo.append(n)
-    xs = [p[0] for p in seen]
-    ys = [p[1] for p in seen]
-    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
 
 def white_run(px, x, y, step, height):

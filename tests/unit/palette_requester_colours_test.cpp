@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "display/palette.h"
@@ -83,12 +84,8 @@ TEST(PaletteColours, HueWrapsRoundTheCircle) {
   EXPECT_EQ(hsvToRgb(Hsv{1536 + 512, 255, 255}), hsvToRgb(Hsv{512, 255, 255}));
   EXPECT_EQ(hsvToRgb(Hsv{-512, 255, 255}), hsvToRgb(Hsv{1024, 255, 255}));
   EXPECT_EQ(redOf(hsvToRgb(Hsv{1535, 255, 255})), 0xFF);
-  EXPECT_EQ(hueShown(0), 0);
-  EXPECT_EQ(hueShown(2), 0);
-  EXPECT_EQ(hueShown(3), 1);
-  EXPECT_EQ(hueShown(1529), 255);
-  EXPECT_EQ(hueShown(1532), 255);
-  EXPECT_EQ(hueShown(1533), 0);
+  const std::pair<int, int> shownHues[] = {{0, 0}, {2, 0}, {3, 1}, {1529, 255}, {1532, 255}, {1533, 0}};
+  for (const auto& [h, shown] : shownHues) EXPECT_EQ(hueShown(h), shown) << h;
   EXPECT_EQ(hueOfShown(255), 1530);
   // A magenta-red just short of the turn comes back exactly.
   const PaletteEntry c = fromSix(63, 0, 1);
@@ -97,13 +94,10 @@ TEST(PaletteColours, HueWrapsRoundTheCircle) {
 }
 
 TEST(PaletteColours, Percentages) {
-  EXPECT_EQ(componentPercent(0), 0);
-  EXPECT_EQ(componentPercent(3), 2);
-  EXPECT_EQ(componentPercent(127), 50);
-  EXPECT_EQ(componentPercent(255), 100);
-  EXPECT_EQ(huePercent(0), 0);
-  EXPECT_EQ(huePercent(128), 50);
-  EXPECT_EQ(huePercent(255), 100);
+  const std::pair<int, int> components[] = {{0, 0}, {3, 2}, {127, 50}, {255, 100}};
+  for (const auto& [v, percent] : components) EXPECT_EQ(componentPercent(v), percent) << v;
+  const std::pair<int, int> hues[] = {{0, 0}, {128, 50}, {255, 100}};
+  for (const auto& [shown, percent] : hues) EXPECT_EQ(huePercent(shown), percent) << shown;
 }
 
 TEST(PaletteColours, SpreadOfOneHueIsMonotonicInEveryChannel) {

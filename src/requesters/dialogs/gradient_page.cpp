@@ -2,6 +2,7 @@
 // (built from two colours of the grid, moved with the arrow keys), the spatter of gradient
 // fills, the cycling speed, and a sample of the range as a gradient.
 #include <algorithm>
+#include <iterator>
 
 #include "display/colour_cycling.h"
 #include "display/gradient_settings.h"
@@ -204,22 +205,16 @@ bool moveEnds(uint16_t key) {
   }
 }
 
+constexpr KeyButton kKeyButtons[] = {
+    {'b', kBuild}, {'c', kCopy}, {'s', kSwap}, {'u', kPageUndo}, {'p', kPageSwitch},
+};
+
+// The buttons' letters; 1-9 choose a range, the arrows move its ends.
 int keys(uint16_t key) {
   Requester& req = *currentRequester();
-  switch (key) {
-    case 'b': return flashButton(kBuild);
-    case 'c': return flashButton(kCopy);
-    case 's': return flashButton(kSwap);
-    case 'u': return flashButton(kPageUndo);
-    case 'p': return flashButton(kPageSwitch);
-    default: break;
-  }
-  if (key >= '1' && key <= '9') {
-    chooseRange(req, key - '1');
-    return 0;
-  }
+  if (key >= '1' && key <= '9') chooseRange(req, key - '1');
   if (moveEnds(key)) showColours(req);
-  return 0;
+  return keyButton(kKeyButtons, int(std::size(kKeyButtons)), key);
 }
 
 }  // namespace

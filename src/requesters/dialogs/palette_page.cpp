@@ -1,7 +1,8 @@
 // The palette page: the current colour's three components on sliders, in RGB or HSV, with
 // their percentages; the colour grid; spread, copy and exchange.
+#include <iterator>
+
 #include "display/palette.h"
-#include "platform/key_codes.h"
 #include "requesters/dialogs/colour_model.h"
 #include "requesters/dialogs/palette_pages.h"
 
@@ -157,18 +158,17 @@ void answer(Requester& req, int number) {
   }
 }
 
+constexpr KeyButton kKeyButtons[] = {
+    {'c', kCopy}, {'s', kSwap}, {'u', kPageUndo}, {'r', kSpread}, {'g', kPageSwitch},
+};
+
+// The buttons' letters; [ and ] step the current colour round the grid.
 int keys(uint16_t key) {
   const int count = paletteEdit.colourCount;
-  switch (key) {
-    case 'c': return flashButton(kCopy);
-    case 's': return flashButton(kSwap);
-    case 'u': return flashButton(kPageUndo);
-    case 'r': return flashButton(kSpread);
-    case 'g': return flashButton(kPageSwitch);
-    case '[': chooseColour(*currentRequester(), (paletteEdit.current + count - 1) % count); return 0;
-    case ']': chooseColour(*currentRequester(), (paletteEdit.current + 1) % count); return 0;
-    default: return 0;
-  }
+  Requester& req = *currentRequester();
+  if (key == '[') chooseColour(req, (paletteEdit.current + count - 1) % count);
+  if (key == ']') chooseColour(req, (paletteEdit.current + 1) % count);
+  return keyButton(kKeyButtons, int(std::size(kKeyButtons)), key);
 }
 
 }  // namespace

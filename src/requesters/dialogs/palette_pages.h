@@ -41,7 +41,7 @@ struct PalettePage {
 extern const PalettePage palettePage;
 extern const PalettePage gradientPage;
 
-// Shared by the pages, from the requester (palette_requester.cpp).
+// Shared by the pages, from the requester (palette_requester.cpp, palette_pick.cpp).
 const ColourGrid& paletteGrid();
 // Moves the outline and tells the page.
 void chooseColour(Requester& req, int colour);
@@ -53,8 +53,13 @@ void showWorkingColour(int colour);
 void showTitleColours(Requester& req);
 // A number 0..999 right-aligned in three characters, as the requester's "000" labels show.
 void numberText(char (&text)[4], int number);
-// A button with a text is flashed and its number answered; a blanked one answers 0.
-int flashButton(int number);
+// Keys that stand for buttons: the button is flashed and its number answered. A blanked
+// button, or a key not in the table, answers 0.
+struct KeyButton {
+  uint16_t key;
+  uint8_t number;
+};
+int keyButton(const KeyButton* table, int count, uint16_t key);
 // The pointer becomes the picking shape until a press: inside the grid it names a colour,
 // anywhere else it goes back into the queue and the answer is -1.
 int pickSecondColour(Requester& req);

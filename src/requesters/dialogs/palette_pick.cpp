@@ -93,11 +93,16 @@ void numberText(char (&text)[4], int number) {
   text[3] = '\0';
 }
 
-int flashButton(int number) {
-  const Gadget* g = gadgetByNumber(number);
-  if (!g || g->kind != GK_BUTTON || !g->button.text || !*g->button.text) return 0;
-  requesterFlash(number);
-  return number;
+int keyButton(const KeyButton* table, int count, uint16_t key) {
+  for (int i = 0; i < count; ++i) {
+    if (table[i].key != key) continue;
+    const int number = table[i].number;
+    const Gadget* g = gadgetByNumber(number);
+    if (!g || g->kind != GK_BUTTON || !g->button.text || !*g->button.text) return 0;
+    requesterFlash(number);
+    return number;
+  }
+  return 0;
 }
 
 void sliderHoldStart(Gadget& slider) {
