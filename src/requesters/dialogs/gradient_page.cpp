@@ -125,8 +125,6 @@ void decorate(Requester& req) {
   showColours(req);
 }
 
-void colourChosen(Requester&) {}
-
 void chooseRange(Requester& req, int number) {
   if (number == paletteEdit.range) return;
   paletteEdit.range = number;
@@ -220,6 +218,6 @@ int keys(uint16_t key) {
 }  // namespace
 
 const PalettePage gradientPage{
-    "gRADIENTz", kDefinition, kTexts, nullptr, kCallbacks, keys, show, decorate, colourChosen,
-    answer, false,
+    "gRADIENTz", kDefinition, kTexts, nullptr, kCallbacks, keys, show, decorate, nullptr, answer,
+    false,
 };

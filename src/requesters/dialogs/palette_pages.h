@@ -31,7 +31,7 @@ struct PalettePage {
   void (*show)(Requester& req);
   // Drawn with the requester, after the grid.
   void (*decorate)(Requester& req);
-  // The current colour, or its value, changed.
+  // The current colour, or its value, changed; null: nothing to show.
   void (*colourChosen)(Requester& req);
   // An answer of the modal loop other than OK, Cancel, uNDo and the page switch.
   void (*answer)(Requester& req, int number);

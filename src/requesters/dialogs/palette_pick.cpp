@@ -49,7 +49,7 @@ void chooseColour(Requester& req, int colour) {
   gridMarkCurrent(req, paletteGrid(), e.current, false);
   e.current = colour;
   gridMarkCurrent(req, paletteGrid(), e.current, true);
-  currentPalettePage().colourChosen(req);
+  if (const auto shown = currentPalettePage().colourChosen) shown(req);
 }
 
 int paletteClickFilter(int x, int y, int) {

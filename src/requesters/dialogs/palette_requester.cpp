@@ -3,6 +3,7 @@
 // OK and the switch install the edits, Cancel puts the hardware back as it was.
 #include "requesters/dialogs/palette_requester.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "display/colour_cycling.h"
@@ -153,7 +154,7 @@ void showTitleColours(Requester& req) {
 void paletteRequester(bool gradient) {
   CycleSuspended suspended;
   PaletteEdit& e = paletteEdit;
-  e.current = picture.foregroundColour;
+  e.current = std::min<int>(picture.foregroundColour, pixelLayout.colourCount - 1);
   e.range = paletteState.currentRange;
   e.spatter = gradientSettings.spatter / kSpatterUnit;
   running.grid = colourGridShape(pixelLayout.colourCount, screenState.screen.bounds.w,
