@@ -103,4 +103,5 @@ def main():
         print(f"[{text}]" if in_button(im, box, y, x, len(text)) else text)
 
 
-main()
+if __name__ == "__main__":
+    main()
