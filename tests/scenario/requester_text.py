@@ -24,36 +24,40 @@ def font_cells(source):
     return cells
 
 
-def run_around(values, middle):
-    """The run of consecutive values that holds middle (or starts after it)."""
-    later = [v for v in values if v >= middle]
-    if not later:
-        return []
-    first = last = later[0] if middle not in values else middle
-    while first - 1 in values:
-        first -= 1
-    while last + 1 in values:
-        last += 1
-    return list(range(first, last + 1))
+def white_component(px, w, h, start, seen):
+    """Bounding box (x0, y0, x1, y1) of the white area joined to start."""
+    todo = [start]
+    seen.add(start)
+    x0, y0, x1, y1 = start[0], start[1], start[0] + 1, start[1] + 1
+    while todo:
+        x, y = todo.pop()
+        x0, y0, x1, y1 = min(x0, x), min(y0, y), max(x1, x + 1), max(y1, y + 1)
+        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
+                seen.add(n)
+                todo.append(n)
+    return x0, y0, x1, y1
 
 
 def requester_box(im):
-    """Rows and columns that hold a long stretch of white: the requester's body, centred
-    on the screen under the menu bar (a white strip at the top, then its line) and apart
-    from the toolbox at the right edge."""
+    """The requester's body: of the white areas the screen's middle row crosses, the one
+    with the largest bounding box (it holds the gadgets' own white insides), leaving out
+    the menu bar at the top and the toolbox at the right edge."""
     w, h = im.size
     px = im.load()
-    top = 0
-    while top < h and px[0, top] == WHITE:
-        top += 1
-    top += 1 if top else 0
-    middle = range(w // 4, 3 * w // 4)
-    rows = [y for y in range(top, h) if sum(px[x, y] == WHITE for x in middle) > 30]
-    cols = set(x for x in range(w) if sum(px[x, y] == WHITE for y in rows) > 8)
-    cols = run_around(cols, w // 2)
-    if not rows or not cols:
+    seen = set()
+    best = None
+    for x in range(w):
+        if px[x, h // 2] != WHITE or (x, h // 2) in seen:
+            continue
+        box = white_component(px, w, h, (x, h // 2), seen)
+        if box[1] == 0 or box[2] == w:
+            continue
+        if best is None or (box[2] - box[0]) * (box[3] - box[1]) > (best[2] - best[0]) * (best[3] - best[1]):
+            best = box
+    if best is None:
         sys.exit("no requester in the shot")
-    return cols[0], rows[0], cols[-1] + 1, rows[-1] + 1
+    return best
 
 
 def runs(im, box, cells):
