@@ -26,7 +26,7 @@ struct TestGlyph {
   uint16_t width() const { return rows.empty() ? 0 : uint16_t(rows[0].size()); }
 };
 
-struct SoftFontSpec {
+struct SoftFontShape {
   uint16_t baseline = 6;
   uint16_t cellWidth = 16;
   uint16_t cellHeight = 8;
@@ -43,7 +43,7 @@ inline std::string escape(const char* lead, int number, char end) {
   return std::string("\x1b") + lead + std::to_string(number) + end;
 }
 
-inline std::string softDescriptor(const SoftFontSpec& s) {
+inline std::string softDescriptor(const SoftFontShape& s) {
   std::string d(64, '\0');
   d[0] = 0;
   d[1] = 64;
@@ -92,7 +92,7 @@ inline std::string softCharacter(const TestGlyph& g) {
   return escape("*c", g.code, 'E') + escape("(s", int(h.size() + bitmap.size()), 'W') + h + bitmap;
 }
 
-inline std::string softFont(const SoftFontSpec& s, const std::vector<TestGlyph>& glyphs) {
+inline std::string softFont(const SoftFontShape& s, const std::vector<TestGlyph>& glyphs) {
   std::string out = softDescriptor(s);
   for (const TestGlyph& g : glyphs) out += softCharacter(g);
   return out;

@@ -10,17 +10,17 @@
 
 namespace {
 
-using font_test::SoftFontSpec;
+using font_test::SoftFontShape;
 using font_test::TestGlyph;
 
 const TestGlyph kA{'A', {".#.", "#.#", "###", "#.#"}, 0, 4, 4};
 
 struct TextSelect : dos_test::DosDrive {
   TextSelect() {
-    const std::string good = font_test::softFont(SoftFontSpec{}, {kA});
+    const std::string good = font_test::softFont(SoftFontShape{}, {kA});
     for (const char* name : {"TIMES.M8", "TIMES.M12", "COPY.M8"}) put(name, good);
     put("BAD.M8", "not a font");
-    put("WIDE.M8", font_test::softFont(SoftFontSpec{},
+    put("WIDE.M8", font_test::softFont(SoftFontShape{},
                                        {{'W', {std::string(300, '#')}, 0, 1}}));
     font_test::recordAlerts();
     fontsStart("c:\\");
@@ -102,7 +102,7 @@ TEST_F(TextSelect, ReleaseFontGivesBackTheStripAndMakesSystemCurrent) {
 }
 
 TEST_F(TextSelect, TheSystemFontFileReadsThroughTheSoftFontLoader) {
-  put("SYSTEM.M12", font_test::softFont(SoftFontSpec{}, {kA}));
+  put("SYSTEM.M12", font_test::softFont(SoftFontShape{}, {kA}));
   loadSystemFont(true, "c:\\");
   EXPECT_EQ(systemFont().nominalSize, 12);
   EXPECT_STREQ(systemFont().name, "System");

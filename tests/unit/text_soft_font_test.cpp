@@ -9,7 +9,7 @@
 
 namespace {
 
-using font_test::SoftFontSpec;
+using font_test::SoftFontShape;
 using font_test::TestGlyph;
 using font_test::softFont;
 using font_test::stripGlyph;
@@ -29,8 +29,8 @@ const TestGlyph kDot{'.', {"#"}, 2, 1, 3};
 const TestGlyph kI{'I', {"#", "#", "#", "#"}, 1, 4, 3};
 
 TEST_F(TextSoftFont, GlyphsLandInTheStripWithTheirTopsAtTheBaselineLessTheirOffset) {
-  SoftFontSpec spec;
-  ASSERT_EQ(load(softFont(spec, {kDot, kA, kB})), FONT_OK);
+  SoftFontShape shape;
+  ASSERT_EQ(load(softFont(shape, {kDot, kA, kB})), FONT_OK);
   EXPECT_STREQ(font.name, "Test Font") << "trailing spaces removed";
   EXPECT_EQ(font.nominalSize, 8) << "height in quarter dots / 4";
   EXPECT_EQ(font.height, 8);
@@ -68,7 +68,7 @@ TEST_F(TextSoftFont, AFontWithoutLowCharactersGetsASpace) {
       {{kA, kI, {'i', {"#"}, 0, 1, 4}}, 4},  // of i before I
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(load(softFont(SoftFontSpec{}, c.glyphs)), FONT_OK);
+    ASSERT_EQ(load(softFont(SoftFontShape{}, c.glyphs)), FONT_OK);
     EXPECT_EQ(spacing[' '].advance, c.spaceAdvance);
     EXPECT_EQ(spacing[' '].leftOffset, 0);
     EXPECT_EQ(font.location[' ' + 1] - font.location[' '], 0) << "no columns";
@@ -78,7 +78,7 @@ TEST_F(TextSoftFont, AFontWithoutLowCharactersGetsASpace) {
 
 TEST_F(TextSoftFont, NegativeLeftOffsetsAreTakenOffAll) {
   const TestGlyph j{'j', {".#", ".#", "##"}, -2, 2, 2};
-  ASSERT_EQ(load(softFont(SoftFontSpec{}, {kA, j})), FONT_OK);
+  ASSERT_EQ(load(softFont(SoftFontShape{}, {kA, j})), FONT_OK);
   EXPECT_EQ(spacing['j'].leftOffset, 0);
   EXPECT_EQ(spacing['A'].leftOffset, 3);
   dosFree(font.stripSeg);
@@ -87,7 +87,7 @@ TEST_F(TextSoftFont, NegativeLeftOffsetsAreTakenOffAll) {
 TEST_F(TextSoftFont, ZeroBytesAfterDataAndCharactersAbove127AreSkipped) {
   TestGlyph high = kB;
   high.code = 200;
-  std::string bytes = font_test::softDescriptor(SoftFontSpec{}) + std::string(3, '\0') +
+  std::string bytes = font_test::softDescriptor(SoftFontShape{}) + std::string(3, '\0') +
                       font_test::softCharacter(kA) + std::string(1, '\0') +
                       font_test::softCharacter(high);
   ASSERT_EQ(load(bytes), FONT_OK);
@@ -102,7 +102,7 @@ TEST_F(TextSoftFont, CharacterDataWithoutACodeOrWithAnotherFormIsNotUsed) {
   std::string continued = a;
   continued[continued.find("\x1b(s") + 6 + 1] = 1;  // continuation byte
   for (const std::string& c : {noCode, continued}) {
-    ASSERT_EQ(load(font_test::softDescriptor(SoftFontSpec{}) + c), FONT_OK);
+    ASSERT_EQ(load(font_test::softDescriptor(SoftFontShape{}) + c), FONT_OK);
     EXPECT_EQ(font.location['A' + 1] - font.location['A'], 0);
     dosFree(font.stripSeg);
   }
@@ -111,14 +111,14 @@ TEST_F(TextSoftFont, CharacterDataWithoutACodeOrWithAnotherFormIsNotUsed) {
 TEST_F(TextSoftFont, GlyphsThatDoNotFitTheCellAreNotCopied) {
   const TestGlyph high{'A', {"#", "#"}, 0, 7, 1};   // top row at 6 - 7 = -1
   const TestGlyph low{'B', {"#", "#", "#"}, 0, 0, 1};  // rows 6..8 of 8
-  ASSERT_EQ(load(softFont(SoftFontSpec{}, {high, low})), FONT_OK);
+  ASSERT_EQ(load(softFont(SoftFontShape{}, {high, low})), FONT_OK);
   EXPECT_EQ(stripGlyph(font, 'A'), std::vector<std::string>(8, "."));
   EXPECT_EQ(stripGlyph(font, 'B'), std::vector<std::string>(8, "."));
   dosFree(font.stripSeg);
 }
 
 TEST_F(TextSoftFont, GlyphsWiderThanTheCellAreClippedToIt) {
-  SoftFontSpec narrow;
+  SoftFontShape narrow;
   narrow.cellWidth = 2;
   ASSERT_EQ(load(softFont(narrow, {kB})), FONT_OK);
   EXPECT_EQ(stripGlyph(font, 'B')[3], "##.") << "the third column stays blank";
@@ -132,7 +132,7 @@ struct BadCase {
 };
 
 std::vector<BadCase> badCases() {
-  const std::string d = font_test::softDescriptor(SoftFontSpec{});
+  const std::string d = font_test::softDescriptor(SoftFontShape{});
   const std::string a = font_test::softCharacter(kA);
   std::string shortDescriptor = d;
   shortDescriptor.replace(0, 6, "\x1b)s40W");
@@ -140,7 +140,7 @@ std::vector<BadCase> badCases() {
   std::string wrongCount = a;
   wrongCount.replace(a.find("(s") + 2, 2, "27");  // 16 + 4 rows of 1 byte is 20
   TestGlyph wide{'W', std::vector<std::string>(2, std::string(300, '#'))};
-  SoftFontSpec noHeight;
+  SoftFontShape noHeight;
   noHeight.cellHeight = 0;
   return {
       {"empty", "", FONT_BAD_CONTENTS},
@@ -174,19 +174,19 @@ TEST_F(TextSoftFont, FailuresLeaveNoBlocksBehind) {
 
 TEST_F(TextSoftFont, ATruncatedFileEndsItsScanQuietlyNearItsEnd) {
   // 65500 bytes are read; what comes after is cut off mid-sequence.
-  std::string bytes = softFont(SoftFontSpec{}, {kA});
+  std::string bytes = softFont(SoftFontShape{}, {kA});
   while (bytes.size() < kFontBufferBytes + 100) bytes += font_test::softCharacter(kB);
   ASSERT_EQ(load(bytes), FONT_OK);
   EXPECT_EQ(font.location['B' + 1] - font.location['B'], 3);
   dosFree(font.stripSeg);
-  bytes = softFont(SoftFontSpec{}, {kA});
+  bytes = softFont(SoftFontShape{}, {kA});
   bytes += std::string(kFontBufferBytes - bytes.size() - 10, '\0') + "garbage 0123456789";
   EXPECT_EQ(load(bytes), FONT_OK) << "fewer than 20 bytes left: the scan stops";
   dosFree(font.stripSeg);
 }
 
 TEST_F(TextSoftFont, CharactersBeyondTheStripAreDroppedWithAllHigherOnes) {
-  SoftFontSpec tall;
+  SoftFontShape tall;
   tall.cellHeight = 1000;  // (65500 / 1000 = 65, even 64) x 8 = 512 pixels
   tall.baseline = 900;
   const std::vector<std::string> rows(1, std::string(200, '#'));
@@ -201,7 +201,7 @@ TEST_F(TextSoftFont, CharactersBeyondTheStripAreDroppedWithAllHigherOnes) {
 }
 
 TEST_F(TextSoftFont, NoMemoryForTheFileOrTheStrip) {
-  const std::string bytes = softFont(SoftFontSpec{}, {kA});
+  const std::string bytes = softFont(SoftFontShape{}, {kA});
   dos_test::writeHost(dir.path() / "T.M8", bytes);
   // Memory full of blocks the file's size, then of paragraphs; one file-sized hole.
   std::vector<uint16_t> taken;

@@ -19,7 +19,7 @@
 namespace painttest {
 namespace {
 
-using font_test::SoftFontSpec;
+using font_test::SoftFontShape;
 using font_test::TestGlyph;
 
 // Every glyph's bottom row is full, so that no pair but A V kerns.
@@ -42,7 +42,7 @@ struct TextTool : ::testing::TestWithParam<Layout>, PaintToolRig {
     }
     redrawView();
     loadSystemFont(false, nullptr);
-    useFont(kGlyphs, SoftFontSpec{});
+    useFont(kGlyphs, SoftFontShape{});
     textState.kerning = true;
     textState.style = 0;
     textToolInstall();
@@ -59,9 +59,9 @@ struct TextTool : ::testing::TestWithParam<Layout>, PaintToolRig {
     std::strcpy(textState.fontName, "System");
   }
   // The test's soft font as the loaded font, family "Test" at menu size 8.
-  static void useFont(const std::vector<TestGlyph>& glyphs, const SoftFontSpec& spec) {
+  static void useFont(const std::vector<TestGlyph>& glyphs, const SoftFontShape& shape) {
     releaseFont();
-    const std::string bytes = font_test::softFont(spec, glyphs);
+    const std::string bytes = font_test::softFont(shape, glyphs);
     const uint16_t seg = dosAlloc(uint32_t(bytes.size()));
     std::memcpy(farPointer(seg, 0), bytes.data(), bytes.size());
     ASSERT_EQ(readSoftFont(farPointer(seg, 0), bytes.size(), false, fontFiles.loaded, fontFiles.spacing), FONT_OK);
