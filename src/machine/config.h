@@ -12,6 +12,7 @@ struct MachineConfig {
   bool mousePresent = true;
   std::string video = "vga-vesa";
   std::map<char, std::string> drives;  // upper-case letter -> host directory
+  std::map<char, unsigned> driveKb;     // upper-case letter -> the most free space, in KB
   std::string lpt1, lpt2;               // printer port destinations: file or "|command"
 };
 
