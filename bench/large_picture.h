@@ -41,7 +41,7 @@ inline std::string benchPageLabel(int width, int height, int result) {
 inline bool allocateWholeInEms(Raster& r, int width, int height) {
   rasterClear(r);
   rasterDescribe(r, width, height);
-  if (emsBasicRasterAllocate(r) != 0) {
+  if (emsRasterAllocate(r) != 0) {
     rasterClear(r);
     return false;
   }

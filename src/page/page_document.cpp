@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "page/page_file.h"
+#include "page/page_window.h"
 #include "raster/raster_address.h"
 #include "raster/raster_copy.h"
 #include "raster/raster_draw.h"
@@ -12,12 +13,23 @@
 PictureDocument picture;
 PageHooks pageHooks;
 
+namespace {
+
+int fillPageFile(int colour) { return picture.pageOnDisk ? pageFileFill(colour) : PAGE_FILE_OK; }
+
+}  // namespace
+
 void pageDocumentReset() {
   picture = PictureDocument{};
   picture.firstPage = 1;
   std::strcpy(picture.pictureName, kDefaultPictureName);
   rasterAdapterHooks.page = &picture.page;
   rasterAdapterHooks.pageAlias = &picture.pageAlias;
+  rasterAdapterHooks.pageAliasRow = pageRowToWindow;
+  rasterAdapterHooks.pageFileFill = fillPageFile;
+  const uint8_t drive = pageFile.drive;
+  pageFile = PageFileState{};
+  pageFile.drive = drive;
   // In the 8-bit layout the page's masks are one bit a pixel (its alias's too: same memory).
   maskFormPage = &picture.page;
 }
@@ -47,6 +59,11 @@ void pageRelease() {
   rasterFree(&picture.page);
   // The alias described the freed memory; it must not outlive it.
   rasterClear(picture.pageAlias);
+}
+
+void pageAliasRefresh() {
+  picture.pageAlias = picture.page;
+  if (picture.pageOnDisk) picture.pageAlias.bounds.h = picture.pictureHeight;
 }
 
 namespace {

@@ -10,6 +10,6 @@ void shellFatalCleanup() {
   static_assert(!kHaveColourCycling, "restore the timer vector when the cycling hook is in");
   pageFileDelete();
   inputStop();
-  if (emsBasic.active) emsBasicRelease();
+  if (ems.emsActive) emsRelease();
   videoRestoreState();
 }

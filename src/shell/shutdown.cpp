@@ -22,7 +22,7 @@ void shutDown() {
   static_assert(!kHaveFonts, "release the font buffers");
   inputStop();
   regionsClear();
-  if (emsBasic.active) emsBasicRelease();
+  if (ems.emsActive) emsRelease();
   printerSettings.loaded = false;
   static_assert(!kHavePaletteSlots, "delete the palette slot files b, o, c, s");
   videoRestoreState();

@@ -11,6 +11,7 @@
 #include "input/input_events.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "page/page_file.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
@@ -67,6 +68,8 @@ void readDirectories() {
   readCurrentDirectory(runState.startDirectory);
   resolveHomeDirectory(runState.homeArgumentSet ? runState.homeArgument : nullptr,
                        runState.startDirectory, runState.homeDirectory);
+  // The page file lives in the root of the start drive.
+  pageFileSetDrive(uint8_t(runState.startDirectory[0] - 'a'));
 }
 
 // The user left from the selection or warning screen.
@@ -107,13 +110,14 @@ void setUpDisplay(int format) {
   // A newly chosen format is remembered as soon as the mouse answers.
   inputStartHooks.mouseFound = writeChangedPreferences;
   inputStart();
+  pageHooks.abortPressed = spacePressed;
   static_assert(!kHaveSystemFont, "load the interface font here");
 }
 
 int allocateScratch() {
   const Rect& s = picture.screenRect;
   const bool offScreen = formatFlags(runState.currentFormat) & MF_OFFSCREEN;
-  return scratchAllocate(s.w, s.h, offScreen, emsBasic.active);
+  return scratchAllocate(s.w, s.h, offScreen, ems.emsActive);
 }
 
 // The page at screen size and the temporary raster buffer; the buffer comes first when
@@ -171,7 +175,7 @@ void startupForFormat(bool restart) {
   readDirectories();
   prefsRead(true);
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
-  if (runState.emsSwitch) emsBasicInit();
+  if (runState.emsSwitch) emsInit();
   static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
   setUpDisplay(runState.currentFormat);
   static_assert(!kHavePaletteSlots, "create the palette slot files o, s, c and b here");
