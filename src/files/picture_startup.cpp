@@ -5,6 +5,8 @@
 
 #include "files/image_file.h"
 #include "page/page_document.h"
+#include "page/page_window.h"
+#include "platform/alerts.h"
 #include "platform/dos.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
@@ -14,7 +16,13 @@ int clampedTransparent(const BitmapHeader& header) {
   return std::min<int>(header.transparentColour, pixelLayout.colourCount - 1);
 }
 
-bool clearPage(ImageFileInfo&, const BitmapHeader& header) {
+// The page at start-up is the screen's size, so it takes the picture's size at once; the
+// reader then writes picture rows through the page's load mode.
+bool takePictureSize(ImageFileInfo& info, const BitmapHeader& header) {
+  if (pageSetSize(header.w, header.h, pixelLayout.planeCount, false) == PAGE_SCREEN_SIZED)
+    alertMemory("to load entire picture.");
+  if (!rasterHasMemory(picture.page)) return true;
+  info.raster = &pageLoadMode();
   rasterFill(picture.page, clampedTransparent(header), true);
   return false;
 }
@@ -32,7 +40,8 @@ IffResult loadPictureAtStartup(const char* name) {
   ImageFileInfo info;
   info.flags = IMF_CMAP_READ;
   info.raster = &picture.page;
-  readImageFile(file, info, palette, clearPage, nullptr);
+  readImageFile(file, info, palette, takePictureSize, nullptr);
+  pageNormalMode();
   IffResult result = takeReadResult();
   dosClose(file);
   if (lastCriticalError() != 0) result = iff::DosError;

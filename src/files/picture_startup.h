@@ -3,8 +3,9 @@
 
 #include "files/iff_result.h"
 
-// Reads the IFF picture `name` into the document's page: the page is cleared to the file's
-// transparent colour first, then the picture lands clipped to the page; the file's colours
+// Reads the IFF picture `name` into the document's page: the page takes the picture's size
+// (the memory alert when only a screen-sized page can be had) and is cleared to the file's
+// transparent colour, then the picture lands clipped to the page; the file's colours
 // replace the first entries of the document's palette and the background colour becomes
 // the transparent colour. Answers Ok, or the failure (NoFile when the file does not open).
 // Loading the palette into the colour hardware is the caller's.

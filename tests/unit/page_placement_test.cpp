@@ -111,6 +111,28 @@ std::string windowCaseName(const ::testing::TestParamInfo<WindowCase>& info) {
 }
 INSTANTIATE_TEST_SUITE_P(Page, PageWindow, ::testing::ValuesIn(kWindowCases), windowCaseName);
 
+// 8000 x 2000 in two colours is a file of 2,000,000 bytes, which needs 4,000,000 free
+// bytes; the drive counts in 512-byte sectors.
+TEST_F(PagePlacement, ThePageFileNeedsTwiceItsSizeFree) {
+  for (const auto& [capKb, onDisk] : {std::pair{3906u, false}, std::pair{3907u, true}}) {
+    PageRig::start(Memory{560, 0, capKb}, k2, 640, 480);
+    EXPECT_EQ(setSize(8000, 2000), onDisk ? PAGE_OK : PAGE_SCREEN_SIZED) << capKb << " KB";
+    EXPECT_EQ(bool(picture.pageOnDisk), onDisk);
+    pageRelease();
+  }
+}
+
+TEST_F(PagePlacement, AbortKeyWhileTheFileFillsLeavesThePictureOfTheWindow) {
+  start(560, 0, k256, 640, 480);
+  pageHooks.abortPressed = [] { return true; };
+  EXPECT_EQ(setSize(8000, 8000), PAGE_INTERRUPTED);
+  EXPECT_FALSE(pageFileThere());
+  EXPECT_EQ(picture.pageRect, (Rect{0, 0, 640, 480}));
+  expectWholePicture(640, 480);
+  EXPECT_EQ(picture.pageAlias.planeBase[0], picture.page.planeBase[0]);
+  EXPECT_EQ(getPixel(picture.page, 639, 479), picture.backgroundColour);
+}
+
 TEST_F(PagePlacement, SmallSixteenColourPictureIsTriedWholeBeforeAWindow) {
   // A 320 x 200 screen would give a 320 x 200 window; 640 x 480 is small enough to try whole.
   start(560, 0, k16, 320, 200);

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "machine/machine.h"
 #include "page/page_document.h"
 #include "page/page_file.h"
+#include "page/page_window.h"
 #include "platform/machine_link.h"
 #include "raster/ems_placement.h"
 #include "raster/raster_draw.h"
@@ -63,12 +63,20 @@ class PageRig : public ::testing::Test {
   }
 
   int setSize(int w, int h) { return pageSetSize(w, h, pixelLayout.planeCount, false); }
+  // A pixel of the picture written through the window code, as a commit would.
+  static void put(int x, int y, int c) {
+    pageFileColumnInWindow(x);
+    const int row = pageRowToWindow(y);
+    setPixel(picture.page, picture.pageOnDisk ? x - picture.pageWindow.x : x, row, c);
+    picture.windowDirty = 1;
+  }
   bool inEms() const { return picture.page.flags & RF_EMS; }
   std::filesystem::path pageFilePath() const { return dir.path() / "zu_pict.$$$"; }
   bool pageFileThere() const { return std::filesystem::exists(pageFilePath()); }
   std::vector<uint8_t> pageFileBytes() const {
-    std::ifstream in(pageFilePath(), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    std::vector<uint8_t> bytes(std::filesystem::file_size(pageFilePath()));
+    std::ifstream(pageFilePath(), std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bytes;
   }
 
   dos_test::TempDir dir;
