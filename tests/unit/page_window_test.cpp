@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "machine/host_link.h"
 #include "page/page_window.h"
+#include "platform/fatal_exit.h"
 #include "page_test_support.h"
 #include "raster/raster_address.h"
 
@@ -141,6 +143,19 @@ TEST_F(PageFileWindow, ClearingThePageFillsTheFile) {
   EXPECT_EQ(getPixel(picture.page, 0, 0), 77);
   const std::vector<uint8_t> file = pageFileBytes();
   EXPECT_EQ(std::count(file.begin(), file.end(), 77), 1700 * 1000);
+}
+
+// A window that cannot be read back (the file lost its end) stops the program with "MV1";
+// the clean-up takes the file along.
+TEST_F(PageFileWindow, AFailedTransferIsFatal) {
+  std::filesystem::resize_file(pageFilePath(), 1000 * 100);
+  fatalExitSetCleanup([] { pageFileDelete(); });
+  ::testing::internal::CaptureStdout();
+  EXPECT_THROW(pageFileWindowMove(0, 1000), machine::ProgramExit);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "MV1");
+  fatalExitSetCleanup(nullptr);
+  EXPECT_FALSE(pageFileThere());
+  EXPECT_FALSE(picture.pageOnDisk);
 }
 
 }  // namespace
