@@ -15,10 +15,26 @@ namespace {
 
 constexpr int kGlyphBytes = 8;
 
+// The interface's own glyphs in place of the code page's (ink as set bits): the two
+// halves of an ellipsis, which menus put after items that open a requester, and the mark
+// of a directory in file lists.
+struct OwnGlyph {
+  uint8_t code;
+  uint8_t rows[kGlyphBytes];
+};
+constexpr OwnGlyph kOwnGlyphs[] = {
+    {0x0E, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x84, 0x00}},
+    {0x0F, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00}},
+    {0x0C, {0x00, 0x70, 0xFE, 0x82, 0x82, 0x82, 0xFE, 0x00}},
+};
+
 // The code page's glyphs draw ink as set bits; this font keeps the ink clear.
 std::array<uint8_t, 256 * kGlyphBytes> invertedFont() {
   std::array<uint8_t, 256 * kGlyphBytes> font{};
   for (size_t i = 0; i < font.size(); ++i) font[i] = uint8_t(~kCp437Font8x8[i]);
+  for (const OwnGlyph& g : kOwnGlyphs) {
+    for (int k = 0; k < kGlyphBytes; ++k) font[g.code * kGlyphBytes + k] = uint8_t(~g.rows[k]);
+  }
   return font;
 }
 

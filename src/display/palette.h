@@ -1,14 +1,20 @@
 // Palette entries and colour-cycling ranges, the colour hardware behind them, and the
 // default palettes and ranges of every colour count.
 //
-// The picture's own palette is the document's (picture.palette, page/page_document.h);
-// this room keeps what was last loaded into the hardware and the cycling ranges.
+// The picture's own palette is the document's (picture.palette, page/page_document.h),
+// attached here at start-up; this room keeps what was last loaded into the hardware and
+// the cycling ranges. Whole-palette changes are palette_commands.h, the kept-aside palettes
+// palette_slots.h, cycling colour_cycling.h and cycle_ranges.h.
 #pragma once
 
 #include <cstdint>
 
 // 0x00RRGGBB, 8 bits per component.
 using PaletteEntry = uint32_t;
+
+constexpr uint8_t redOf(PaletteEntry c) { return uint8_t(c >> 16); }
+constexpr uint8_t greenOf(PaletteEntry c) { return uint8_t(c >> 8); }
+constexpr uint8_t blueOf(PaletteEntry c) { return uint8_t(c); }
 
 inline constexpr int PALETTE_SIZE = 256;
 inline constexpr int CYCLE_RANGE_COUNT = 16;
@@ -36,8 +42,12 @@ enum : int {
 struct PaletteState {
   int kind = PALETTE_NONE;
   uint8_t dacOfColour1 = 63;  // 2 colours on the DAC: 63, or 15 on an MCGA
+  // The document's palette (picture.palette), which paletteApply changes (paletteAttach).
+  PaletteEntry* palette = nullptr;
   PaletteEntry hardwarePalette[PALETTE_SIZE] = {};  // as last loaded, in entry form
   CycleRange cycleRanges[CYCLE_RANGE_COUNT] = {};
+  // The ranges before the last palette operation, kept beside slot 'o' for palette undo.
+  CycleRange savedRanges[CYCLE_RANGE_COUNT] = {};
   uint16_t currentRange = 0;  // the range the Cycle mode and the palette requester use
 };
 
@@ -85,6 +95,6 @@ void paletteKeepContrast(PaletteEntry* entries, int colourCount);
 void paletteShow(const PaletteEntry* entries);
 
 // Default palette of the current colour count into `palette` and the hardware, default
-// ranges into paletteState; a 16-colour DAC format first gets identity attribute registers
-// so that colour i shows DAC entry i.
+// ranges through cycleRangesSet; a 16-colour DAC format first gets identity attribute
+// registers so that colour i shows DAC entry i.
 void paletteInstallDefault(PaletteEntry* palette);

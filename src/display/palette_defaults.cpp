@@ -1,8 +1,11 @@
-// The default palettes and cycling ranges of each colour count, and installing the default
-// palette.
+// The default palettes and cycling ranges of each colour count, installing them at start-up
+// and the Palette menu's dEFAULt.
 #include <cstring>
 
+#include "display/colour_cycling.h"
+#include "display/cycle_ranges.h"
 #include "display/palette.h"
+#include "display/palette_commands.h"
 #include "platform/video_bios.h"
 #include "raster/pixel_layout.h"
 
@@ -128,12 +131,34 @@ void cycleRangesDefault(CycleRange* out, int colourCount) {
   }
 }
 
-void paletteInstallDefault(PaletteEntry* palette) {
+namespace {
+
+// The default palette of the colour count into `palette` and the default ranges; a
+// 16-colour DAC format first gets identity attribute registers, so that colour i shows
+// DAC entry i.
+void takeDefaults(PaletteEntry* palette) {
   const int count = pixelLayout.colourCount;
   paletteDefaultEntries(palette, count);
-  cycleRangesDefault(paletteState.cycleRanges, count);
+  CycleRange ranges[CYCLE_RANGE_COUNT];
+  cycleRangesDefault(ranges, count);
+  cycleRangesSet(ranges);
   if (count == STANDARD_COLOUR_COUNT && paletteState.kind == PALETTE_VGA) {
     for (uint8_t i = 0; i < STANDARD_COLOUR_COUNT; ++i) videoSetPaletteRegister(i, i);
   }
-  paletteLoad(palette, count);
+}
+
+}  // namespace
+
+void paletteInstallDefault(PaletteEntry* palette) {
+  takeDefaults(palette);
+  paletteLoad(palette, pixelLayout.colourCount);
+}
+
+void paletteDefault() {
+  CycleSuspended suspended;
+  paletteRemember();
+  PaletteEntry entries[PALETTE_SIZE];
+  std::memcpy(entries, paletteState.palette, sizeof entries);
+  takeDefaults(entries);
+  paletteApply(entries);
 }

@@ -1,24 +1,17 @@
-// The colour hardware: the VGA DAC through its ports, the EGA palette registers through
-// the video BIOS; the contrast rule on what it shows.
+// The colour hardware of the current screen format, reached through its kind's operations;
+// the standard-colour references and the contrast rule on what it shows.
 #include <cstring>
 
 #include "display/palette.h"
+#include "display/palette_kinds.h"
 #include "display/screen_geometry.h"
 #include "display/screen_state.h"
 #include "platform/adapter_bios.h"
-#include "platform/machine_link.h"
-#include "platform/video_bios.h"
 #include "raster/pixel_layout.h"
 
 PaletteState paletteState;
 
 namespace {
-
-constexpr uint16_t kPortDacWriteIndex = 0x3C8;
-constexpr uint16_t kPortDacData = 0x3C9;
-constexpr uint16_t kPortInputStatus = 0x3DA;
-constexpr uint8_t kStatusVerticalRetrace = 0x08;
-constexpr int kOverscanIndex = 255;
 
 constexpr uint8_t kDccMcgaMono = 0x0B;
 constexpr uint8_t kDccMcgaColour = 0x0C;
@@ -27,41 +20,11 @@ constexpr PaletteEntry kBlack = 0x000000;
 constexpr PaletteEntry kWhite = 0xFFFFFF;
 constexpr int kContrastMinimum = 255;
 
-constexpr uint8_t red(PaletteEntry c) { return uint8_t(c >> 16); }
-constexpr uint8_t green(PaletteEntry c) { return uint8_t(c >> 8); }
-constexpr uint8_t blue(PaletteEntry c) { return uint8_t(c); }
-
-void waitForRetrace() {
-  while (!(portIn(kPortInputStatus) & kStatusVerticalRetrace)) {
-  }
-}
-
-// The DAC takes the top 6 bits of each component.
-void dacWrite(PaletteEntry rgb) {
-  portOut(kPortDacData, red(rgb) >> 2);
-  portOut(kPortDacData, green(rgb) >> 2);
-  portOut(kPortDacData, blue(rgb) >> 2);
-}
-
-void dacSetEntry(int index, PaletteEntry rgb) {
-  if (screenState.format == FMT_MCGA_2 && index == 1) index = paletteState.dacOfColour1;
-  const bool wasEnabled = interruptsDisable();
-  portOut(kPortDacWriteIndex, uint8_t(index));
-  dacWrite(rgb);
-  interruptsRestore(wasEnabled);
-}
-
-void egaSetEntry(int index, uint8_t value) {
-  if (index == kOverscanIndex) {
-    videoSetOverscan(value);
-  } else {
-    videoSetPaletteRegister(uint8_t(index), value);
-  }
-}
+const PaletteKindOps& currentKind() { return paletteKindOps(paletteState.kind, screenState.format); }
 
 int colourDistance(PaletteEntry a, PaletteEntry b) {
   auto diff = [](int x, int y) { return x > y ? x - y : y - x; };
-  return diff(red(a), red(b)) + diff(green(a), green(b)) + diff(blue(a), blue(b));
+  return diff(redOf(a), redOf(b)) + diff(greenOf(a), greenOf(b)) + diff(blueOf(a), blueOf(b));
 }
 
 }  // namespace
@@ -77,23 +40,17 @@ void paletteHardwareInit(int kind) {
 
 void paletteSetEntry(int index, PaletteEntry rgb) {
   paletteState.hardwarePalette[index] = rgb;
-  switch (paletteState.kind) {
-    case PALETTE_VGA: dacSetEntry(index, rgb); break;
-    case PALETTE_EGA_64: egaSetEntry(index, egaValue(rgb)); break;
-    case PALETTE_EGA_16: egaSetEntry(index, standardEgaValue(rgb)); break;
-    default: break;
-  }
+  currentKind().setEntry(index, rgb);
 }
 
 void paletteLoad(const PaletteEntry* entries, int count) {
-  if (paletteState.kind != PALETTE_VGA || screenState.format == FMT_MCGA_2) {
+  const PaletteKindOps& kind = currentKind();
+  if (!kind.loadBlock) {
     for (int i = 0; i < count; ++i) paletteSetEntry(i, entries[i]);
     return;
   }
-  std::memcpy(paletteState.hardwarePalette, entries, size_t(count) * sizeof(PaletteEntry));
-  waitForRetrace();
-  portOut(kPortDacWriteIndex, 0);
-  for (int i = 0; i < count; ++i) dacWrite(entries[i]);
+  std::memmove(paletteState.hardwarePalette, entries, size_t(count) * sizeof(PaletteEntry));
+  kind.loadBlock(entries, count);
 }
 
 PaletteEntry paletteSnap(int r, int g, int b) {
@@ -103,8 +60,8 @@ PaletteEntry paletteSnap(int r, int g, int b) {
 
 uint8_t egaValue(PaletteEntry rgb) {
   auto bit = [](uint8_t component, int from, int to) { return ((component >> from) & 1) << to; };
-  return uint8_t(bit(blue(rgb), 7, 0) | bit(green(rgb), 7, 1) | bit(red(rgb), 7, 2) |
-                 bit(blue(rgb), 6, 3) | bit(green(rgb), 6, 4) | bit(red(rgb), 6, 5));
+  return uint8_t(bit(blueOf(rgb), 7, 0) | bit(greenOf(rgb), 7, 1) | bit(redOf(rgb), 7, 2) |
+                 bit(blueOf(rgb), 6, 3) | bit(greenOf(rgb), 6, 4) | bit(redOf(rgb), 6, 5));
 }
 
 int nearestStandardColour(PaletteEntry rgb) {

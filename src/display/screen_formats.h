@@ -21,6 +21,7 @@ enum : uint16_t {
 
 // Mode flags.
 enum : uint16_t {
+  MF_CYCLING = 0x0001,          // colour cycling possible
   MF_ADAPTERS = 0x03FF,         // adapters that can show the mode
   MF_OFFSCREEN = 0x0400,        // off-screen video memory for saved screen areas
   MF_MOUSE_RATIO_2 = 0x0800,    // 2 mickeys per 8 pixels vertically

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/cycle_ranges.h"
+#include "display/palette_commands.h"
 #include "files/image_file.h"
 #include "page/page_document.h"
 #include "page/page_window.h"
-#include "platform/alerts.h"
+#include "platform/alert_messages.h"
 #include "platform/dos.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
@@ -20,7 +22,7 @@ int clampedTransparent(const BitmapHeader& header) {
 // reader then writes picture rows through the page's load mode.
 bool takePictureSize(ImageFileInfo& info, const BitmapHeader& header) {
   if (pageSetSize(header.w, header.h, pixelLayout.planeCount, false) == PAGE_SCREEN_SIZED)
-    alertMemory("to load entire picture.");
+    alertMemoryLoadPicture();
   if (!rasterHasMemory(picture.page)) return true;
   info.raster = &pageLoadMode();
   rasterFill(picture.page, clampedTransparent(header), true);
@@ -37,15 +39,21 @@ IffResult loadPictureAtStartup(const char* name) {
   }
   PaletteEntry palette[PALETTE_SIZE];
   std::memcpy(palette, picture.palette, sizeof palette);
+  CycleRange ranges[CYCLE_RANGE_COUNT];
+  cycleRangesDefault(ranges, pixelLayout.colourCount);
   ImageFileInfo info;
   info.flags = IMF_CMAP_READ;
   info.raster = &picture.page;
+  info.ranges = ranges;
+  info.rangeCount = CYCLE_RANGE_COUNT;
   readImageFile(file, info, palette, takePictureSize, nullptr);
   pageNormalMode();
   IffResult result = takeReadResult();
   dosClose(file);
   if (lastCriticalError() != 0) result = iff::DosError;
   if (result != iff::Done) return result;
+  paletteRemember();
+  cycleRangesSet(ranges);
   std::memcpy(picture.palette, palette, sizeof palette);
   picture.backgroundColour = uint16_t(std::min<int>(info.transparentColour, pixelLayout.colourCount - 1));
   clearChanged();

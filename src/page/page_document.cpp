@@ -22,6 +22,8 @@ int fillPageFile(int colour) { return picture.pageOnDisk ? pageFileFill(colour) 
 void pageDocumentReset() {
   picture = PictureDocument{};
   picture.firstPage = 1;
+  // A first stroke shows: the foreground differs from the background.
+  picture.foregroundColour = 1;
   std::strcpy(picture.pictureName, kDefaultPictureName);
   rasterAdapterHooks.page = &picture.page;
   rasterAdapterHooks.pageAlias = &picture.pageAlias;

@@ -1,5 +1,6 @@
 #include "shell/fatal_cleanup.h"
 
+#include "display/colour_cycling.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
 #include "page/page_file.h"
@@ -7,7 +8,7 @@
 #include "shell/pending_parts.h"
 
 void shellFatalCleanup() {
-  static_assert(!kHaveColourCycling, "restore the timer vector when the cycling hook is in");
+  cycleReleaseTimer();
   pageFileDelete();
   inputStop();
   if (ems.emsActive) emsRelease();

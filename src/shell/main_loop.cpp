@@ -1,17 +1,16 @@
 #include "shell/main_loop.h"
 
 #include "input/screen_regions.h"
+#include "input/tool_state.h"
 #include "page/page_document.h"
+#include "platform/alert_messages.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 
-// The verb of the save-changes question.
-[[maybe_unused]] static constexpr char kQuittingVerb[] = "qUITTINg?";
-
 bool confirmQuit() {
-  static_assert(!kHaveMainScreen, "remove any tool feedback from the screen first");
-  static_assert(!kHaveRequesters, "ask the save-changes question (kQuittingVerb) when changed");
+  removeFeedback();
+  if (picture.changed && !askSaveBeforeQuitting()) return false;
   clearChanged();
   static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
   return true;
@@ -25,12 +24,12 @@ bool quitLoopRequested() { return runState.quitLoopRequest; }
 
 void runMainLoop() {
   for (;;) {
-    static_assert(!kHaveMainScreen, "select tool 2, the default drawing tool");
+    selectTool(TOOL_FREEHAND);
     runState.restartRequest = false;
     runState.quitLoopRequest = false;
     runEventLoop(quitLoopRequested);
     if (runState.preferencesDirty) prefsWrite();
-    static_assert(!kHaveMainScreen, "call the tool's exit hook and reset it to the no-op");
+    toolExit();
     if (confirmQuit()) return;
   }
 }

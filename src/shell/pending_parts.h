@@ -5,18 +5,16 @@
 
 // The Tandy display driver's graphics memory reservation.
 inline constexpr bool kHaveTandyMemory = false;
-// The palette slot files (zu_?pal.$$$).
-inline constexpr bool kHavePaletteSlots = false;
-// Colour cycling and its timer hook.
-inline constexpr bool kHaveColourCycling = false;
 // Mouse input, the pointer, screen regions and the event loop.
 inline constexpr bool kHaveInput = true;
 // The interface font.
-inline constexpr bool kHaveSystemFont = false;
+inline constexpr bool kHaveSystemFont = true;
 // Menu bar, toolbox, palette panel and page view regions; the tool table.
 inline constexpr bool kHaveMainScreen = false;
 // The requester hooks, alerts and the save-changes question.
-inline constexpr bool kHaveRequesters = false;
+inline constexpr bool kHaveRequesters = true;
+// The file requester and its directory.
+inline constexpr bool kHaveFileRequester = false;
 // Perspective parameters and view.
 inline constexpr bool kHavePerspective = false;
 // Symmetry centre and grid origin.

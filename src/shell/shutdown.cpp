@@ -1,5 +1,8 @@
 #include "shell/shutdown.h"
 
+#include "display/colour_cycling.h"
+#include "display/palette_slots.h"
+#include "display/system_font.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
 #include "input/screen_regions.h"
@@ -12,19 +15,22 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/screen_repair.h"
 
 void shutDown() {
-  static_assert(!kHaveColourCycling, "stop colour cycling, restore the timer vector and palette");
+  cycleStop();
   static_assert(!kHavePaintState, "release the undo buffer, brush, stencil and background");
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();
-  static_assert(!kHaveFonts, "release the font buffers");
+  static_assert(!kHaveFonts, "release the loaded font's buffers");
+  releaseSystemFont();
   inputStop();
   regionsClear();
   if (ems.emsActive) emsRelease();
   printerSettings.loaded = false;
-  static_assert(!kHavePaletteSlots, "delete the palette slot files b, o, c, s");
+  requesterHooksRemove();
+  paletteSlotsDelete();
   videoRestoreState();
   changeToDirectory(runState.startDirectory);
 }

@@ -2,13 +2,20 @@
 
 #include <cstring>
 
+#include "display/colour_cycling.h"
 #include "display/mode_set.h"
 #include "display/palette.h"
+#include "display/palette_commands.h"
+#include "display/palette_slots.h"
 #include "display/screen_setup.h"
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
+#include "display/system_font.h"
 #include "display/video_state.h"
+#include "input/commands.h"
 #include "input/input_events.h"
+#include "input/key_table.h"
+#include "input/main_screen.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "page/page_file.h"
@@ -17,9 +24,10 @@
 #include "raster/ems_placement.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
-#include "platform/alerts.h"
+#include "platform/alert_messages.h"
 #include "shell/command_line.h"
 #include "shell/adapter_detect.h"
+#include "shell/commands_install.h"
 #include "shell/directories.h"
 #include "shell/fatal_cleanup.h"
 #include "shell/format_screen.h"
@@ -27,6 +35,7 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "shell/test_hooks.h"
 
@@ -89,10 +98,8 @@ void writeChangedPreferences() {
   fatalExit(message);
 }
 
-// Until the keyboard command table exists, Q is the Quit command.
-void quitKey(uint16_t key) {
-  if (key == 'Q') requestQuit();
-}
+// Until the tools' key filters exist, every key goes straight to the keyboard command table.
+void commandKey(uint16_t key) { runCommand(keyCommand(key)); }
 
 // Video mode, screen raster and pixel layout; the page learns the screen's size.
 void setUpDisplay(int format) {
@@ -111,7 +118,7 @@ void setUpDisplay(int format) {
   inputStartHooks.mouseFound = writeChangedPreferences;
   inputStart();
   pageHooks.abortPressed = spacePressed;
-  static_assert(!kHaveSystemFont, "load the interface font here");
+  loadSystemFont(true, runState.homeDirectory);
 }
 
 int allocateScratch() {
@@ -136,14 +143,13 @@ int allocatePageAndScratch() {
 }
 
 void buildMainScreen(int pageResult) {
-  static_assert(!kHaveMainScreen, "build the menu bar, toolbox, palette panel and page view");
+  static_assert(!kHaveMainScreen, "lay out the menus; they draw the bar and track presses on it");
   static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
-  eventLoopHooks.globalKey = quitKey;
-  // Until then the empty picture fills the screen.
+  eventLoopHooks.globalKey = commandKey;
   pageClear(true);
-  showPageOnScreen();
+  mainScreenBuild(runState.currentFormat);
   if (pageResult == PAGE_SCREEN_SIZED) {
-    alertMemory("for requested page size.");
+    alertMemoryPageSize();
   }
 }
 
@@ -155,6 +161,7 @@ void startPicture() {
   if (!runState.initialFileSet) return;
   static_assert(!kHavePictureCommands, "load through the Load picture command instead");
   loadInitialPicture();
+  mainScreenRedraw();
 }
 
 }  // namespace
@@ -162,6 +169,8 @@ void startPicture() {
 void startupOnce(int argc, char** argv) {
   runStateReset();
   pageDocumentReset();
+  paletteAttach(picture.palette);
+  installCommands();
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
   detectDisplay(runState);
@@ -176,12 +185,13 @@ void startupForFormat(bool restart) {
   prefsRead(true);
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
   if (runState.emsSwitch) emsInit();
-  static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
+  requesterHooksInstall();
   setUpDisplay(runState.currentFormat);
-  static_assert(!kHavePaletteSlots, "create the palette slot files o, s, c and b here");
+  paletteSlotsCreate(picture.palette);
   paletteHardwareInit(formatPaletteKind(runState.currentFormat));
+  cycleInit();
   paletteInstallDefault(picture.palette);
-  static_assert(!kHaveRequesters, "read the current directory into the file requester's");
+  static_assert(!kHaveFileRequester, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   const int page = allocatePageAndScratch();
   buildMainScreen(page);

@@ -1,10 +1,11 @@
 #!/bin/bash
 # The real program's window under Xvfb keeps the monitor's 4:3 shape in every screen
 # format: the selection screen (720 x 400 text), a 320 x 200 format and the 640 x 350
-# ones; and the picture fills the whole client area, with no border of another colour.
-# The picture loaded with -f is all colour 0 of its own palette, a light blue, so the
-# page is easy to tell from the black that SDL clears the window with. The program's
-# pointer, kept at the middle, is the only other thing shown.
+# ones; and the screen fills the whole client area, the page view reaching its left and
+# bottom edges with no border of another colour. The picture loaded with -f is all colour
+# 0 of its own palette, a light blue, so the page is easy to tell from the black that SDL
+# clears the window with. In the page view the program's pointer, kept at the middle, is
+# the only other thing shown.
 source "$(dirname "$0")/../scenario/common.sh"
 set -e
 source "$(dirname "$0")/xvfb.sh"
@@ -26,22 +27,32 @@ open("blue.lbm", "wb").write(chunk(b"FORM", form))
 PY
 }
 
-# The page's colour in a PNG as "R G B": every pixel has it except at most the pointer's
-# 16 x 16 display pixels at SCALE (default 1) well inside the picture; otherwise what else
-# was seen.
+# The page's colour in a PNG of the screen format LETTER as "R G B": every pixel of the page
+# view has it except at most the pointer's 16 x 16 display pixels at SCALE well inside the
+# picture, and so do the left and bottom edges of the image under it; otherwise what else
+# was seen. A capture of the window may be cut off at the right and bottom by the X screen;
+# WIDTHxHEIGHT is then the whole client area's size.
 one_colour() {
-  "$PYTHON" - "$1" "${2:-1}" <<'PY'
+  "$PYTHON" - "$1" "$2" "$3" "${4:-}" "$QP_SOURCE/tests/scenario" <<'PY'
 import sys
 from PIL import Image
+sys.path.insert(0, sys.argv[5])
+from main_screen import Layout
 im = Image.open(sys.argv[1]).convert("RGB")
-scale = int(sys.argv[2])
-w, h = im.size
-colours = sorted(im.getcolors(w * h), reverse=True)
+scale, letter = int(sys.argv[2]), sys.argv[3]
+cw, ch = map(int, sys.argv[4].split("x")) if sys.argv[4] else im.size
+sw, sh = (320, 200) if letter in "cf" else (640, 350)
+vx, vy, vw, vh = Layout(letter, sw, sh, 16).view
+# The view in image pixels, less a display pixel at its inner edges for the rounding.
+w, h = min(im.size[0], vw * cw // sw - scale), min(im.size[1], ch)
+top = -(-vy * ch // sh) + scale
+view = im.crop((0, top, w, h))
+colours = sorted(view.getcolors(w * (h - top)), reverse=True)
 page = colours[0][1]
 px = im.load()
-frame = [(x, y) for x in range(w) for y in (0, 1, h - 2, h - 1)] + \
-        [(x, y) for y in range(h) for x in (0, 1, w - 2, w - 1)]
-others = w * h - colours[0][0]
+frame = [(x, y) for x in range(w) for y in (h - 2, h - 1)] + \
+        [(x, y) for y in range(top, h) for x in (0, 1)]
+others = w * (h - top) - colours[0][0]
 if others > 16 * 16 * scale * scale or any(px[p] != page for p in frame):
     print(f"{len(colours)} colours, {others} pixels not {page}")
 else:
@@ -52,7 +63,7 @@ PY
 # The window's own pixels as a PNG, and whether they are all `colour`.
 window_is() {
   import -window "$wid" "$WORK/window.png" 2>/dev/null &&
-    [ "$(one_colour "$WORK/window.png" "$scale")" = "$1" ]
+    [ "$(one_colour "$WORK/window.png" "$scale" "$format" "$size")" = "$1" ]
 }
 
 # check FORMAT SCALE PLANES WIDTHxHEIGHT: the format's blue page, headless, is one colour;
@@ -70,7 +81,7 @@ check() {
   printf 'shot headless.png\nkey Q\n' >quit.txt
   run "$PROGRAM" --headless --script quit.txt -f blue.lbm "$format"
   [ $status -eq 0 ] || fail "$format headless: status $status: $(cat "$WORK/stderr")"
-  colour=$(one_colour headless.png)
+  colour=$(one_colour headless.png 1 "$format")
   [[ $colour =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || fail "$format headless: $colour"
 
   start_window "$PROGRAM" --scale "$scale" -f blue.lbm "${letter[@]}"
@@ -85,7 +96,7 @@ check() {
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2))
   poll 'window_is "$colour"' ||
-    fail "$format: the window shows $(one_colour "$WORK/window.png"), expected only $colour"
+    fail "$format: the window shows $(one_colour "$WORK/window.png" "$scale" "$format" "$size"), expected only $colour"
   xdotool key Q
   program_ends
 }

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Every screen format the emulated VGA with its VESA BIOS can show starts headless: the shot
-# taken when the script runs out has the format's size, the empty picture fills the screen
-# in the background colour (colour 0 of the mode's power-on palette: black), and the arrow
-# pointer is drawn in white at the centre, its hot spot (the top-left corner) on the middle
-# pixel.
+# taken when the script runs out has the format's size, the empty picture fills the page
+# view (the screen below the menu bar and left of the toolbox) in the background colour
+# (colour 0 of the mode's power-on palette: black), and the arrow pointer is drawn in white
+# at the centre, its hot spot (the top-left corner) on the middle pixel.
 source "$(dirname "$0")/common.sh"
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
@@ -13,7 +13,10 @@ check_shot() {
   "$PYTHON" - "$@" <<'PY'
 import sys
 from PIL import Image
-path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+sys.path.insert(0, sys.argv[5])
+from main_screen import Layout
+path, width, height, letter = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+view = Layout(letter, width, height, 16)
 im = Image.open(path).convert("RGB")
 if im.size != (width, height):
     sys.exit(f"size {im.size}, expected {(width, height)}")
@@ -21,7 +24,7 @@ px = im.load()
 cx, cy = width // 2, height // 2
 pointer = {(x, y) for y in range(cy, cy + 16) for x in range(cx, cx + 16)}
 stray = [(x, y) for y in range(height) for x in range(width)
-         if (x, y) not in pointer and px[x, y] != (0, 0, 0)]
+         if view.in_view(x, y) and (x, y) not in pointer and px[x, y] != (0, 0, 0)]
 if stray:
     sys.exit(f"{len(stray)} pixels other than the background, first at {stray[0]}")
 white = {(x, y) for x, y in pointer if px[x, y] == (255, 255, 255)}
@@ -38,7 +41,8 @@ while read -r letter width height; do
     >"$WORK/stdout"
   [ $status -eq 0 ] || fail "$letter: status $status: $(cat "$WORK/stderr")"
   [ ! -s "$WORK/stdout" ] || fail "$letter: printed '$(cat "$WORK/stdout")'"
-  message=$(check_shot "$WORK/$letter.png" "$width" "$height" 2>&1) || fail "$letter: $message"
+  message=$(check_shot "$WORK/$letter.png" "$width" "$height" "$letter" "$QP_SOURCE/tests/scenario" 2>&1) ||
+    fail "$letter: $message"
   passed=$((passed + 1))
 done <<'FORMATS'
 c 320 200

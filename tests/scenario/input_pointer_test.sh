@@ -1,28 +1,35 @@
 #!/bin/bash
 # The program draws the pointer itself: in planar (k), packed (f) and banked (w, t) formats
 # the arrow is in the shot where the script moved it, in black (colour 0) and white (the
-# last colour) over the picture, which shows through around it; after every move the
-# picture under the old place is back, pixel for pixel. The last place is the bottom-right
-# corner, where the arrow is clipped at both edges. In t the first place covers row 81,
-# which straddles two video banks.
+# last colour) over the screen, which shows through around it: the picture in the page
+# view, and elsewhere (menu bar, toolbox) what a shot with the pointer in the middle of the
+# page view shows; after every move the screen under the old place is back, pixel for
+# pixel. The last place is the bottom-right corner, where the arrow is clipped at both
+# edges. In t the first place covers row 81, which straddles two video banks.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/pictures.sh"
 PROGRAM="$QP_BUILD/quolpaint"
 
-# check SHOT SOURCE X Y: the shot is the source with the arrow's hot spot at (X, Y), the
-# large arrow on screens of more than 347 lines.
+# check SHOT SOURCE X Y LETTER REFERENCE: the shot is the source in the page view, and the
+# reference shot elsewhere, with the arrow's hot spot at (X, Y), the large arrow on screens
+# of more than 347 lines.
 check() {
-  "$PYTHON" - "$@" <<'PY'
+  "$PYTHON" - "$@" "$QP_SOURCE/tests/scenario" <<'PY'
 import sys
 from PIL import Image
 shot, source, px, py = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+sys.path.insert(0, sys.argv[7])
+from main_screen import Layout
 directory = source.rsplit("/", 1)[0]
 colours = list(Image.open(f"{directory}/map.ppm").convert("RGB").getdata())
 picture = Image.open(source).convert("RGB")
 shown = Image.open(shot).convert("RGB")
+reference = Image.open(sys.argv[6]).convert("RGB").load()
 w, h = shown.size
 assert picture.size == (w, h), (picture.size, shown.size)
+layout = Layout(sys.argv[5], w, h, len(colours))
+vx, vy = layout.view[:2]
 normal = ["#........", "##.......", "#o#......", "#oo#.....", "#ooo#....", "#oooo#...",
           "#ooooo#..", "#oooooo#.", "#oooo####", "#oo#.....", "###......"]
 large = ["#...........", "##..........", "#o#.........", "#oo#........", "#ooo#.......",
@@ -42,9 +49,14 @@ for y in range(h):
     for x in range(w):
         row, col = y - py, x - px
         mark = arrow[row][col] if 0 <= row < len(arrow) and 0 <= col < len(arrow[0]) else "."
-        want = ink.get(mark, src[x, y])
         drawn += mark != "."
-        if any(abs(a - b) > 1 for a, b in zip(got[x, y], on_dac(want))):
+        if mark in ink:
+            want = on_dac(ink[mark])
+        elif layout.in_view(x, y):
+            want = on_dac(src[x - vx, y - vy])
+        else:
+            want = reference[x, y]
+        if any(abs(a - b) > 1 for a, b in zip(got[x, y], want)):
             wrong.append((x, y, mark))
 if wrong:
     sys.exit(f"{len(wrong)} pixels differ, first {wrong[:4]} (mark '.' is the picture)")
@@ -59,15 +71,15 @@ while read -r letter width height colours x1 y1 x2 y2; do
   make_picture "$dir" "$width" "$height" "$colours"
   cx=$((width - 4))
   cy=$((height - 5))
-  printf 'move %d %d\nshot a.png\nmove %d %d\nshot b.png\nmove %d %d\nshot c.png\nkey Q\n' \
-    "$x1" "$y1" "$x2" "$y2" "$cx" "$cy" >"$WORK/script.txt"
+  printf 'move %d %d\nshot r.png\nmove %d %d\nshot a.png\nmove %d %d\nshot b.png\nmove %d %d\nshot c.png\nkey Q\n' \
+    $((width / 2)) $((height / 2)) "$x1" "$y1" "$x2" "$y2" "$cx" "$cy" >"$WORK/script.txt"
   cd "$dir"
   run "$PROGRAM" --headless --script "$WORK/script.txt" "$letter" -f pic.lbm >"$WORK/stdout"
   [ $status -eq 0 ] || fail "$letter: status $status: $(cat "$WORK/stderr")"
   printed_nothing
   for shot in "a $x1 $y1" "b $x2 $y2" "c $cx $cy"; do
     set -- $shot
-    message=$(check "$dir/$1.png" "$dir/pic.ppm" "$2" "$3" 2>&1) ||
+    message=$(check "$dir/$1.png" "$dir/pic.ppm" "$2" "$3" "$letter" "$dir/r.png" 2>&1) ||
       fail "$letter, shot $1 with the pointer at ($2, $3): $message"
   done
   passed=$((passed + 1))

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Until the keyboard command table takes over, Q is the Quit command: the run ends at Q and
+# Q is the Quit command of the keyboard command table: the run ends at Q and
 # what the script holds after it never runs, while q (the curve tool's key) and other keys
 # leave the program running. Works whether the program's idle call or its keyboard poll is
 # where the script advances.

@@ -5,6 +5,7 @@
 # never a crash, and no page file is left after Q, after a fatal exit, or when the run
 # ends under the program.
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/requesters.sh"
 command -v ppmtoilbm >/dev/null || { echo "ppmtoilbm is not installed: skipped"; exit 77; }
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
@@ -73,22 +74,29 @@ PY
   ppmtoilbm -maxplanes 8 "$1/pic.ppm" >"$1/pic.lbm" 2>/dev/null
 }
 
-# shows_corner SHOT SOURCE: the shot is the source's top-left corner as the DAC shows it
-# (the pointer's 16 x 16 pixels at the centre are not compared).
+# shows_corner SHOT SOURCE LETTER [X Y]: the page view of the shot shows the source's
+# top-left corner as the DAC shows it, the pointer's 16 x 16 pixels at X, Y (the centre by
+# default) aside.
 shows_corner() {
-  "$PYTHON" - "$1" "$2" <<'PY'
+  "$PYTHON" - "$QP_SOURCE/tests/scenario" "$@" <<'PY'
 import sys
 from PIL import Image
-shot = Image.open(sys.argv[1]).convert("RGB")
-source = Image.open(sys.argv[2]).convert("RGB")
+sys.path.insert(0, sys.argv[1])
+from main_screen import Layout
+shot = Image.open(sys.argv[2]).convert("RGB")
+source = Image.open(sys.argv[3]).convert("RGB")
 w, h = shot.size
+view = Layout(sys.argv[4], w, h, 256)
+px, py = (int(sys.argv[5]), int(sys.argv[6])) if len(sys.argv) > 6 else (w // 2, h // 2)
 got, want = shot.load(), source.load()
 wrong = 0
 for y in range(h):
     for x in range(w):
-        if w // 2 <= x < w // 2 + 16 and h // 2 <= y < h // 2 + 16:
+        if not view.in_view(x, y):
             continue
-        shown = tuple((v >> 2) * 255 / 63 for v in want[x, y])
+        if px <= x < px + 16 and py <= y < py + 16:
+            continue
+        shown = tuple((v >> 2) * 255 / 63 for v in want[x - view.view[0], y - view.view[1]])
         wrong += any(abs(a - b) > 1 for a, b in zip(got[x, y], shown))
 if wrong:
     sys.exit(f"{wrong} pixels differ from the picture's corner")
@@ -101,7 +109,7 @@ big "$WORK/big16" 4000 16
 while read -r name letter source; do
   session "$name" 'shot shot.png\nkey Q\n' "$letter" -f pic.lbm
   printed_nothing
-  message=$(shows_corner shot.png pic.ppm 2>&1) || fail "$name: $message"
+  message=$(shows_corner shot.png pic.ppm "$letter" 2>&1) || fail "$name: $message"
   no_page_file
   passed=$((passed + 1))
 done <<'CASES'
@@ -111,10 +119,12 @@ CASES
 
 # No room for its page file: the memory alert, and the screen-sized page shows the corner.
 cd "$WORK/big256"
-run "$PROGRAM" --headless --script "$WORK/script.txt" --drive-kb C=4000 w -f pic.lbm >"$WORK/stdout"
+printf "$ALERT_SCRIPT" >"$WORK/alert.txt"
+run "$PROGRAM" --headless --script "$WORK/alert.txt" --drive-kb C=4000 w -f pic.lbm >"$WORK/stdout"
 [ $status -eq 0 ] || fail "full drive load: status $status: $(cat "$WORK/stderr")"
-grep -q "to load entire picture." "$WORK/stdout" || fail "full drive load printed '$(cat "$WORK/stdout")'"
-message=$(shows_corner shot.png pic.ppm 2>&1) || fail "full drive load: $message"
+printed_nothing
+shown_text alert.png | grep -q "^to load entire picture.$" || fail "full drive load shows '$(shown_text alert.png)'"
+message=$(shows_corner after.png pic.ppm w 639 479 2>&1) || fail "full drive load: $message"
 no_page_file
 passed=$((passed + 1))
 echo "$passed passed, 0 failed"

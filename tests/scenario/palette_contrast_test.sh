@@ -10,16 +10,20 @@ source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
 set -e
 
-# check_shot DIR SCREEN-W SCREEN-H SCREEN-COLOURS SHOWN-LAST: the shot is the screen's size;
-# the picture's area shows the source and the rest colour 0, each colour as the file's CMAP
-# holds it on the 6-bit DAC, but the screen's last colour as SHOWN-LAST; the pointer's
-# 16 x 16 pixels at the centre are not compared. Every colour of the file appears.
+# check_shot DIR SCREEN-W SCREEN-H SCREEN-COLOURS SHOWN-LAST LETTER: the shot is the screen's
+# size; in the page view the picture's area shows the source and the rest colour 0, each
+# colour as the file's CMAP holds it on the 6-bit DAC, but the screen's last colour as
+# SHOWN-LAST; the pointer's 16 x 16 pixels at the centre are not compared. Every colour of
+# the file appears.
 check_shot() {
-  "$PYTHON" - "$@" <<'PY'
+  "$PYTHON" - "$@" "$QP_SOURCE/tests/scenario" <<'PY'
 import struct, sys
 from PIL import Image
 directory, sw, sh, screen_colours = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 shown_last = tuple(bytes.fromhex(sys.argv[5]))
+sys.path.insert(0, sys.argv[7])
+from main_screen import Layout
+view = Layout(sys.argv[6], sw, sh, screen_colours)
 data = open(f"{directory}/pic.lbm", "rb").read()
 at, cmap = 12, None
 while at + 8 <= len(data):
@@ -51,7 +55,10 @@ got = shown.load()
 wrong, first, used = 0, None, set()
 for y in range(sh):
     for x in range(sw):
-        i = index[src[x, y]] if x < pw and y < ph else 0
+        if not view.in_view(x, y):
+            continue
+        px, py = x - view.view[0], y - view.view[1]
+        i = index[src[px, py]] if px < pw and py < ph else 0
         used.add(i)
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
             continue  # the pointer
@@ -71,7 +78,7 @@ while read -r name letter sw sh screen_colours pw ph colours first last shown_la
   make_picture "$WORK/$name" "$pw" "$ph" "$colours" "$first" "$last"
   session "$name" 'shot shot.png\nkey Q\n' "$letter" -f pic.lbm
   printed_nothing
-  message=$(check_shot "$WORK/$name" "$sw" "$sh" "$screen_colours" "$shown_last" 2>&1) ||
+  message=$(check_shot "$WORK/$name" "$sw" "$sh" "$screen_colours" "$shown_last" "$letter" 2>&1) ||
     fail "$name: $message"
   passed=$((passed + 1))
 done <<'CASES'

@@ -84,8 +84,8 @@ session chose_c_no_mouse 'key c\nend\n' --no-mouse
 [ -z "$(prefs_in chose_c_no_mouse)" ] || fail "chose_c_no_mouse: wrote $(prefs_in chose_c_no_mouse)"
 passed=$((passed + 1))
 
-# derived KEEP [AT VALUE]: ./quol-pnt from the first KEEP bytes of the file that
-# remembers c, with byte AT set to VALUE.
+# derived KEEP [AT VALUE]...: ./quol-pnt from the first KEEP bytes of the file that
+# remembers c, with each byte AT set to its VALUE.
 derived() {
   "$PYTHON" - "$REMEMBERS_C" "$@" <<'PY'
 import sys

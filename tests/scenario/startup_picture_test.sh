@@ -1,24 +1,30 @@
 #!/bin/bash
 # The picture named with -f is on the screen at start-up in its own colours: pictures made
-# with Pillow and netpbm's ppmtoilbm are loaded headless, and the shot matches the source
-# pixel by pixel as the 6-bit DAC shows its colours. A picture smaller than the screen
+# with Pillow and netpbm's ppmtoilbm are loaded headless, and the page view (below the menu
+# bar, left of the toolbox) matches the source's top-left part pixel by pixel as the 6-bit
+# DAC shows its colours. A picture smaller than the screen
 # leaves the rest in the file's transparent colour; an 8-plane picture in 16 colours keeps
-# the low 4 bits of each index and the first 16 colours. A broken file gives its message
+# the low 4 bits of each index and the first 16 colours. A broken file gives its alert
 # and an empty picture in the default colours.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/requesters.sh"
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
 printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
 
-# check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT: the shot is the screen's size; the
-# picture's area shows the source, indexes reduced to the screen's colour count; the rest
-# shows colour 0. The pointer's 16 x 16 pixels at the centre are not compared.
+# check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT LETTER: the shot is the screen's
+# size; in the page view the picture's area shows the source, indexes reduced to the
+# screen's colour count; the rest shows colour 0. The pointer's 16 x 16 pixels at the
+# centre are not compared.
 check_shot() {
-  "$PYTHON" - "$@" <<'PY'
+  "$PYTHON" - "$@" "$QP_SOURCE/tests/scenario" <<'PY'
 import sys
 from PIL import Image
 shot, source, sw, sh, screen_colours = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+sys.path.insert(0, sys.argv[7])
+from main_screen import Layout
+view = Layout(sys.argv[6], sw, sh, screen_colours)
 directory = source.rsplit("/", 1)[0]
 colours = list(Image.open(f"{directory}/map.ppm").convert("RGB").getdata())
 index = {c: i for i, c in enumerate(colours)}
@@ -42,8 +48,11 @@ for y in range(sh):
     for x in range(sw):
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
             continue
-        if x < pw and y < ph:
-            want = colours[index[src[x, y]] % screen_colours]
+        if not view.in_view(x, y):
+            continue
+        px, py = x - view.view[0], y - view.view[1]
+        if px < pw and py < ph:
+            want = colours[index[src[px, py]] % screen_colours]
         else:
             want = colours[0]
         if not near(got[x, y], on_dac(want)):
@@ -66,7 +75,8 @@ while read -r name letter sw sh screen_colours pw ph colours; do
   make_picture "$WORK/$name" "$pw" "$ph" "$colours"
   start "$name" "$letter"
   [ ! -s "$WORK/stdout" ] || fail "$name: printed '$(cat "$WORK/stdout")'"
-  message=$(check_shot "$WORK/$name/shot.png" "$WORK/$name/pic.ppm" "$sw" "$sh" "$screen_colours" 2>&1) ||
+  message=$(check_shot "$WORK/$name/shot.png" "$WORK/$name/pic.ppm" "$sw" "$sh" "$screen_colours" \
+    "$letter" 2>&1) ||
     fail "$name: $message"
   passed=$((passed + 1))
 done <<'CASES'
@@ -77,26 +87,31 @@ svga256_smaller p 640 400 256 300 180 256
 eight_planes_in_16 k 640 480 16 160 100 256
 CASES
 
-# Broken files: the load alert with the reader's message, and the screen stays in colour 0
-# of the default palette (black) around the pointer.
+# Broken files: the load alert with the reader's message as a requester, and after Enter
+# the page view stays in colour 0 of the default palette (black); the pointer is in the
+# corner, over the palette panel.
+printf "$ALERT_SCRIPT" >"$WORK/alert.txt"
 make_picture "$WORK/broken" 64 48 16
 head -c 120 "$WORK/broken/pic.lbm" >"$WORK/broken/cut.lbm"
 printf 'This is a text file, not a picture.\n' >"$WORK/broken/text.lbm"
 printf 'FORM\0\0\0\4ABCD' >"$WORK/broken/form.lbm"
 while IFS='|' read -r file expected; do
   cp "$WORK/broken/$file" "$WORK/broken/pic.lbm"
-  start broken k
-  printf "cAN't lOAd fILe:\n%s\n" "$expected" >"$WORK/expected"
-  cmp -s "$WORK/stdout" "$WORK/expected" ||
-    fail "$file: printed '$(cat "$WORK/stdout")', expected '$(cat "$WORK/expected")'"
+  cd "$WORK/broken"
+  run "$PROGRAM" --headless --script "$WORK/alert.txt" k -f pic.lbm >"$WORK/stdout"
+  [ $status -eq 0 ] || fail "$file: status $status: $(cat "$WORK/stderr")"
+  printed_nothing
+  check_alert "$file" "$WORK/broken" "cAN't lOAd fILe:\n$expected\n"
   "$PYTHON" -c '
 import sys
 from PIL import Image
-im = Image.open(sys.argv[1]).convert("RGB")
-im.paste((0, 0, 0), (320, 240, 336, 256))
+sys.path.insert(0, sys.argv[2])
+from main_screen import Layout
+x, y, w, h = Layout("k", 640, 480, 16).view
+im = Image.open(sys.argv[1]).convert("RGB").crop((x, y, x + w, y + h))
 c = im.getcolors(maxcolors=4)
-sys.exit(None if c == [(640 * 480, (0, 0, 0))] else f"colours {c}, expected only black")
-' "$WORK/broken/shot.png" || fail "$file: not an empty picture"
+sys.exit(None if c == [(w * h, (0, 0, 0))] else f"colours {c}, expected only black")
+' "$WORK/broken/after.png" "$QP_SOURCE/tests/scenario" || fail "$file: not an empty picture"
   passed=$((passed + 1))
 done <<'BROKEN'
 cut.lbm|mANGLEd IFF fILe.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "display/palette.h"
+#include "display/palette_commands.h"
+#include "display/palette_slots.h"
 #include "files/image_file_save.h"
 #include "page/page_document.h"
 #include "shell/initial_file.h"
@@ -95,6 +97,7 @@ TEST(ShellInitialPicture, ScreenKeepsContrastAndSavingKeepsEveryCmapEntry) {
 
     paletteState = PaletteState{};
     pageDocumentReset();
+    paletteAttach(picture.palette);
     pageSetScreen(320, 200, false);
     ASSERT_EQ(pageSetSize(320, 200, pixelLayout.planeCount, false), PAGE_OK);
     paletteDefaultEntries(picture.palette, count);
@@ -115,6 +118,75 @@ TEST(ShellInitialPicture, ScreenKeepsContrastAndSavingKeepsEveryCmapEntry) {
     ASSERT_EQ(saveImageFile("C:\\SAVED.LBM", info, picture.palette, false), iff::Ok);
     EXPECT_EQ(cmapOf(m.get("SAVED.LBM")), expected);
     pageRelease();
+  }
+  paletteState = PaletteState{};
+}
+
+// A CRNG chunk: pad, rate in file units, flags, low, high.
+Bytes crng(unsigned fileRate, unsigned flags, uint8_t low, uint8_t high) {
+  Bytes b;
+  appendBe16(b, 0);
+  appendBe16(b, fileRate);
+  appendBe16(b, flags);
+  append(b, {low, high});
+  return chunk("CRNG", b);
+}
+
+struct RangesCase {
+  const char* name;
+  Bytes extra;  // chunks after the CMAP
+  uint8_t low0, high0, low1, high1;
+  int16_t rate0;
+};
+
+// The file's ranges replace the picture's, clamped to the colours, in memory rate units;
+// without CRNG chunks the defaults of the colour count stand. The palette and ranges
+// before are kept for palette undo.
+TEST(ShellInitialPicture, InstallsTheFileRangesAndKeepsThePreviousForUndo) {
+  const RangesCase cases[] = {
+      {"two ranges", crng(4916, 2, 1, 4) + crng(0, 0, 9, 40), 1, 4, 9, 15, 16384},
+      {"none", {}, 1, 3, 0, 0, 0},
+  };
+  for (const RangesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    IffMachine m(k16);
+    std::vector<PaletteEntry> colours;
+    for (int i = 0; i < 16; ++i) colours.push_back(someColour(i));
+    Bmhd h;
+    h.w = kWidth;
+    h.h = kHeight;
+    h.planes = 4;
+    m.put("PIC.LBM", form("ILBM", bmhd(h) + chunk("CMAP", cmapBytes(colours)) + c.extra +
+                                      chunk("BODY", Bytes(kHeight * 4 * 2, 0))));
+    paletteState = PaletteState{};
+    pageDocumentReset();
+    paletteAttach(picture.palette);
+    paletteSlotsCreate(picture.palette);
+    pageSetScreen(320, 200, false);
+    ASSERT_EQ(pageSetSize(320, 200, pixelLayout.planeCount, false), PAGE_OK);
+    paletteDefaultEntries(picture.palette, 16);
+    const std::vector<PaletteEntry> before(picture.palette, picture.palette + PALETTE_SIZE);
+    paletteState.cycleRanges[7].low = 2;
+    paletteState.cycleRanges[7].high = 6;
+    runStateReset();
+    std::strcpy(runState.initialFileName, "PIC.LBM");
+    runState.initialFileSet = true;
+    loadInitialPicture();
+
+    const CycleRange* r = paletteState.cycleRanges;
+    EXPECT_EQ(r[0].low, c.low0);
+    EXPECT_EQ(r[0].high, c.high0);
+    EXPECT_EQ(r[0].rate, c.rate0);
+    EXPECT_EQ(r[1].low, c.low1);
+    EXPECT_EQ(r[1].high, c.high1);
+    EXPECT_EQ(r[7].high, 0) << "ranges the file lacks are the defaults";
+    EXPECT_EQ(paletteState.savedRanges[7].high, 6);
+    std::vector<PaletteEntry> undo(PALETTE_SIZE);
+    ASSERT_EQ(paletteSlotLoad(PALETTE_SLOT_UNDO, undo.data()), 0);
+    EXPECT_EQ(undo, before);
+    EXPECT_EQ(std::vector<PaletteEntry>(picture.palette, picture.palette + 16), colours);
+    pageRelease();
+    paletteSlotsDelete();
   }
   paletteState = PaletteState{};
 }

@@ -1,0 +1,17 @@
+#include "input/menu_bar.h"
+
+#include "input/menu_draw.h"
+#include "input/menu_records.h"
+
+void menuBarDraw() {
+  drawMenuBar();
+  menuState.invertedTitle = nullptr;
+}
+
+void menuCommandDone() {
+  MenuTitle* title = menuState.invertedTitle;
+  menuState.invertedTitle = nullptr;
+  if (title && menuState.barShown) invertTitle(*title);
+}
+
+int16_t menuBarBottom() { return menuState.barShown ? menuState.barHeight : 0; }

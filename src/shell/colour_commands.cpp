@@ -1,0 +1,16 @@
+#include "shell/colour_commands.h"
+
+#include "display/colour_cycling.h"
+#include "display/palette_commands.h"
+#include "input/menu_marks.h"
+
+void toggleCycling(uint16_t code) {
+  cycleToggle();
+  setMark(cycleIsOn(), code);
+}
+
+bool cyclingOn(uint16_t) { return cycleIsOn(); }
+
+void restorePalette(uint16_t) { paletteUndo(); }
+void defaultPalette(uint16_t) { paletteDefault(); }
+void paletteOfBrush(uint16_t) { paletteFromBrush(); }

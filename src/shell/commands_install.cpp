@@ -1,0 +1,119 @@
+#include "shell/commands_install.h"
+
+#include "input/commands.h"
+#include "shell/colour_commands.h"
+#include "shell/preference_commands.h"
+#include "shell/run_state.h"
+
+namespace {
+
+struct Installed {
+  uint16_t code;
+  CommandRun run;
+  CommandTest marked = nullptr;
+};
+
+constexpr Installed notYet(uint16_t code) { return {code, commandNotYet}; }
+
+void quit(uint16_t) { requestQuit(); }
+
+constexpr Installed kCommands[] = {
+    // The program.
+    {CMD_QUIT, quit},
+    notYet(CMD_ABOUT),
+    // Picture, brush and stencil files.
+    notYet(CMD_NEW_PICTURE), notYet(CMD_REVERT), notYet(CMD_LOAD_PICTURE),
+    notYet(CMD_SAVE_PICTURE), notYet(CMD_SAVE_PICTURE_AS), notYet(CMD_LOAD_BRUSH),
+    notYet(CMD_SAVE_BRUSH), notYet(CMD_LOAD_STENCIL), notYet(CMD_SAVE_STENCIL),
+    notYet(CMD_DELETE_PICTURE_FILE), notYet(CMD_DELETE_BRUSH_FILE),
+    notYet(CMD_DELETE_STENCIL_FILE), notYet(CMD_DELETE_PCX_FILE), notYet(CMD_DELETE_PCC_FILE),
+    notYet(CMD_KEY_PREVIOUS_FRAME), notYet(CMD_KEY_NEXT_FRAME),
+    // The spare page.
+    notYet(CMD_SWAP_SPARE), notYet(CMD_COPY_TO_SPARE), notYet(CMD_DELETE_PAGE),
+    notYet(CMD_SPARE_PREFS),
+    // The page, the view and the magnifier.
+    notYet(CMD_VIEW_PAGE), notYet(CMD_PAGE_SIZE), notYet(CMD_KEY_CENTRE_VIEW),
+    notYet(CMD_KEY_MAGNIFIER_OFF), notYet(CMD_KEY_MAGNIFY_2), notYet(CMD_KEY_MAGNIFY_2 + 1),
+    notYet(CMD_KEY_MAGNIFY_2 + 2), notYet(CMD_KEY_MAGNIFY_2 + 3), notYet(CMD_KEY_MAGNIFY_2 + 4),
+    notYet(CMD_KEY_MAGNIFY_2 + 5), notYet(CMD_KEY_MAGNIFY_8), notYet(CMD_KEY_MAGNIFY_LESS),
+    notYet(CMD_KEY_MAGNIFY_MORE), notYet(CMD_KEY_MAGNIFIER), notYet(CMD_KEY_SCROLL_UP),
+    notYet(CMD_KEY_SCROLL_DOWN), notYet(CMD_KEY_SCROLL_LEFT), notYet(CMD_KEY_SCROLL_RIGHT),
+    notYet(CMD_KEY_HIDE_BARS),
+    // Printing.
+    notYet(CMD_CHOOSE_PRINTER), notYet(CMD_PRINT),
+    // Brush transforms and perspective.
+    notYet(CMD_BRUSH_RESTORE), notYet(CMD_BRUSH_OUTLINE), notYet(CMD_HALVE_BOTH),
+    notYet(CMD_HALVE_WIDTH), notYet(CMD_HALVE_HEIGHT), notYet(CMD_DOUBLE_BOTH),
+    notYet(CMD_DOUBLE_WIDTH), notYet(CMD_DOUBLE_HEIGHT), notYet(CMD_STRETCH_BOTH),
+    notYet(CMD_STRETCH_WIDTH), notYet(CMD_STRETCH_HEIGHT), notYet(CMD_FLIP_HORIZONTAL),
+    notYet(CMD_FLIP_VERTICAL), notYet(CMD_ROTATE_90), notYet(CMD_ROTATE_180),
+    notYet(CMD_ROTATE_ANY), notYet(CMD_BEND_HORIZONTAL), notYet(CMD_BEND_VERTICAL),
+    notYet(CMD_SHEAR_HORIZONTAL), notYet(CMD_SHEAR_VERTICAL), notYet(CMD_EXCLUDE_EDGE),
+    notYet(CMD_KEY_BRUSH_PICK_UP), notYet(CMD_KEY_PERSPECTIVE),
+    // Brushes, painting modes and effects.
+    notYet(CMD_MODE_PAINT), notYet(CMD_MODE_PAINT + 1), notYet(CMD_MODE_PAINT + 2),
+    notYet(CMD_MODE_PAINT + 3), notYet(CMD_MODE_PAINT + 4), notYet(CMD_MODE_PAINT + 5),
+    notYet(CMD_MODE_SMOOTH), notYet(CMD_MULTI_CYCLE), notYet(CMD_ANTI_ALIAS),
+    notYet(CMD_COLORIZE), notYet(CMD_TRANSLUCENT), notYet(CMD_BRUSH_HANDLE),
+    notYet(CMD_KEY_BRUSH_BIGGER), notYet(CMD_KEY_BRUSH_SMALLER), notYet(CMD_KEY_ONE_PIXEL_BRUSH),
+    // Tools.
+    notYet(CMD_KEY_POINTER_OVER_BRUSH), notYet(CMD_KEY_FINISH_TOOL), notYet(CMD_KEY_COLOUR_PICK),
+    notYet(CMD_KEY_CIRCLE), notYet(CMD_KEY_FILLED_CIRCLE), notYet(CMD_KEY_FREEHAND),
+    notYet(CMD_KEY_FILLED_FREEHAND), notYet(CMD_KEY_ELLIPSE), notYet(CMD_KEY_FILLED_ELLIPSE),
+    notYet(CMD_KEY_FILL), notYet(CMD_KEY_CURVE), notYet(CMD_KEY_RECTANGLE),
+    notYet(CMD_KEY_FILLED_RECTANGLE), notYet(CMD_KEY_DOTTED_FREEHAND), notYet(CMD_KEY_TEXT),
+    notYet(CMD_KEY_LINE), notYet(CMD_KEY_POLYGON), notYet(CMD_KEY_FILLED_POLYGON),
+    notYet(CMD_KEY_GRID), notYet(CMD_KEY_GRID_REALIGN), notYet(CMD_KEY_SYMMETRY),
+    notYet(CMD_KEY_UNDO), notYet(CMD_KEY_CLEAR), notYet(CMD_KEY_FILL_TYPE),
+    // Colours, the palette and colour cycling.
+    notYet(CMD_KEY_FOREGROUND_ROW_DOWN), notYet(CMD_KEY_FOREGROUND_ROW_UP),
+    notYet(CMD_KEY_FOREGROUND_DOWN), notYet(CMD_KEY_FOREGROUND_UP),
+    notYet(CMD_KEY_BACKGROUND_DOWN), notYet(CMD_KEY_BACKGROUND_UP),
+    {CMD_CYCLE_COLOURS, toggleCycling, cyclingOn},
+    {CMD_PALETTE_RESTORE, restorePalette},
+    {CMD_PALETTE_DEFAULT, defaultPalette},
+    {CMD_PALETTE_FROM_BRUSH, paletteOfBrush},
+    notYet(CMD_EXCHANGE_PICTURE), notYet(CMD_EXCHANGE_BRUSH),
+    notYet(CMD_REPLACE_PICTURE), notYet(CMD_REPLACE_BRUSH), notYet(CMD_PALETTE_DIALOG),
+    notYet(CMD_REMAP_PICTURE), notYet(CMD_REMAP_BRUSH),
+    // Stencil and background.
+    notYet(CMD_STENCIL_ON), notYet(CMD_STENCIL_MAKE), notYet(CMD_LOCK_FOREGROUND),
+    notYet(CMD_STENCIL_REVERSE), notYet(CMD_STENCIL_DISCARD), notYet(CMD_FIX_BACKGROUND),
+    notYet(CMD_FREE_BACKGROUND),
+    // Fonts, text and the information bar.
+    notYet(CMD_FONT_CHOOSE), notYet(CMD_STYLE_PLAIN), notYet(CMD_STYLE_BOLD),
+    notYet(CMD_STYLE_UNDERLINE), notYet(CMD_STYLE_ITALIC), notYet(CMD_FONT_SIZE_FIRST),
+    notYet(CMD_FONT_SIZE_FIRST + 1), notYet(CMD_FONT_SIZE_FIRST + 2),
+    notYet(CMD_FONT_SIZE_FIRST + 3), notYet(CMD_FONT_SIZE_FIRST + 4),
+    notYet(CMD_FONT_SIZE_FIRST + 5), notYet(CMD_FONT_SIZE_FIRST + 6),
+    notYet(CMD_FONT_SIZE_FIRST + 7), notYet(CMD_FONT_SIZE_LAST), notYet(CMD_INFO_BAR),
+    notYet(CMD_COORDINATES), notYet(CMD_IN_PIXELS), notYet(CMD_KEY_FREE_MEMORY),
+    // The menus themselves.
+    {CMD_KEY_REPEAT, repeatLastCommand},
+    // Preferences.
+    {CMD_FAST_FEEDBACK, togglePreference, preferenceOn},
+    {CMD_SQUARE_ASPECT, togglePreference, preferenceOn},
+    {CMD_VIDEO_PATTERNS, togglePreference, preferenceOn},
+    {CMD_HALFTONES, togglePreference, preferenceOn},
+    {CMD_BACKUP_PICTURE, togglePreference, preferenceOn},
+    {CMD_UNIT_INCHES, chooseMeasuringUnit, measuringUnitChosen},
+    {CMD_UNIT_INCHES + 1, chooseMeasuringUnit, measuringUnitChosen},
+    {CMD_UNIT_POINTS, chooseMeasuringUnit, measuringUnitChosen},
+};
+
+constexpr bool eachCodeOnce() {
+  for (const Installed& a : kCommands) {
+    int seen = 0;
+    for (const Installed& b : kCommands) seen += a.code == b.code;
+    if (seen != 1) return false;
+  }
+  return true;
+}
+static_assert(eachCodeOnce(), "a command is installed twice");
+
+}  // namespace
+
+void installCommands() {
+  commandTableClear();
+  for (const Installed& c : kCommands) commandSet(c.code, c.run, c.marked);
+}
