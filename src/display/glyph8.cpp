@@ -68,8 +68,9 @@ void drawGlyph8(uint8_t ch, int x, int y, bool ghosted) {
   Raster& r = *plotTarget->raster;
   PointerExclusion exclusion(r, x, y, kGlyphBytes, kGlyphBytes);
   const uint16_t column = uint16_t(x >> pixelLayout.log2PixelsPerByte);
-  // EGA/VGA planes all take the same byte at once through the map mask.
-  const bool allPlanesAtOnce = r.flags & RF_PLANE_PORTS;
+  // EGA/VGA and Amstrad planes all take the same byte at once through the map mask or
+  // the write mask.
+  const bool allPlanesAtOnce = r.flags & (RF_PLANE_PORTS | RF_PLANE_LATCH);
   const PlaneSelection kept = adapterSelection.planeSelection;
   if (allPlanesAtOnce) planeSelectionWrite(PlaneSelection{0x0F, kept.readMap});
   const uint8_t* rows = glyph8Rows(ch);

@@ -18,10 +18,13 @@ int clampedTransparent(const BitmapHeader& header) {
   return std::min<int>(header.transparentColour, pixelLayout.colourCount - 1);
 }
 
-// The page at start-up is the screen's size, so it takes the picture's size at once; the
-// reader then writes picture rows through the page's load mode.
+// The page at start-up is the screen's size; it grows at once to hold a picture larger than
+// that (a smaller one keeps the screen-sized page). The reader then writes picture rows
+// through the page's load mode.
 bool takePictureSize(ImageFileInfo& info, const BitmapHeader& header) {
-  if (pageSetSize(header.w, header.h, pixelLayout.planeCount, false) == PAGE_SCREEN_SIZED)
+  const int width = std::max<int>(header.w, picture.screenRect.w);
+  const int height = std::max<int>(header.h, picture.screenRect.h);
+  if (pageSetSize(width, height, pixelLayout.planeCount, false) == PAGE_SCREEN_SIZED)
     alertMemoryLoadPicture();
   if (!rasterHasMemory(picture.page)) return true;
   info.raster = &pageLoadMode();

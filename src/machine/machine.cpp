@@ -1,6 +1,7 @@
 #include "machine/machine.h"
 
 #include "machine/bios.h"
+#include "machine/close_aware.h"
 #include "machine/dos.h"
 #include "machine/ems.h"
 #include "machine/mouse.h"
@@ -24,6 +25,7 @@ Machine::Machine(const MachineConfig& config, HostLink* host)
   ems_ = std::make_unique<Ems>(*this);
   mouse_ = std::make_unique<MouseDriver>(*this);
   video_ = std::make_unique<Video>(*this);
+  closeAware_ = std::make_unique<CloseAware>(*this);
 }
 
 Machine::~Machine() = default;

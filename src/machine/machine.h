@@ -23,6 +23,7 @@
 namespace machine {
 
 class Bios;
+class CloseAware;
 class Dos;
 class Ems;
 class MouseDriver;
@@ -54,6 +55,7 @@ class Machine {
   Ems& ems() { return *ems_; }
   MouseDriver& mouse() { return *mouse_; }
   Video& video() { return *video_; }
+  CloseAware& closeAware() { return *closeAware_; }
 
   // Software interrupt from the program: a safe point, then the routine the vector names.
   void interrupt(uint8_t vector, Regs& regs);
@@ -106,6 +108,7 @@ class Machine {
   std::unique_ptr<Ems> ems_;
   std::unique_ptr<MouseDriver> mouse_;
   std::unique_ptr<Video> video_;
+  std::unique_ptr<CloseAware> closeAware_;
 };
 
 // Segment of the native-routine area; each routine takes 4 bytes of it (an IRET and pad).

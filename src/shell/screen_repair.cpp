@@ -1,6 +1,7 @@
 #include "shell/screen_repair.h"
 
 #include "input/main_screen.h"
+#include "input/menu_bar.h"
 #include "input/screen_regions.h"
 #include "raster/rect.h"
 #include "requesters/alert_requester.h"
@@ -8,11 +9,16 @@
 
 namespace {
 
+// The regions under each rectangle, and the menu bar (no region) when one reaches it.
 void redrawRects(const Rect* rects, int count) {
-  for (int i = 0; i < count; ++i) screenRefresh(rects[i]);
+  bool bar = false;
+  for (int i = 0; i < count; ++i) {
+    screenRefresh(rects[i]);
+    bar = bar || rects[i].y < menuBarBottom();
+  }
+  if (bar) menuBarDraw();
 }
 
-// Every region redraws its own part of what a requester covered.
 int repairsByRects() { return 1; }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "display/system_font.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
+#include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "raster/ems_placement.h"
 #include "raster/scratch.h"
@@ -19,7 +21,8 @@
 
 void shutDown() {
   cycleStop();
-  static_assert(!kHavePaintState, "release the undo buffer, brush, stencil and background");
+  paintStop();
+  static_assert(!kHavePaintState, "release the stencil and the background");
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();
@@ -27,6 +30,7 @@ void shutDown() {
   releaseSystemFont();
   inputStop();
   regionsClear();
+  menuRelease();
   if (ems.emsActive) emsRelease();
   printerSettings.loaded = false;
   requesterHooksRemove();

@@ -11,14 +11,19 @@
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
 #include "display/system_font.h"
+#include "display/tandy_memory.h"
 #include "display/video_state.h"
 #include "input/commands.h"
 #include "input/input_events.h"
 #include "input/key_table.h"
 #include "input/main_screen.h"
-#include "input/screen_regions.h"
+#include "input/menu_bar.h"
+#include "input/menu_layout.h"
+#include "input/menu_marks.h"
 #include "page/page_document.h"
 #include "page/page_file.h"
+#include "paint/paint_commands.h"
+#include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
@@ -98,9 +103,6 @@ void writeChangedPreferences() {
   fatalExit(message);
 }
 
-// Until the tools' key filters exist, every key goes straight to the keyboard command table.
-void commandKey(uint16_t key) { runCommand(keyCommand(key)); }
-
 // Video mode, screen raster and pixel layout; the page learns the screen's size.
 void setUpDisplay(int format) {
   if (plotTarget) *plotTarget = PlotTarget{};
@@ -136,17 +138,31 @@ int allocatePageAndScratch() {
   if (page == PAGE_NONE) fatalExit(kFatalNoMemory);
   if (allocateScratch() == 0) return page;
   pageRelease();
+  // The page given back for the buffer is still the run's first: its windows keep leaving
+  // room for the rest of the start-up.
+  picture.firstPage = 1;
   if (allocateScratch() != 0) fatalExit(kFatalNoMemory);
   const int again = pageSetSize(s.w, s.h, planes, false);
   if (again == PAGE_NONE) fatalExit(kFatalNoMemory);
   return again;
 }
 
+// The brush, the tools and the working surface of the format.
+void startPainting() {
+  PaintSettings settings;
+  settings.aspect = screenFormat(runState.currentFormat).aspect;
+  settings.squareAspect = prefs.squareAspect;
+  settings.fastFeedback = prefs.fastFeedback;
+  paintStart(settings);
+  paintCommandsInstall();
+}
+
 void buildMainScreen(int pageResult) {
-  static_assert(!kHaveMainScreen, "lay out the menus; they draw the bar and track presses on it");
-  static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
-  eventLoopHooks.globalKey = commandKey;
   pageClear(true);
+  if (ems.emsActive) menuLayout();
+  refreshMarks();
+  mainScreenHooks.drawMenuBar = menuBarDraw;
+  menusInstallHooks();
   mainScreenBuild(runState.currentFormat);
   if (pageResult == PAGE_SCREEN_SIZED) {
     alertMemoryPageSize();
@@ -174,9 +190,10 @@ void startupOnce(int argc, char** argv) {
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
   detectDisplay(runState);
-  static_assert(!kHaveTandyMemory, "reserve Tandy graphics memory (kFatalTandyMemory)");
+  if ((runState.adapterFlags & AD_TANDY) && !tandyMemoryReserve()) fatalExit(kFatalTandyMemory);
   ignoreCtrlC();
   criticalErrorHandlerInstall();
+  installCommands();
 }
 
 void startupForFormat(bool restart) {
@@ -193,7 +210,12 @@ void startupForFormat(bool restart) {
   paletteInstallDefault(picture.palette);
   static_assert(!kHaveFileRequester, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
+  // Without expanded memory the menus' save-under storage comes from DOS: it is taken
+  // before the page, whose window then fits what is left. With it, the page has the first
+  // pick of the expanded-memory slots.
+  if (!ems.emsActive) menuLayout();
   const int page = allocatePageAndScratch();
+  startPainting();
   buildMainScreen(page);
   startPicture();
   testHooksAfterStartup();

@@ -16,14 +16,14 @@ printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
 # check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT LETTER: the shot is the screen's
 # size; in the page view the picture's area shows the source, indexes reduced to the
 # screen's colour count; the rest shows colour 0. The pointer's 16 x 16 pixels at the
-# centre are not compared.
+# centre and the brush shown under it are not compared.
 check_shot() {
   "$PYTHON" - "$@" "$QP_SOURCE/tests/scenario" <<'PY'
 import sys
 from PIL import Image
 shot, source, sw, sh, screen_colours = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
 sys.path.insert(0, sys.argv[7])
-from main_screen import Layout
+from main_screen import Layout, under_brush
 view = Layout(sys.argv[6], sw, sh, screen_colours)
 directory = source.rsplit("/", 1)[0]
 colours = list(Image.open(f"{directory}/map.ppm").convert("RGB").getdata())
@@ -47,6 +47,8 @@ first = None
 for y in range(sh):
     for x in range(sw):
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
+            continue
+        if under_brush(x, y, sw // 2, sh // 2):
             continue
         if not view.in_view(x, y):
             continue
@@ -109,6 +111,8 @@ sys.path.insert(0, sys.argv[2])
 from main_screen import Layout
 x, y, w, h = Layout("k", 640, 480, 16).view
 im = Image.open(sys.argv[1]).convert("RGB").crop((x, y, x + w, y + h))
+# The pointer and the brush under it at the centre.
+im.paste((0, 0, 0), (316 - x, 236 - y, 336 - x, 256 - y))
 c = im.getcolors(maxcolors=4)
 sys.exit(None if c == [(w * h, (0, 0, 0))] else f"colours {c}, expected only black")
 ' "$WORK/broken/after.png" "$QP_SOURCE/tests/scenario" || fail "$file: not an empty picture"

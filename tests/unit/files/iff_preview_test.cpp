@@ -81,8 +81,9 @@ TEST(IffPreview, FileWithoutThumbnailPutsTheProgramPaletteBack) {
   EXPECT_EQ(calls.shown, 0);
 }
 
-// The start-up load gives the page the picture's size, clears it to the transparent colour
-// and puts the picture in its corner, with the file's colours and background.
+// The start-up load clears the page to the transparent colour and puts the picture in its
+// corner, with the file's colours and background; a picture smaller than the screen keeps
+// the screen-sized page.
 TEST(IffStartup, PictureLandsOnTheClearedPage) {
   IffMachine m(k16);
   pageDocumentReset();
@@ -98,9 +99,8 @@ TEST(IffStartup, PictureLandsOnTheClearedPage) {
   EXPECT_EQ(getPixel(picture.page, 8, 1), 1);
   EXPECT_EQ(getPixel(picture.page, 12, 1), 0);
   EXPECT_EQ(getPixel(picture.page, 16, 0), 3);
-  EXPECT_EQ(getPixel(picture.page, 300, 1), 3) << "the screen-wide raster past the picture";
-  EXPECT_EQ(picture.requestedWidth, 16);
-  EXPECT_EQ(picture.pageRect, (Rect{0, 0, 320, 2}));
+  EXPECT_EQ(getPixel(picture.page, 100, 150), 3);
+  EXPECT_EQ(picture.pageRect, (Rect{0, 0, 320, 200}));
   EXPECT_EQ(picture.palette[1], 0xFF0000u);
   EXPECT_EQ(picture.palette[2], 0x123456u);
   EXPECT_EQ(picture.backgroundColour, 3);
@@ -124,7 +124,7 @@ TEST(IffStartup, PageAndBackgroundTakeTheSameTransparentColour) {
                                       chunk("BODY", Bytes(2 * planes, 0))));
       ASSERT_EQ(loadPictureAtStartup("C:\\T.LBM"), iff::Ok);
       const int expect = int(std::min(transparent, unsigned(pixelLayout.colourCount - 1)));
-      EXPECT_EQ(getPixel(picture.page, 100, 0), expect) << layout.name << " " << transparent;
+      EXPECT_EQ(getPixel(picture.page, 100, 150), expect) << layout.name << " " << transparent;
       EXPECT_EQ(picture.backgroundColour, expect) << layout.name << " " << transparent;
       pageRelease();
     }
