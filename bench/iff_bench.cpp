@@ -91,7 +91,7 @@ struct Rig {
     return !failed;
   }
   // Into the page, as the program loads a picture at start-up.
-  bool load() { return loadPictureAtStartup(name.c_str()) == iff::Ok; }
+  bool load() { return loadPictureAtStartup(name.c_str()) == nullptr; }
 };
 
 using RigStep = bool (Rig::*)();

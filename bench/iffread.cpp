@@ -30,10 +30,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string name = "D:\\" + path.filename().string();
-  const IffResult result = loadPictureAtStartup(name.c_str());
+  const char* failure = loadPictureAtStartup(name.c_str());
   if (verbose) std::fprintf(stderr, "%s\n", benchPageLabel().c_str());
   pageRelease();
-  if (result == iff::Ok) return 0;
-  std::fprintf(stderr, "iffread: %s\n", iffResultMessage(result));
+  if (!failure) return 0;
+  std::fprintf(stderr, "iffread: read: %s\n", failure);
   return 1;
 }

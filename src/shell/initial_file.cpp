@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "display/palette_commands.h"
-#include "files/iff_result.h"
 #include "files/picture_startup.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
@@ -28,8 +27,6 @@ const char* lastSeparator(const char* name) {
 }
 
 using Alert = void (*)();
-
-constexpr char kIoError[] = "I/O eRROr.";
 
 // Changes into the name's directory, if it has one; answers the file's own name or
 // nullptr when the directory does not exist.
@@ -74,10 +71,8 @@ void validateInitialFile() {
 }
 
 void loadInitialPicture() {
-  const IffResult result = loadPictureAtStartup(runState.initialFileName);
-  if (result != iff::Ok) {
-    // A file that no longer opens is reported like any failed open.
-    alertCantLoad(result == iff::NoFile ? kIoError : iffResultMessage(result));
+  if (const char* failure = loadPictureAtStartup(runState.initialFileName)) {
+    alertCantLoad(failure);
     pageClear(true);
     return;
   }

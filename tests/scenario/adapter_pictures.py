@@ -6,15 +6,21 @@
       COLOURS: std16 (the 16 standard colours in order), std16mix (the same shuffled),
       ega64:N (N colours of the EGA's 64), dac:N (N colours the 6-bit DAC shows as they
       are), or a comma list of RRGGBB.
-  adapter_pictures.py check SHOT DIR WIDTH HEIGHT [SCREEN-WIDTH SCREEN-HEIGHT]
-      The shot is WIDTH x HEIGHT and shows the picture at its top left pixel for pixel,
-      and colour 0 elsewhere on the program's screen (the whole shot unless given; a
-      card's mode may show more rows than the program's screen has).
+  adapter_pictures.py check LETTER SHOT DIR WIDTH HEIGHT [SCREEN-WIDTH SCREEN-HEIGHT]
+      The shot is WIDTH x HEIGHT; the page view of the program's screen in format LETTER
+      (the whole shot unless given) shows the picture at its top left pixel for pixel and
+      colour 0 beyond it, but for the pointer and the brush at the centre. Columns right of
+      the program's screen show colour 0; rows below it are not looked at (a card's mode
+      may show more rows than the program's screen has).
 """
+import os
 import random
 import sys
 
 from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from main_screen import Layout, under_brush  # noqa: E402
 
 STANDARD = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
             0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF]
@@ -76,16 +82,28 @@ def make(directory, width, height, spec):
     picture.save(f"{directory}/pic.ppm")
 
 
-def check(shot, directory, width, height, screen_width, screen_height):
+def check(letter, shot, directory, width, height, screen_width, screen_height):
     shown = Image.open(shot).convert("RGB")
     if shown.size != (width, height):
         sys.exit(f"shot size {shown.size}, expected {(width, height)}")
     picture = Image.open(f"{directory}/pic.ppm").convert("RGB")
     background = Image.open(f"{directory}/map.ppm").convert("RGB").getpixel((0, 0))
-    expected = Image.new("RGB", (screen_width, screen_height), background)
-    expected.paste(picture, (0, 0))
+    view = Layout(letter, screen_width, screen_height, 16)
+    vx, vy = view.view[:2]
+    cx, cy = screen_width // 2, screen_height // 2
+    expected = Image.new("RGB", (width, height), background)
+    expected.paste(picture, (vx, vy))
     got, want = shown.load(), expected.load()
-    wrong = [(x, y) for y in range(screen_height) for x in range(screen_width) if got[x, y] != want[x, y]]
+
+    def compared(x, y):
+        if x >= screen_width:
+            return True
+        if not view.in_view(x, y) or under_brush(x, y, cx, cy):
+            return False
+        return not (cx <= x < cx + 16 and cy <= y < cy + 16)
+
+    wrong = [(x, y) for y in range(screen_height) for x in range(width)
+             if compared(x, y) and got[x, y] != want[x, y]]
     if wrong:
         x, y = wrong[0]
         sys.exit(f"{len(wrong)} pixels differ; first at {(x, y)}: shown {got[x, y]}, expected {want[x, y]}")
@@ -95,5 +113,5 @@ if __name__ == "__main__":
     if sys.argv[1] == "make":
         make(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5])
     else:
-        size = [int(v) for v in sys.argv[4:]]
-        check(sys.argv[2], sys.argv[3], *size[:2], *(size[2:] or size[:2]))
+        size = [int(v) for v in sys.argv[5:]]
+        check(sys.argv[2], sys.argv[3], sys.argv[4], *size[:2], *(size[2:] or size[:2]))

@@ -1,10 +1,10 @@
 #!/bin/bash
 # Every screen format a to w (the unlisted n too) starts on the adapter it was made for
-# and shows the picture named with -f pixel for pixel: pictures of the format's size in
-# colours its hardware shows exactly (the CGA's two palettes, the 16 standard colours of
-# the EGA's 200-line modes and the Tandy, 16 of the EGA's 64, colours of the 6-bit DAC;
-# the Hercules, the CGA's 2-colour mode and the Amstrad show fixed colours). The CGA's
-# modes start on the EGA and VGA too. The Amstrad's 320 x 200 picture fills the left
+# and shows the picture named with -f pixel for pixel in its page view: pictures of the
+# format's size in colours its hardware shows exactly (the CGA's two palettes, the 16
+# standard colours of the EGA's 200-line modes and the Tandy, 16 of the EGA's 64, colours
+# of the 6-bit DAC; the Hercules, the CGA's 2-colour mode and the Amstrad show fixed
+# colours). The CGA's modes start on the EGA and VGA too. The Amstrad's 320 x 200 picture fills the left
 # half of its 640 x 200 screen; the right half stays black.
 source "$(dirname "$0")/common.sh"
 set -e
@@ -24,7 +24,7 @@ while read -r name letter video pw ph colours sw sh; do
     >"$WORK/stdout"
   [ $status -eq 0 ] || fail "$name: status $status: $(cat "$WORK/stderr")"
   printed_nothing
-  message=$("$PYTHON" "$PICTURES" check shot.png . "$sw" "$sh" 2>&1) || fail "$name: $message"
+  message=$("$PYTHON" "$PICTURES" check "$letter" shot.png . "$sw" "$sh" "$pw" "$ph" 2>&1) || fail "$name: $message"
   passed=$((passed + 1))
 done <<'CASES'
 a_cga a cga 320 200 000000,55FFFF,FF55FF,FFFFFF 320 200

@@ -76,13 +76,13 @@ PY
 
 # shows_corner SHOT SOURCE LETTER [X Y]: the page view of the shot shows the source's
 # top-left corner as the DAC shows it, the pointer's 16 x 16 pixels at X, Y (the centre by
-# default) aside.
+# default) and the brush under it aside.
 shows_corner() {
   "$PYTHON" - "$QP_SOURCE/tests/scenario" "$@" <<'PY'
 import sys
 from PIL import Image
 sys.path.insert(0, sys.argv[1])
-from main_screen import Layout
+from main_screen import Layout, under_brush
 shot = Image.open(sys.argv[2]).convert("RGB")
 source = Image.open(sys.argv[3]).convert("RGB")
 w, h = shot.size
@@ -92,7 +92,7 @@ got, want = shot.load(), source.load()
 wrong = 0
 for y in range(h):
     for x in range(w):
-        if not view.in_view(x, y):
+        if not view.in_view(x, y) or under_brush(x, y, px, py):
             continue
         if px <= x < px + 16 and py <= y < py + 16:
             continue

@@ -111,7 +111,7 @@ if command -v ppmtoilbm >/dev/null; then
     start_format "$dir" "$card" "$format" 1024 -f pic.lbm
     printed_nothing
     read -r sw sh <<<"$(mode_size "$card" "$format")"
-    message=$("$PYTHON" "$PICTURES" check shot.png . "$sw" "$sh" "$pw" "$ph" 2>&1) ||
+    message=$("$PYTHON" "$PICTURES" check "$format" shot.png . "$sw" "$sh" "$pw" "$ph" 2>&1) ||
       fail "picture on card $card format $format: $message"
     passed=$((passed + 1))
   done <<'PICTURES'
