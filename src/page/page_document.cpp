@@ -5,6 +5,7 @@
 
 #include "page/page_file.h"
 #include "page/page_window.h"
+#include "page/spare_page.h"
 #include "raster/raster_address.h"
 #include "raster/raster_copy.h"
 #include "raster/raster_draw.h"
@@ -21,6 +22,7 @@ int fillPageFile(int colour) { return picture.pageOnDisk ? pageFileFill(colour) 
 
 void pageDocumentReset() {
   picture = PictureDocument{};
+  sparePage = SparePage{};
   picture.firstPage = 1;
   // A first stroke shows: the foreground differs from the background.
   picture.foregroundColour = 1;
@@ -118,6 +120,8 @@ int pageSetSize(int width, int height, int planes, bool keepContent) {
     if (pageHooks.endToolFeedback) pageHooks.endToolFeedback();
     showPageOnScreen();
   }
+  // A spare is the page's size: it goes with the old size.
+  spareFree();
   rasterFree(&page);
 
   picture.requestedWidth = int16_t(std::max(width, 1));
