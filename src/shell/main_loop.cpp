@@ -4,6 +4,7 @@
 #include "input/screen_regions.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "page/spare_page.h"
 #include "platform/alert_messages.h"
 #include "platform/close_aware.h"
 #include "shell/pending_parts.h"
@@ -14,7 +15,11 @@ bool confirmQuit() {
   removeFeedback();
   if (picture.changed && !askSaveBeforeQuitting()) return false;
   clearChanged();
-  static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
+  // A changed spare is shown and asked about; staying stays on it.
+  if (!sparePage.spareExists || !sparePage.spareChanged) return true;
+  spareExchange();
+  if (!askSaveBeforeQuitting()) return false;
+  clearChanged();
   return true;
 }
 

@@ -19,8 +19,6 @@ inline constexpr bool kHavePerspective = false;
 inline constexpr bool kHaveSymmetry = false;
 // The picture Load and Save commands, with their questions, page sizes, stencils and ranges.
 inline constexpr bool kHavePictureCommands = false;
-// The spare page.
-inline constexpr bool kHaveSparePage = false;
 // Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
 inline constexpr bool kHaveFonts = false;

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "page/page_file.h"
+#include "page/spare_page.h"
 #include "shell/main_loop.h"
 #include "shell/run_state.h"
 #include "shell/shutdown.h"
@@ -14,7 +15,10 @@ struct TemporaryFiles {
   TemporaryFiles() = default;
   TemporaryFiles(const TemporaryFiles&) = delete;
   TemporaryFiles& operator=(const TemporaryFiles&) = delete;
-  ~TemporaryFiles() { pageFileDelete(); }
+  ~TemporaryFiles() {
+    pageFileDelete();
+    spareFree();
+  }
 };
 
 }  // namespace

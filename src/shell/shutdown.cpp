@@ -8,6 +8,7 @@
 #include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "page/spare_page.h"
 #include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "raster/ems_placement.h"
@@ -23,7 +24,7 @@ void shutDown() {
   cycleStop();
   paintStop();
   static_assert(!kHavePaintState, "release the stencil and the background");
-  static_assert(!kHaveSparePage, "release the spare page");
+  spareFree();
   pageRelease();
   scratchFree();
   static_assert(!kHaveFonts, "release the loaded font's buffers");

@@ -22,6 +22,7 @@
 #include "input/menu_marks.h"
 #include "page/page_document.h"
 #include "page/page_file.h"
+#include "page/spare_page.h"
 #include "paint/paint_commands.h"
 #include "paint/paint_start.h"
 #include "platform/dos.h"
@@ -40,6 +41,7 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/spare_commands.h"
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "shell/test_hooks.h"
@@ -120,6 +122,7 @@ void setUpDisplay(int format) {
   inputStartHooks.mouseFound = writeChangedPreferences;
   inputStart();
   pageHooks.abortPressed = spacePressed;
+  spareHooksInstall();
   loadSystemFont(true, runState.homeDirectory);
 }
 
@@ -200,6 +203,9 @@ void startupForFormat(bool restart) {
   videoSaveState();
   readDirectories();
   prefsRead(true);
+  // The spare page's drive is a preference; its reserve switch is written, never read.
+  sparePage.spareDrivePref = prefs.sparePageDrive >= kSpareStartDrive && prefs.sparePageDrive <= 5
+                                 ? prefs.sparePageDrive : kSpareStartDrive;
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
   if (runState.emsSwitch) emsInit();
   requesterHooksInstall();
