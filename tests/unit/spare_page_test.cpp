@@ -234,4 +234,20 @@ TEST_F(SparePageRules, NoRoomOnTheDriveForTheFile) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "zu_spare.$$$"));
 }
 
+TEST_F(SparePageRules, TheFileGoesToTheDriveOfThePreferences) {
+  start(Memory{560, 0, std::nullopt}, k256, 320, 200);
+  sparePage = SparePage{};
+  ASSERT_EQ(scratchAllocate(320, 200, false, false), 0);
+  ASSERT_EQ(setSize(320, 200), PAGE_OK);
+  sparePage.spareDrivePref = 0;  // A:, with nothing in it
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(spareEnsure(), 1);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "Couldn't put spare page on drive\nindicated by Spare Page Prefs.\n");
+  sparePage.spareDrivePref = 2;
+  EXPECT_EQ(spareEnsure(), 0);
+  EXPECT_STREQ(sparePage.spareFileName, "c:\\zu_spare.$$$");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "zu_spare.$$$"));
+}
+
 }  // namespace
