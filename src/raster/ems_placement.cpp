@@ -5,7 +5,7 @@
 #include "platform/ems.h"
 #include "raster/memory_primitives.h"
 
-ExpandedMemory ems;
+ExpandedMemory expandedMemory;
 
 namespace {
 
@@ -27,7 +27,7 @@ int rowsPerEmsBlock(const Raster& r) {
 // The slot whose group r's planes start in; -1 when none.
 int slotOf(const Raster& r) {
   for (int s = 0; s < kEmsSlotCount; ++s)
-    if (ems.slots[s].count > 0 && ems.slots[s].segment == r.planeBase[0]) return s;
+    if (expandedMemory.slots[s].count > 0 && expandedMemory.slots[s].segment == r.planeBase[0]) return s;
   return -1;
 }
 
@@ -36,7 +36,7 @@ int findGroup(int size) {
   for (int s = 0; s + size <= kEmsSlotCount; ++s) {
     bool fits = true;
     for (int k = s; k < s + size && fits; ++k) {
-      fits = ems.slots[k].count == -1 && ems.slots[k].segment == ems.slots[s].segment + (k - s) * kSlotParagraphs;
+      fits = expandedMemory.slots[k].count == -1 && expandedMemory.slots[k].segment == expandedMemory.slots[s].segment + (k - s) * kSlotParagraphs;
     }
     if (fits) return s;
   }
@@ -44,9 +44,9 @@ int findGroup(int size) {
 }
 
 void releaseGroup(int s) {
-  const int size = std::max<int>(ems.slots[s].count, 1);
+  const int size = std::max<int>(expandedMemory.slots[s].count, 1);
   for (int k = s; k < s + size && k < kEmsSlotCount; ++k) {
-    ems.slots[k] = EmsSlot{ems.slots[k].segment, -1, -1, 0};
+    expandedMemory.slots[k] = EmsSlot{expandedMemory.slots[k].segment, -1, -1, 0};
   }
 }
 
@@ -54,9 +54,9 @@ void releaseGroup(int s) {
 int currentBlock(const Raster& r) { return (r.flags & RF_CHAINED) ? std::max<int>(r.blockIndex, 0) : 0; }
 
 void mapPhysical(int slot, uint16_t logical, int16_t handle) {
-  emsMap(uint8_t(ems.emsFirstPhysicalPage + slot), logical, handle);
-  ems.shownHandle[slot] = handle;
-  ems.shownPage[slot] = logical;
+  emsMap(uint8_t(expandedMemory.emsFirstPhysicalPage + slot), logical, handle);
+  expandedMemory.shownHandle[slot] = handle;
+  expandedMemory.shownPage[slot] = logical;
 }
 
 // Four list entries from i: consecutive physical pages 16 KB apart, at or above A000.
@@ -108,10 +108,10 @@ int emsInit() {
   }
   const EmsWindow w = emsChooseWindow(version, version >= kVersion32 ? emsPageFrame() : 0, list, count);
   if (!w.usable) return 1;
-  for (int s = 0; s < kEmsSlotCount; ++s) ems.slots[s] = EmsSlot{w.segments[s], -1, -1, 0};
-  ems.emsFirstPhysicalPage = w.firstPhysicalPage;
-  ems.emsFourPagesOnly = w.fourPagesOnly;
-  ems.emsActive = 1;
+  for (int s = 0; s < kEmsSlotCount; ++s) expandedMemory.slots[s] = EmsSlot{w.segments[s], -1, -1, 0};
+  expandedMemory.emsFirstPhysicalPage = w.firstPhysicalPage;
+  expandedMemory.emsFourPagesOnly = w.fourPagesOnly;
+  expandedMemory.emsActive = 1;
   rasterPlacement.emsAllocate = emsRasterAllocate;
   rasterPlacement.emsFree = emsRasterFree;
   rasterPlacement.emsMapBlock = emsMapBlock;
@@ -119,14 +119,14 @@ int emsInit() {
 }
 
 void emsRelease() {
-  for (const EmsSlot& slot : ems.slots)
+  for (const EmsSlot& slot : expandedMemory.slots)
     if (slot.count > 0 && slot.handle >= 0) emsFree(slot.handle);
   if (rasterPlacement.emsAllocate == emsRasterAllocate) {
     rasterPlacement.emsAllocate = nullptr;
     rasterPlacement.emsFree = nullptr;
     rasterPlacement.emsMapBlock = nullptr;
   }
-  ems = ExpandedMemory{};
+  expandedMemory = ExpandedMemory{};
 }
 
 uint16_t emsKbToPages(uint32_t bytes) { return uint16_t((bytes + kEmsPageBytes - 1) / kEmsPageBytes); }
@@ -142,7 +142,7 @@ uint16_t emsPagesFor(const Raster& r) {
 }
 
 int emsRasterAllocate(Raster& r) {
-  if (!ems.emsActive || r.planeCount < 1 || r.planeCount > 4) return 1;
+  if (!expandedMemory.emsActive || r.planeCount < 1 || r.planeCount > 4) return 1;
   const uint16_t pages = emsPagesFor(r);
   if (pages == 0) return 1;
   const int size = pages == 1 ? 1 : 2;
@@ -150,13 +150,13 @@ int emsRasterAllocate(Raster& r) {
   if (s < 0) return 1;
   const int handle = emsAllocate(pages);
   if (handle < 0) return 1;
-  for (int k = s; k < s + size; ++k) ems.slots[k] = EmsSlot{ems.slots[k].segment, 0, int16_t(handle), 0};
-  ems.slots[s].count = int16_t(size);
-  ems.slots[s].pages = pages;
+  for (int k = s; k < s + size; ++k) expandedMemory.slots[k] = EmsSlot{expandedMemory.slots[k].segment, 0, int16_t(handle), 0};
+  expandedMemory.slots[s].count = int16_t(size);
+  expandedMemory.slots[s].pages = pages;
 
   const int rows = rowsPerEmsBlock(r);
   for (int p = 0; p < r.planeCount; ++p)
-    r.planeBase[p] = r.planeSeg[p] = uint16_t(ems.slots[s].segment + p * planeSliceParagraphs(r.planeCount));
+    r.planeBase[p] = r.planeSeg[p] = uint16_t(expandedMemory.slots[s].segment + p * planeSliceParagraphs(r.planeCount));
   r.dataOffset = 0;
   r.rowsPerBlock = uint16_t(rows);
   r.flags |= RF_EMS;
@@ -168,7 +168,7 @@ int emsRasterAllocate(Raster& r) {
 void emsRasterFree(Raster& r) {
   const int s = slotOf(r);
   if (s >= 0) {
-    emsFree(ems.slots[s].handle);
+    emsFree(expandedMemory.slots[s].handle);
     releaseGroup(s);
   }
   std::fill(std::begin(r.planeBase), std::end(r.planeBase), 0);
@@ -179,7 +179,7 @@ void emsRasterFree(Raster& r) {
 void emsMapBlock(Raster& r, int block) {
   const int s = slotOf(r);
   if (s < 0) return;
-  const EmsSlot& group = ems.slots[s];
+  const EmsSlot& group = expandedMemory.slots[s];
   for (int k = 0; k < group.count && 2 * block + k < group.pages; ++k) {
     mapPhysical(s + k, uint16_t(2 * block + k), group.handle);
   }
@@ -188,8 +188,8 @@ void emsMapBlock(Raster& r, int block) {
 void emsExchangeHandle(Raster& r, int16_t& other) {
   const int s = slotOf(r);
   if (s < 0) return;
-  const int16_t mine = ems.slots[s].handle;
-  for (int k = s; k < s + ems.slots[s].count; ++k) ems.slots[k].handle = other;
+  const int16_t mine = expandedMemory.slots[s].handle;
+  for (int k = s; k < s + expandedMemory.slots[s].count; ++k) expandedMemory.slots[k].handle = other;
   other = mine;
   emsMapBlock(r, currentBlock(r));
 }
@@ -197,13 +197,13 @@ void emsExchangeHandle(Raster& r, int16_t& other) {
 void emsCopyPages(Raster& r, int16_t otherHandle) {
   const int s = slotOf(r);
   if (s < 0) return;
-  const EmsSlot& group = ems.slots[s];
-  const int16_t savedHandle[2] = {ems.shownHandle[0], ems.shownHandle[1]};
-  const uint16_t savedPage[2] = {ems.shownPage[0], ems.shownPage[1]};
+  const EmsSlot& group = expandedMemory.slots[s];
+  const int16_t savedHandle[2] = {expandedMemory.shownHandle[0], expandedMemory.shownHandle[1]};
+  const uint16_t savedPage[2] = {expandedMemory.shownPage[0], expandedMemory.shownPage[1]};
   for (uint16_t page = 0; page < group.pages; ++page) {
     mapPhysical(0, page, group.handle);
     mapPhysical(1, page, otherHandle);
-    farCopy(FarPtr{ems.slots[1].segment, 0}, FarPtr{ems.slots[0].segment, 0}, kEmsPageBytes);
+    farCopy(FarPtr{expandedMemory.slots[1].segment, 0}, FarPtr{expandedMemory.slots[0].segment, 0}, kEmsPageBytes);
   }
   for (int k = 0; k < 2; ++k)
     if (savedHandle[k] >= 0) mapPhysical(k, savedPage[k], savedHandle[k]);

@@ -33,7 +33,7 @@ struct ExpandedMemory {
   int16_t shownHandle[kEmsSlotCount] = {-1, -1, -1, -1};
   uint16_t shownPage[kEmsSlotCount] = {};
 };
-extern ExpandedMemory ems;
+extern ExpandedMemory expandedMemory;
 
 // The window a driver offers, from its version, page frame and mappable-page list
 // ((segment, physical page) word pairs).

@@ -13,6 +13,6 @@ void shellFatalCleanup() {
   pageFileDelete();
   spareFree();
   inputStop();
-  if (ems.emsActive) emsRelease();
+  if (expandedMemory.emsActive) emsRelease();
   videoRestoreState();
 }

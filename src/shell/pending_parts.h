@@ -19,6 +19,8 @@ inline constexpr bool kHavePerspective = false;
 inline constexpr bool kHaveSymmetry = false;
 // The picture Load and Save commands, with their questions, page sizes, stencils and ranges.
 inline constexpr bool kHavePictureCommands = false;
+// The page view's scrolling and the magnified view; the page file's window.
+inline constexpr bool kHavePageView = false;
 // Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
-inline constexpr bool kHaveFonts = false;
+inline constexpr bool kHaveFonts = true;

@@ -19,6 +19,8 @@
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
+#include "requesters/dialogs/font_requester.h"
+#include "text/text_commands.h"
 
 void shutDown() {
   cycleStop();
@@ -27,12 +29,13 @@ void shutDown() {
   spareFree();
   pageRelease();
   scratchFree();
-  static_assert(!kHaveFonts, "release the loaded font's buffers");
+  textStop();
+  fontRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();
   menuRelease();
-  if (ems.emsActive) emsRelease();
+  if (expandedMemory.emsActive) emsRelease();
   printerSettings.loaded = false;
   requesterHooksRemove();
   paletteSlotsDelete();

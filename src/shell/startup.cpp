@@ -28,6 +28,7 @@
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
+#include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
 #include "platform/alert_messages.h"
@@ -44,7 +45,12 @@
 #include "shell/spare_commands.h"
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
+#include "requesters/dialogs/font_requester.h"
 #include "shell/test_hooks.h"
+#include "text/font_catalogue.h"
+#include "text/font_select.h"
+#include "text/info_bar.h"
+#include "text/text_commands.h"
 
 namespace {
 
@@ -123,13 +129,15 @@ void setUpDisplay(int format) {
   inputStart();
   pageHooks.abortPressed = spacePressed;
   spareHooksInstall();
+  fontsStart(runState.homeDirectory);
   loadSystemFont(true, runState.homeDirectory);
+  scanFonts();
 }
 
 int allocateScratch() {
   const Rect& s = picture.screenRect;
   const bool offScreen = formatFlags(runState.currentFormat) & MF_OFFSCREEN;
-  return scratchAllocate(s.w, s.h, offScreen, ems.emsActive);
+  return scratchAllocate(s.w, s.h, offScreen, expandedMemory.emsActive);
 }
 
 // The page at screen size and the temporary raster buffer; the buffer comes first when
@@ -162,7 +170,7 @@ void startPainting() {
 
 void buildMainScreen(int pageResult) {
   pageClear(true);
-  if (ems.emsActive) menuLayout();
+  if (expandedMemory.emsActive) menuLayout();
   refreshMarks();
   mainScreenHooks.drawMenuBar = menuBarDraw;
   menusInstallHooks();
@@ -170,6 +178,16 @@ void buildMainScreen(int pageResult) {
   if (pageResult == PAGE_SCREEN_SIZED) {
     alertMemoryPageSize();
   }
+}
+
+// The text tool, the font menu and the information bar of the format.
+void startText() {
+  const ScreenFormat& f = screenFormat(runState.currentFormat);
+  const Raster& screen = screenState.screen;
+  barLayout(screen.bounds.w, screen.bounds.h, pixelLayout.planeCount == 1 ? pixelLayout.bitsPerPixel : 1,
+            f.aspect.x, f.aspect.y);
+  textStart(runState.kerning);
+  fontRequesterInstall();
 }
 
 void startPicture() {
@@ -219,10 +237,11 @@ void startupForFormat(bool restart) {
   // Without expanded memory the menus' save-under storage comes from DOS: it is taken
   // before the page, whose window then fits what is left. With it, the page has the first
   // pick of the expanded-memory slots.
-  if (!ems.emsActive) menuLayout();
+  if (!expandedMemory.emsActive) menuLayout();
   const int page = allocatePageAndScratch();
   startPainting();
   buildMainScreen(page);
+  startText();
   startPicture();
   testHooksAfterStartup();
 }

@@ -24,26 +24,36 @@ def font_cells(source):
     return cells
 
 
+def run_around(values, middle):
+    """The run of consecutive values that holds middle (or starts after it)."""
+    later = [v for v in values if v >= middle]
+    if not later:
+        return []
+    first = last = later[0] if middle not in values else middle
+    while first - 1 in values:
+        first -= 1
+    while last + 1 in values:
+        last += 1
+    return list(range(first, last + 1))
+
+
 def requester_box(im):
-    """The white area around the screen's centre: the requester's body (the menu bar and the
-    toolbox, white too, are not joined to it)."""
+    """Rows and columns that hold a long stretch of white: the requester's body, centred
+    on the screen under the menu bar (a white strip at the top, then its line) and apart
+    from the toolbox at the right edge."""
     w, h = im.size
     px = im.load()
-    y = h // 2
-    starts = [x for x in sorted(range(w), key=lambda x: abs(x - w // 2)) if px[x, y] == WHITE]
-    if not starts:
+    top = 0
+    while top < h and px[0, top] == WHITE:
+        top += 1
+    top += 1 if top else 0
+    middle = range(w // 4, 3 * w // 4)
+    rows = [y for y in range(top, h) if sum(px[x, y] == WHITE for x in middle) > 30]
+    cols = set(x for x in range(w) if sum(px[x, y] == WHITE for y in rows) > 8)
+    cols = run_around(cols, w // 2)
+    if not rows or not cols:
         sys.exit("no requester in the shot")
-    seen = {(starts[0], y)}
-    todo = [(starts[0], y)]
-    while todo:
-        x, y = todo.pop()
-        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-            if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
-                seen.add(n)
-                todo.append(n)
-    xs = [p[0] for p in seen]
-    ys = [p[1] for p in seen]
-    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+    return cols[0], rows[0], cols[-1] + 1, rows[-1] + 1
 
 
 def runs(im, box, cells):

@@ -38,7 +38,8 @@ while read -r name width height colours args; do
   cmp -s picture.png spare.png && fail "$name: j did not show the spare"
   cmp -s spare.png drawn.png && fail "$name: the drawing did not show"
   if [ "$height" -ge 480 ]; then
-    [ "$(shown_text ask.png)" = "$(printf 'Spare page has unsaved changes.\nCopy over the spare page?\n[cANCEl]\n[OK]')" ] ||
+    # The texts; whether a line reads as a button depends on the picture around it.
+    [ "$(shown_text ask.png | tr -d '[]')" = "$(printf 'Spare page has unsaved changes.\nCopy over the spare page?\ncANCEl\nOK')" ] ||
       fail "$name: J asked '$(shown_text ask.png)'"
     shown_text quit.png | grep -q '^sAVe cHANGEs To pICTURe "fROMQUOl"$' ||
       fail "$name: Q asked '$(shown_text quit.png)'"

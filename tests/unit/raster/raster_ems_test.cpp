@@ -76,19 +76,19 @@ class EmsSlotTable : public ::testing::Test {
 };
 
 TEST_F(EmsSlotTable, TheMachineDriverGivesItsFrame) {
-  EXPECT_TRUE(ems.emsActive);
-  EXPECT_FALSE(ems.emsFourPagesOnly);
-  EXPECT_EQ(ems.slots[0].segment, 0xD000);
-  EXPECT_EQ(ems.slots[3].segment, 0xDC00);
+  EXPECT_TRUE(expandedMemory.emsActive);
+  EXPECT_FALSE(expandedMemory.emsFourPagesOnly);
+  EXPECT_EQ(expandedMemory.slots[0].segment, 0xD000);
+  EXPECT_EQ(expandedMemory.slots[3].segment, 0xDC00);
   emsRelease();
-  EXPECT_FALSE(ems.emsActive);
+  EXPECT_FALSE(expandedMemory.emsActive);
   EXPECT_EQ(rasterPlacement.emsAllocate, nullptr);
 }
 
 TEST_F(EmsSlotTable, ExchangedHandlesSwapThePixelsAndCopiedPagesDuplicateThem) {
   // Two blocks: logical pages 0-3 under one handle, mapped into slots 0 and 1.
   ASSERT_EQ(rasterAllocate(a, 1, 320, 200, true, true, false), 0);
-  ASSERT_EQ(ems.slots[0].pages, 4);
+  ASSERT_EQ(expandedMemory.slots[0].pages, 4);
   rasterFill(a, 1);
   mapRow(a, 150);
   int16_t other = int16_t(emsAllocate(4));
@@ -112,7 +112,7 @@ TEST_F(EmsSlotTable, ACopyThroughTheWindowLeavesOtherGroupsMapped) {
   // a in slots 0-1 (the copy's two windows), b in slot 2.
   ASSERT_EQ(rasterAllocate(a, 1, 320, 200, true, true, false), 0);
   ASSERT_EQ(rasterAllocate(b, 1, 100, 100, true, true, false), 0);
-  ASSERT_EQ(ems.slots[2].count, 1);
+  ASSERT_EQ(expandedMemory.slots[2].count, 1);
   rasterFill(a, 7);
   rasterFill(b, 9);
   mapRow(a, 150);
