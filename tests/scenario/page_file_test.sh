@@ -117,6 +117,24 @@ big256 w
 big16 k
 CASES
 
+# The overview (V) walks the picture in the page file: the screen shows every sixth pixel
+# of every sixth row, 666 of each (the pointer at the centre aside).
+cd "$WORK/big256"
+session big256 'key V\nwait 1\nshot overview.png\nkey Esc\nwait 1\nkey Q\n' w -f pic.lbm
+printed_nothing
+"$PYTHON" - overview.png pic.ppm <<'PY' || fail "the overview does not show the picture"
+import sys
+from PIL import Image
+shot = Image.open(sys.argv[1]).convert("RGB").load()
+source = Image.open(sys.argv[2]).convert("RGB").load()
+wrong = sum(any(abs(a - (b >> 2) * 255 / 63) > 1 for a, b in zip(shot[x, y], source[6 * x, 6 * y]))
+            for y in range(0, 666, 5) for x in range(0, 666, 5)
+            if not (512 <= x < 528 and 384 <= y < 400))
+sys.exit(f"{wrong} pixels differ" if wrong else 0)
+PY
+no_page_file
+passed=$((passed + 1))
+
 # No room for its page file: the memory alert, and the screen-sized page shows the corner.
 cd "$WORK/big256"
 printf "$ALERT_SCRIPT" >"$WORK/alert.txt"
