@@ -10,6 +10,7 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/spare_commands.h"
 
 bool confirmQuit() {
   removeFeedback();
@@ -17,7 +18,7 @@ bool confirmQuit() {
   clearChanged();
   // A changed spare is shown and asked about; staying stays on it.
   if (!sparePage.spareExists || !sparePage.spareChanged) return true;
-  spareExchange();
+  commandSwapSpare(CMD_SWAP_SPARE);
   if (!askSaveBeforeQuitting()) return false;
   clearChanged();
   return true;
