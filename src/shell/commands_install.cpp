@@ -5,6 +5,7 @@
 #include "shell/colour_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
+#include "shell/spare_commands.h"
 #include "shell/view_page_command.h"
 
 namespace {
@@ -31,8 +32,8 @@ constexpr Installed kCommands[] = {
     notYet(CMD_DELETE_STENCIL_FILE), notYet(CMD_DELETE_PCX_FILE), notYet(CMD_DELETE_PCC_FILE),
     notYet(CMD_KEY_PREVIOUS_FRAME), notYet(CMD_KEY_NEXT_FRAME),
     // The spare page.
-    notYet(CMD_SWAP_SPARE), notYet(CMD_COPY_TO_SPARE), notYet(CMD_DELETE_PAGE),
-    notYet(CMD_SPARE_PREFS),
+    {CMD_SWAP_SPARE, commandSwapSpare}, {CMD_COPY_TO_SPARE, commandCopyToSpare},
+    {CMD_DELETE_PAGE, commandDeletePage}, {CMD_SPARE_PREFS, commandSparePreferences},
     // The page, the view and the magnifier.
     {CMD_VIEW_PAGE, viewPage}, notYet(CMD_PAGE_SIZE), notYet(CMD_KEY_CENTRE_VIEW),
     notYet(CMD_KEY_MAGNIFIER_OFF), notYet(CMD_KEY_MAGNIFY_2), notYet(CMD_KEY_MAGNIFY_2 + 1),

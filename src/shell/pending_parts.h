@@ -21,8 +21,6 @@ inline constexpr bool kHaveSymmetry = false;
 inline constexpr bool kHavePictureCommands = false;
 // The page view's scrolling and the magnified view; the page file's window.
 inline constexpr bool kHavePageView = false;
-// The spare page.
-inline constexpr bool kHaveSparePage = false;
 // Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
 inline constexpr bool kHaveFonts = true;

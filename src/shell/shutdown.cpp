@@ -8,6 +8,7 @@
 #include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "page/spare_page.h"
 #include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "raster/ems_placement.h"
@@ -25,7 +26,7 @@ void shutDown() {
   cycleStop();
   paintStop();
   static_assert(!kHavePaintState, "release the stencil and the background");
-  static_assert(!kHaveSparePage, "release the spare page");
+  spareFree();
   pageRelease();
   scratchFree();
   textStop();
@@ -34,7 +35,7 @@ void shutDown() {
   inputStop();
   regionsClear();
   menuRelease();
-  if (emsBasic.active) emsBasicRelease();
+  if (expandedMemory.emsActive) emsRelease();
   printerSettings.loaded = false;
   requesterHooksRemove();
   paletteSlotsDelete();

@@ -100,7 +100,7 @@ void barFreeMemory() {
   if (!b.shown) return;
   char kb[8], text[32];
   formatNumber(int(dosFreeMemory() / 1024), kb, 3, false);
-  if (emsBasic.active) {
+  if (expandedMemory.emsActive) {
     uint16_t freePages = 0, totalPages = 0;
     emsPageCounts(&freePages, &totalPages);
     char ems[8];
