@@ -32,3 +32,21 @@ add_custom_command(
 add_custom_target(qp_cp437_fonts DEPENDS ${QP_CP437_SOURCE} ${QP_CP437_HEADER})
 target_sources(qp_machine PRIVATE ${QP_CP437_SOURCE} ${QP_CP437_HEADER})
 add_dependencies(qp_machine qp_cp437_fonts)
+
+# The printer files: the printer list, the driver records and the module files, in the
+# program directory of the build.
+set(QP_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program)
+set(QP_PRINTER_FILES)
+foreach(name PRLIST.PSF PRDRIVER.PSF PRINTER0.BIN PRINTER1.BIN PRINTER2.BIN PRINTER3.BIN)
+  list(APPEND QP_PRINTER_FILES ${QP_PROGRAM_DIR}/${name})
+endforeach()
+add_executable(printergen tools/printergen.cpp)
+target_include_directories(printergen PRIVATE src)
+add_custom_command(
+  OUTPUT ${QP_PRINTER_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QP_PROGRAM_DIR}
+  COMMAND printergen ${QP_PROGRAM_DIR}
+  DEPENDS printergen
+  COMMENT "Generating the printer files"
+  VERBATIM)
+add_custom_target(qp_printer_files ALL DEPENDS ${QP_PRINTER_FILES})

@@ -26,6 +26,7 @@ class Bios;
 class Dos;
 class Ems;
 class MouseDriver;
+class Printers;
 class Video;
 
 using NativeRoutine = std::function<void(Regs&)>;
@@ -54,10 +55,12 @@ class Machine {
   Ems& ems() { return *ems_; }
   MouseDriver& mouse() { return *mouse_; }
   Video& video() { return *video_; }
+  Printers& printers() { return *printers_; }
 
   // Software interrupt from the program: a safe point, then the routine the vector names.
   void interrupt(uint8_t vector, Regs& regs);
-  // Far call to a routine address (a chained vector, a driver entry point).
+  // Far call to a routine address (a chained vector, a driver entry point, a printer
+  // module's entry).
   void callFar(FarAddr routine, Regs& regs);
   // A fresh address in the ROM segment that runs `routine` when called or used as a vector.
   FarAddr registerNative(NativeRoutine routine);
@@ -106,6 +109,7 @@ class Machine {
   std::unique_ptr<Ems> ems_;
   std::unique_ptr<MouseDriver> mouse_;
   std::unique_ptr<Video> video_;
+  std::unique_ptr<Printers> printers_;
 };
 
 // Segment of the native-routine area; each routine takes 4 bytes of it (an IRET and pad).
