@@ -7,6 +7,7 @@
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
+#include "print/printer_module.h"
 #include "raster/ems_placement.h"
 #include "raster/scratch.h"
 #include "shell/directories.h"
@@ -25,6 +26,7 @@ void shutDown() {
   inputStop();
   regionsClear();
   if (emsBasic.active) emsBasicRelease();
+  releaseModule();
   printerSettings.loaded = false;
   paletteSlotsDelete();
   videoRestoreState();

@@ -32,6 +32,8 @@
 #include "shell/initial_file.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
+#include "shell/printer_prefs.h"
+#include "print/print_size.h"
 #include "shell/run_state.h"
 #include "display/screen_formats.h"
 #include "shell/test_hooks.h"
@@ -164,6 +166,8 @@ void startupOnce(int argc, char** argv) {
   runStateReset();
   pageDocumentReset();
   paletteAttach(picture.palette);
+  printSettingsReset();
+  pageHooks.sizeChanged = printPageSizeChanged;
   installCommands();
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
@@ -178,6 +182,7 @@ void startupForFormat(bool restart) {
   readDirectories();
   prefsRead(true);
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
+  printerPrefsStartup(runState.currentFormat);
   if (runState.emsSwitch) emsBasicInit();
   static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
   setUpDisplay(runState.currentFormat);

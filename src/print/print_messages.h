@@ -1,0 +1,8 @@
+// The messages of printing.
+#pragma once
+
+void alertPrinterDriver();
+void alertPrinterFile();
+void alertChoosePrinter();
+void alertPrinterStatus(int status);
+bool askPrinterRetry();
