@@ -88,7 +88,7 @@ struct Rig {
     return !failed;
   }
   // Into the page, as the program loads a picture at start-up.
-  bool load() { return loadPictureAtStartup(name.c_str()) == iff::Ok; }
+  bool load() { return loadPictureAtStartup(name.c_str()) == nullptr; }
   // The page the program gets for the picture becomes the target, the picture loaded.
   bool usePage(benchmark::State& state) {
     const int placed = placeBenchPage(source.bounds.w, source.bounds.h);

@@ -73,10 +73,12 @@ int readWhole(const std::string& name, const ImageFileInfo& header, bool verbose
 int readIntoPage(const std::string& name, const ImageFileInfo& header, bool verbose) {
   const int placed = placeBenchPage(header.width, header.height);
   if (placed == PAGE_NONE) return fail("no page");
-  const IffResult result = loadPictureAtStartup(name.c_str());
+  const char* failure = loadPictureAtStartup(name.c_str());
   if (verbose) std::fprintf(stderr, "%s\n", benchPageLabel(header.width, header.height, placed).c_str());
   pageRelease();
-  return result == iff::Ok ? 0 : fail("read:", result);
+  if (!failure) return 0;
+  std::fprintf(stderr, "iffread: read: %s\n", failure);
+  return 1;
 }
 
 }  // namespace

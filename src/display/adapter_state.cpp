@@ -16,11 +16,29 @@ struct SavedAdapter {
 };
 SavedAdapter savedAdapter;
 
+constexpr uint16_t kPortPlaneWriteMask = 0x3DD;
+constexpr uint16_t kPortPlaneRead = 0x3DE;
+
 bool screenHasPlanePorts() { return screenState.screen.flags & RF_PLANE_PORTS; }
+bool screenHasPlaneLatch() { return screenState.screen.flags & RF_PLANE_LATCH; }
+
+PlaneSelection onePlane(int p) { return PlaneSelection{uint8_t(1u << p), uint8_t(p)}; }
 
 }  // namespace
 
+void latchSelectionWrite(PlaneSelection s) {
+  const bool wasEnabled = interruptsDisable();
+  adapterSelection.planeSelection = s;
+  portOut(kPortPlaneRead, s.readMap);
+  portOut(kPortPlaneWriteMask, s.mapMask);
+  interruptsRestore(wasEnabled);
+}
+
 void planeSelectionWrite(PlaneSelection s) {
+  if (screenHasPlaneLatch()) {
+    latchSelectionWrite(s);
+    return;
+  }
   const bool wasEnabled = interruptsDisable();
   adapterSelection.planeSelection = s;
   gcWrite(GC_READ_MAP, s.readMap);
@@ -28,9 +46,8 @@ void planeSelectionWrite(PlaneSelection s) {
   interruptsRestore(wasEnabled);
 }
 
-void selectPlanePorts(const Raster&, int p) {
-  planeSelectionWrite(PlaneSelection{uint8_t(1u << p), uint8_t(p)});
-}
+void selectPlanePorts(const Raster&, int p) { planeSelectionWrite(onePlane(p)); }
+void selectPlaneLatch(const Raster&, int p) { latchSelectionWrite(onePlane(p)); }
 
 void adapterStateSave() {
   savedAdapter.planes = adapterSelection.planeSelection;
@@ -43,5 +60,5 @@ void adapterStateSave() {
 void adapterStateRestore() {
   // The pointer may have switched banks to draw; task code goes on in the bank it had.
   if (savedAdapter.bank != kBankUnknown) bankSelect(savedAdapter.bank);
-  if (screenHasPlanePorts()) planeSelectionWrite(savedAdapter.planes);
+  if (screenHasPlanePorts() || screenHasPlaneLatch()) planeSelectionWrite(savedAdapter.planes);
 }

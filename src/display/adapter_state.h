@@ -8,8 +8,8 @@
 #include "raster/raster.h"
 
 struct PlaneSelection {
-  uint8_t mapMask = 0x0F;  // planes written (EGA/VGA map mask)
-  uint8_t readMap = 0;     // plane read (EGA/VGA read map)
+  uint8_t mapMask = 0x0F;  // planes written (EGA/VGA map mask, Amstrad write mask)
+  uint8_t readMap = 0;     // plane read (EGA/VGA read map, Amstrad read select)
 };
 
 inline constexpr uint8_t kBankUnknown = 0x7F;  // after separate read/write selections
@@ -30,10 +30,14 @@ struct DisplayPointerHooks {
 };
 extern DisplayPointerHooks displayPointerHooks;
 
-// Records, then writes: read map = p, map mask = 1 << p (RF_PLANE_PORTS screens).
+// Records, then writes: read map = p, map mask = 1 << p (RF_PLANE_PORTS screens), or
+// read select = p, write mask = 1 << p at the Amstrad's plane ports (RF_PLANE_LATCH).
 void selectPlanePorts(const Raster& r, int p);
-// Map mask and read map as given, recorded first.
+void selectPlaneLatch(const Raster& r, int p);
+// The selection as given, recorded first, to the ports of the screen's kind.
 void planeSelectionWrite(PlaneSelection s);
+// The same at the Amstrad's plane ports, whatever the screen.
+void latchSelectionWrite(PlaneSelection s);
 
 // Interrupt time, around the pointer's drawing: keeps the selection and gives the pointer
 // plain write mode 0 with every plane enabled; the restore writes the kept state back.

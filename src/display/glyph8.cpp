@@ -15,10 +15,31 @@ namespace {
 
 constexpr int kGlyphBytes = 8;
 
+// The interface's own glyphs in place of the code page's (ink as set bits): the two
+// halves of an ellipsis, which menus put after items that open a requester, the mark of a
+// directory in file lists (also the menus' sign of sub-items), and the menus' marks: a
+// check item on (30) and off (31, nothing), a radio item chosen (10) and not (11).
+struct OwnGlyph {
+  uint8_t code;
+  uint8_t rows[kGlyphBytes];
+};
+constexpr OwnGlyph kOwnGlyphs[] = {
+    {0x0E, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x84, 0x00}},
+    {0x0F, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00}},
+    {0x0C, {0x00, 0x70, 0xFE, 0x82, 0x82, 0x82, 0xFE, 0x00}},
+    {0x1E, {0x00, 0x03, 0x06, 0x0C, 0xD8, 0x70, 0x20, 0x00}},
+    {0x1F, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+    {0x0A, {0x00, 0x38, 0x7C, 0x7C, 0x7C, 0x38, 0x00, 0x00}},
+    {0x0B, {0x00, 0x38, 0x44, 0x44, 0x44, 0x38, 0x00, 0x00}},
+};
+
 // The code page's glyphs draw ink as set bits; this font keeps the ink clear.
 std::array<uint8_t, 256 * kGlyphBytes> invertedFont() {
   std::array<uint8_t, 256 * kGlyphBytes> font{};
   for (size_t i = 0; i < font.size(); ++i) font[i] = uint8_t(~kCp437Font8x8[i]);
+  for (const OwnGlyph& g : kOwnGlyphs) {
+    for (int k = 0; k < kGlyphBytes; ++k) font[g.code * kGlyphBytes + k] = uint8_t(~g.rows[k]);
+  }
   return font;
 }
 
@@ -52,8 +73,9 @@ void drawGlyph8(uint8_t ch, int x, int y, bool ghosted) {
   Raster& r = *plotTarget->raster;
   PointerExclusion exclusion(r, x, y, kGlyphBytes, kGlyphBytes);
   const uint16_t column = uint16_t(x >> pixelLayout.log2PixelsPerByte);
-  // EGA/VGA planes all take the same byte at once through the map mask.
-  const bool allPlanesAtOnce = r.flags & RF_PLANE_PORTS;
+  // EGA/VGA and Amstrad planes all take the same byte at once through the map mask or
+  // the write mask.
+  const bool allPlanesAtOnce = r.flags & (RF_PLANE_PORTS | RF_PLANE_LATCH);
   const PlaneSelection kept = adapterSelection.planeSelection;
   if (allPlanesAtOnce) planeSelectionWrite(PlaneSelection{0x0F, kept.readMap});
   const uint8_t* rows = glyph8Rows(ch);

@@ -29,9 +29,10 @@ bool needs512k(int format) {
 int modeSet(int format) {
   setEquipmentDisplay(format);
   bankDriver = BankDriver{};
-  if (!isExtraVga(format)) return vgaModeSet(format);
-  // The card-specific Super-VGA drivers are not built: only the VESA choice sets a mode.
-  return svgaCard == kSvgaCardVesa ? vesaModeSet(format) : 0;
+  if (format == FMT_HERCULES) return herculesModeSet();
+  if (format == FMT_AMSTRAD) return amstradModeSet();
+  if (!isExtraVga(format)) return biosModeSet(format);
+  return svgaCard == kSvgaCardVesa ? vesaModeSet(format) : cardModeSet(format);
 }
 
 bool videoMemoryHolds512k() {
@@ -47,7 +48,11 @@ bool videoMemoryHolds512k() {
   return peekWord(kSegA000, 4) == 0x1235 && peekWord(kSegA000, 6) == 0x1236;
 }
 
+// Only the card-specific drivers are checked; the VESA BIOS refuses a mode its memory
+// cannot hold.
 int memoryCheck(int format) {
-  if (svgaCard == kSvgaCardVesa || !needs512k(hardwareFormat(format))) return 1;
+  if (svgaCard == kSvgaCardVesa || !isExtraVga(format)) return 1;
+  if (svgaCard == kSvgaCardTrident) tridentExtendedRegisters();
+  if (!needs512k(hardwareFormat(format))) return 1;
   return videoMemoryHolds512k() ? 1 : 0;
 }

@@ -36,7 +36,7 @@ enum : int {
   PALETTE_VGA = 4,      // the DAC, 6 bits a component
   PALETTE_EGA_64 = 5,   // palette registers, any of the 64 EGA colours
   PALETTE_EGA_16 = 6,   // palette registers, the 16 standard colours only (200 lines, Tandy)
-  PALETTE_CGA = 7,      // background and palette selection; not loaded yet
+  PALETTE_CGA = 7,      // background and palette selection (palette_cga.h)
 };
 
 struct PaletteState {

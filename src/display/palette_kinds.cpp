@@ -2,6 +2,7 @@
 // colours cycle, both reloaded through their ports after a vertical retrace.
 #include "display/palette_kinds.h"
 
+#include "display/palette_cga.h"
 #include "display/screen_geometry.h"
 #include "platform/machine_link.h"
 #include "platform/video_bios.h"
@@ -92,6 +93,8 @@ constexpr PaletteKindOps kDac{dacSetEntry, dacLoadBlock, dacForm, dacReload};
 constexpr PaletteKindOps kDacTwoColour{dacTwoColourSetEntry, nullptr, dacForm, dacReload};
 constexpr PaletteKindOps kEga64{ega64SetEntry, nullptr, ega64Form, egaReload};
 constexpr PaletteKindOps kEga16{ega16SetEntry, nullptr, ega16Form, egaReload};
+// The CGA's palette selection does not cycle (no format with it has the cycling flag).
+constexpr PaletteKindOps kCga{cgaPaletteSetEntry, nullptr, nullptr, nullptr};
 constexpr PaletteKindOps kNoHardware{loadNothing, nullptr, nullptr, nullptr};
 
 }  // namespace
@@ -101,6 +104,7 @@ const PaletteKindOps& paletteKindOps(int kind, int format) {
     case PALETTE_VGA: return format == FMT_MCGA_2 ? kDacTwoColour : kDac;
     case PALETTE_EGA_64: return kEga64;
     case PALETTE_EGA_16: return kEga16;
+    case PALETTE_CGA: return kCga;
     default: return kNoHardware;
   }
 }

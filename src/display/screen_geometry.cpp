@@ -36,14 +36,9 @@ constexpr ScreenGeometry kGeometry[kScreenFormatCount] = {
 };
 
 constexpr ScreenGeometry kAtiPacked = {RF_BANKED, 512, 1024, 768, 1, 0xA000};
-constexpr ScreenGeometry k720x480 = {RF_BANKED, 720, 720, 480, 1, 0xA000};
 
 bool isPacked1024(int format, int card) {
   return format == FMT_SVGA_1024x768x16 && card == kSvgaCardAti;
-}
-
-bool is720x480(int format, int card) {
-  return format == FMT_SVGA_1024x768x16 && card == kSvgaCard720;
 }
 
 }  // namespace
@@ -56,20 +51,16 @@ int hardwareFormat(int format) {
 
 ScreenGeometry screenGeometry(int format, int card) {
   if (isPacked1024(format, card)) return kAtiPacked;
-  if (is720x480(format, card)) return k720x480;
   ScreenGeometry g = kGeometry[format];
   // The card's mode for the format may have fewer rows; the 2-colour forms share it.
   const int hw = hardwareFormat(format);
   if (hw == FMT_SVGA_800x600x16 && card == kSvgaCardAtiVip) g.height = 560;
-  if (hw == FMT_SVGA_640x400 && svgaKind(card) == kSvgaKindTseng3000 && card != kSvgaCard720) {
-    g.height = 350;
-  }
+  if (hw == FMT_SVGA_640x400 && svgaKind(card) == kSvgaKindTseng3000) g.height = 350;
   return g;
 }
 
 int screenBitsPerPixel(int format, int card) {
   if (isPacked1024(format, card)) return 4;
-  if (is720x480(format, card)) return 8;
   switch (format) {
     case FMT_CGA_4: return 2;
     case FMT_TANDY: case FMT_PACKED_16: return 4;

@@ -59,7 +59,9 @@ void describeScreen(Raster& r, const ScreenGeometry& g, const uint16_t* rowTable
 void installHooks(const ScreenState& s) {
   RasterAdapterHooks& h = rasterAdapterHooks;
   const bool banked = s.screen.flags & RF_BANKED;
-  h.selectPlane = (s.screen.flags & RF_PLANE_PORTS) ? selectPlanePorts : nullptr;
+  h.selectPlane = (s.screen.flags & RF_PLANE_PORTS)   ? selectPlanePorts
+                  : (s.screen.flags & RF_PLANE_LATCH) ? selectPlaneLatch
+                                                      : nullptr;
   h.bankSelect = banked ? bankSelect : nullptr;
   h.bankOfRow = banked ? s.screenBankOfRow : nullptr;
   h.bankEndRow = banked ? s.bankEndRow : nullptr;

@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
-inline constexpr int kSvgaCardRows = 21;
-// Cards 0..19 are those of the card list (cardName); card 20 has no line there.
+// One row per card of the card list (cardName, a..t).
+inline constexpr int kSvgaCardRows = 20;
 inline constexpr int kSvgaCardVesa = 0;
 inline constexpr int kSvgaCardAtiVip = 3;     // d. ATI: VIP: 800 x 560
 inline constexpr int kSvgaCardAti = 4;        // e. ATI: VGA Wonder: packed 4-bit 1024 x 768
 inline constexpr int kSvgaCardTsengStb = 13;  // n. Tseng 3000 / STB: checked for 512 KB in 640 x 400 too
-inline constexpr int kSvgaCard720 = 20;       // 720 x 480 in 256 colours
+inline constexpr int kSvgaCardTrident = 16;   // q. Trident: extended registers before its banks
 inline constexpr int kSvgaKindTseng3000 = 2;  // 640 x 350 instead of 640 x 400
+inline constexpr int kSvgaKindVideo7 = 4;     // modes set through INT 10h AX = 6F05h
 inline constexpr int kSvgaKindTseng4000 = 6;  // the one kind with 1024 x 768 in 256 colours
 
 struct SvgaCard {

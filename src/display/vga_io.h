@@ -1,4 +1,5 @@
-// Indexed EGA/VGA register access: the sequencer (SR n) and the graphics controller (GC n).
+// Indexed register access: the EGA/VGA sequencer (SR n) and graphics controller (GC n),
+// and any other index/data port pair (a 6845, a Super-VGA's extended registers).
 // Each access is the index write and the data access, with interrupts off
 // and the caller's interrupt state put back after it.
 #pragma once
@@ -20,12 +21,14 @@ enum : uint8_t {
   GC_DATA_ROTATE = 0x03,
   GC_READ_MAP = 0x04,
   GC_MODE = 0x05,
+  GC_MISC = 0x06,
   GC_BIT_MASK = 0x08,
 };
 
 void indexedWrite(uint16_t indexPort, uint8_t index, uint8_t value);
 uint8_t indexedRead(uint16_t indexPort, uint8_t index);
 inline void seqWrite(uint8_t index, uint8_t value) { indexedWrite(kPortSeqIndex, index, value); }
+inline uint8_t seqRead(uint8_t index) { return indexedRead(kPortSeqIndex, index); }
 inline void gcWrite(uint8_t index, uint8_t value) { indexedWrite(kPortGcIndex, index, value); }
 inline uint8_t gcRead(uint8_t index) { return indexedRead(kPortGcIndex, index); }
 

@@ -53,6 +53,16 @@ std::string applyVideo(HostOptions& o, const std::string& value) {
          "or a card letter a to t";
 }
 
+std::string applyVideoMemory(HostOptions& o, const std::string& value) {
+  for (const char* kb : {"256", "512", "1024"}) {
+    if (value == kb) {
+      o.machine.videoMemoryKb = unsigned(std::stoul(value));
+      return {};
+    }
+  }
+  return "takes 256, 512 or 1024 (KB of video memory)";
+}
+
 std::string applyKb(unsigned& field, unsigned max, const std::string& value) {
   return parseUnsigned(value, max, field) ? std::string() : numberError(max);
 }
@@ -85,7 +95,7 @@ std::string applyName(std::string& field, const std::string& value) {
 constexpr unsigned kMaxEmsKb = 32768;  // LIM 4.0 addresses at most 32 MB
 constexpr unsigned kMaxConventionalKb = 640;
 
-const std::array<OptionRow, 13> kOptions = {{
+const std::array<OptionRow, 14> kOptions = {{
     {"--headless", "", "no window; virtual clock; pixels only through shots",
      [](HostOptions& o, const std::string&) { o.headless = true; return std::string(); }},
     {"--script", "FILE", "input script; without --headless it drives the real window",
@@ -93,9 +103,9 @@ const std::array<OptionRow, 13> kOptions = {{
     {"--shot-at-exit", "FILE.png", "save the display when the run ends",
      [](HostOptions& o, const std::string& v) { return applyName(o.shotAtExit, v); }},
     {"--video", "KIND",
-     "emulated adapter: vga-vesa (default), vga, ega, cga, mcga, hercules, tandy, amstrad, "
-     "or a Super-VGA card letter a-t",
-     applyVideo},
+     "emulated adapter, one of those below (default vga-vesa)", applyVideo},
+    {"--video-memory", "KB", "video memory of the Super-VGA cards (vga-vesa, b-t): 256, 512 or 1024 (default)",
+     applyVideoMemory},
     {"--no-mouse", "", "no mouse driver answers",
      [](HostOptions& o, const std::string&) {
        o.machine.mousePresent = false;
@@ -121,6 +131,23 @@ const std::array<OptionRow, 13> kOptions = {{
      [](HostOptions& o, const std::string&) { o.fullscreen = true; return std::string(); }},
     {"--help", "", "print these options and exit", nullptr},
 }};
+
+constexpr char kAdaptersHelp[] =
+    "\nEmulated adapters (--video KIND):\n"
+    "  vga-vesa or a  VGA with a VESA Super-VGA BIOS (card a of the card list)\n"
+    "  vga            VGA without VESA BIOS, 256 KB\n"
+    "  ega            EGA, 256 KB, on an enhanced colour monitor\n"
+    "  mcga           MCGA\n"
+    "  cga            CGA, 16 KB\n"
+    "  hercules       Hercules graphics card, 64 KB\n"
+    "  tandy          Tandy 1000 video: 64 KB, the first 32 KB also the top of conventional memory\n"
+    "  amstrad        Amstrad PC video, 16 colours in four planes\n"
+    "  b-t            the card of the card list with that letter, its own BIOS modes and banks:\n"
+    "                 b Amdek, d ATI VIP, f Compaq (banks as c); c AST, j k l Paradise (GC 09);\n"
+    "                 e ATI VGA Wonder (register B2); g h m n t Tseng ET3000 kind, p Tecmar\n"
+    "                 (port 3CD, separate read and write banks); i o Tseng ET4000 (3CD,\n"
+    "                 separate banks, 1024 x 768 in 256 colours); q Trident (SR 0E);\n"
+    "                 r s Video 7 (SR F6/F9 and the misc output, modes through 6F05h)\n";
 
 const OptionRow* findOption(std::string_view name) {
   for (const OptionRow& row : kOptions) {
@@ -193,6 +220,7 @@ std::string hostOptionsHelp() {
     text += left + std::string(row.meaning) + "\n";
   }
   text += "  --                          the rest goes to the program as it is\n";
+  text += kAdaptersHelp;
   return text;
 }
 

@@ -41,6 +41,8 @@ int paperColour() { return pixelLayout.colourCount - 1; }
 
 void drawFill(const Rect& r, int colour) { fillClipped(r, colourPattern[colour], false); }
 
+void drawInvert(const Rect& r) { fillClipped(r, colourPattern[paperColour()], true); }
+
 void drawFrame(const Rect& r, int colour) { outline(r, colourPattern[colour], false); }
 
 void drawXorFrame(const Rect& r, int thickness) {

@@ -13,6 +13,8 @@ int inkColour();
 int paperColour();
 
 void drawFill(const Rect& r, int colour);
+// Exclusive-or with the paper colour: ink and paper change places; drawn again, it goes.
+void drawInvert(const Rect& r);
 void drawFrame(const Rect& r, int colour);
 // A complement outline `thickness` pixels wide inside r; drawn again, it goes.
 void drawXorFrame(const Rect& r, int thickness);

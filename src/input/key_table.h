@@ -32,3 +32,8 @@ uint16_t keyCommand(uint16_t key);
 // The whole table.
 const KeyCommand* keyTableBegin();
 const KeyCommand* keyTableEnd();
+
+// The keyboard command handler: a key no region takes runs its command.
+void globalKey(uint16_t key);
+// The event loop's hooks of the menu bar and the keyboard command table.
+void menusInstallHooks();

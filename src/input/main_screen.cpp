@@ -66,6 +66,17 @@ Rect panelArea(const PanelLayout& p) {
   return area;
 }
 
+// The regions of the current layout; a hidden toolbox has none.
+void placeRegions() {
+  regionsClear();
+  addRegion(pageViewRegion, mainScreen.pageView, 0, pageViewMouse, pageViewRedraw);
+  if (!mainScreen.toolboxShown) return;
+  for (int g = 0; g < kToolboxGroups; ++g) {
+    addRegion(groupRegions[g], mainScreen.groups[g], uint32_t(g), toolboxMouse, redrawGroup);
+  }
+  addRegion(panelRegion, panelArea(mainScreen.panel), 0, palettePanelMouse, redrawPanel);
+}
+
 }  // namespace
 
 ScreenShape screenShapeOf(int format) {
@@ -91,13 +102,14 @@ void mainScreenBuild(int format) {
   toolHooks.highlight = toolboxHighlight;
   toolboxReset();
   panelState = PanelState{};
-  regionsClear();
-  addRegion(pageViewRegion, mainScreen.pageView, 0, pageViewMouse, pageViewRedraw);
-  for (int g = 0; g < kToolboxGroups; ++g) {
-    addRegion(groupRegions[g], mainScreen.groups[g], uint32_t(g), toolboxMouse, redrawGroup);
-  }
-  addRegion(panelRegion, panelArea(mainScreen.panel), 0, palettePanelMouse, redrawPanel);
+  placeRegions();
   eventLoopHooks.pageView = [] { return static_cast<const ScreenRegion*>(&pageViewRegion); };
+  mainScreenRedraw();
+}
+
+void mainScreenShowBars(bool shown) {
+  mainScreen = mainScreenLayout(mainScreen.shape, shown, shown);
+  placeRegions();
   mainScreenRedraw();
 }
 

@@ -63,6 +63,8 @@ extern MainScreenHooks mainScreenHooks;
 void mainScreenBuild(int format);
 // Draws the whole main screen again.
 void mainScreenRedraw();
+// The menu bar and the toolbox shown or hidden together; the page view takes the rest.
+void mainScreenShowBars(bool shown);
 
 // First and count of the icons of a toolbox group.
 inline constexpr int kGroupFirstIcon[kToolboxGroups] = {0, 10, 20};

@@ -1,5 +1,6 @@
 #include "input/menu_bar.h"
 
+#include "input/main_screen.h"
 #include "input/menu_draw.h"
 #include "input/menu_records.h"
 
@@ -11,7 +12,7 @@ void menuBarDraw() {
 void menuCommandDone() {
   MenuTitle* title = menuState.invertedTitle;
   menuState.invertedTitle = nullptr;
-  if (title && menuState.barShown) invertTitle(*title);
+  if (title && mainScreen.menuBarShown) invertTitle(*title);
 }
 
-int16_t menuBarBottom() { return menuState.barShown ? menuState.barHeight : 0; }
+int16_t menuBarBottom() { return mainScreen.menuBarShown ? menuState.barHeight : 0; }

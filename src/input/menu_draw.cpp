@@ -3,45 +3,29 @@
 #include <cstring>
 
 #include "display/screen_state.h"
+#include "input/interface_draw.h"
 #include "input/menu_layout.h"
 #include "input/menu_save_under.h"
 #include "input/menu_text.h"
-#include "raster/raster_draw.h"
 #include "raster/raster_rows.h"
 
 namespace {
 
 constexpr int kShadow = 2;
+constexpr int kDisabledInk = 1;
 
 Raster& screen() { return screenState.screen; }
-const uint16_t* colour(int c) { return colourPattern[c]; }
-int highest() { return screenState.colourMask; }
-
-void fillBox(const Rect& r, int c) {
-  for (int y = r.y; y < r.y + r.h; ++y) spanFill(screen(), r.x, r.x + r.w - 1, y, colour(c));
-}
-
-void invertBox(const Rect& r) {
-  PointerExclusion hidden(screen(), r.x, r.y, r.w, r.h);
-  for (int y = r.y; y < r.y + r.h; ++y) spanXor(screen(), r.x, r.x + r.w - 1, y, colour(highest()));
-}
 
 Rect withShadow(const Rect& box) {
   return Rect{box.x, box.y, int16_t(box.w + kShadow), int16_t(box.h + kShadow)};
 }
 
-// Filled in the highest colour, framed and shadowed in colour 0.
+// Filled with paper, framed and shadowed in ink.
 void drawBox(const Rect& b) {
-  fillBox(b, highest());
-  const int right = b.x + b.w - 1, bottom = b.y + b.h - 1;
-  spanFill(screen(), b.x, right, b.y, colour(0));
-  spanFill(screen(), b.x, right, bottom, colour(0));
-  columnFill(screen(), b.x, b.y, bottom, colour(0));
-  columnFill(screen(), right, b.y, bottom, colour(0));
-  for (int k = 0; k < kShadow; ++k) {
-    columnFill(screen(), b.x + b.w + k, b.y + 3, bottom + kShadow, colour(0));
-    spanFill(screen(), b.x + 4, b.x + b.w + kShadow - 1, bottom + 1 + k, colour(0));
-  }
+  drawFill(b, paperColour());
+  drawFrame(b, inkColour());
+  drawFill(Rect{int16_t(b.x + b.w), int16_t(b.y + 3), kShadow, int16_t(b.h - 3 + kShadow)}, inkColour());
+  drawFill(Rect{int16_t(b.x + 4), int16_t(b.y + b.h), int16_t(b.w - 4), kShadow}, inkColour());
 }
 
 // One entry's text: what comes before the column break at x, the shortcut after it
@@ -63,17 +47,17 @@ Rect highlightRect(const Rect& row, bool separator) {
 }  // namespace
 
 void drawMenuBar() {
-  const int w = screen().bounds.w, bar = menuState.barHeight;
+  const int16_t w = screen().bounds.w, bar = menuState.barHeight;
   PointerExclusion hidden(screen(), 0, 0, w, bar);
-  fillBox(Rect{0, 0, int16_t(w), int16_t(bar - 1)}, highest());
-  spanFill(screen(), 0, w - 1, bar - 1, colour(0));
+  drawFill(Rect{0, 0, w, int16_t(bar - 1)}, paperColour());
+  drawFill(Rect{0, int16_t(bar - 1), w, 1}, inkColour());
   for (const MenuTitle* t = menuState.firstTitle; t; t = t->next) {
     const char* text = menuTitleShown(*t);
-    menuTextDraw(screen(), t->rect.x + 4, 2, text, text + std::strlen(text), 0);
+    menuTextDraw(screen(), t->rect.x + 4, 2, text, text + std::strlen(text), inkColour());
   }
 }
 
-void invertTitle(const MenuTitle& title) { invertBox(title.rect); }
+void invertTitle(const MenuTitle& title) { drawInvert(title.rect); }
 
 void openPullDown(const MenuTitle& title) {
   const Rect area = withShadow(title.box);
@@ -82,8 +66,9 @@ void openPullDown(const MenuTitle& title) {
   drawBox(title.box);
   for (const MenuItem* item = title.firstItem; item; item = item->next) {
     const Rect& r = item->rect;
-    drawEntry(item->text, item->text + 1, r.x + 4, r.y + 2, r.x + r.w - 8, item->disabled ? 1 : 0);
-    if (item->flags & MIF_SEPARATOR) spanFill(screen(), r.x, r.x + r.w - 1, r.y + r.h - 1, colour(0));
+    drawEntry(item->text, item->text + 1, r.x + 4, r.y + 2, r.x + r.w - 8,
+              item->disabled ? kDisabledInk : inkColour());
+    if (item->flags & MIF_SEPARATOR) drawFill(Rect{r.x, int16_t(r.y + r.h - 1), r.w, 1}, inkColour());
   }
 }
 
@@ -92,7 +77,7 @@ void closePullDown(const MenuTitle& title) {
 }
 
 void invertItem(const MenuItem& item) {
-  invertBox(highlightRect(item.rect, item.flags & MIF_SEPARATOR));
+  drawInvert(highlightRect(item.rect, item.flags & MIF_SEPARATOR));
 }
 
 Rect subItemRect(int number) {
@@ -111,7 +96,7 @@ void openSubMenu(const MenuItem& item) {
   for (int n = 1; n <= menuState.subCount; ++n) {
     const Rect r = subItemRect(n);
     const char* text = menuSubText(item, n);
-    drawEntry(text, text, r.x + 4, r.y + 2, r.x + r.w - 8, 0);
+    drawEntry(text, text, r.x + 4, r.y + 2, r.x + r.w - 8, inkColour());
   }
   menuState.subOpen = true;
 }
@@ -122,4 +107,4 @@ void closeSubMenu() {
   menuState.subOpen = false;
 }
 
-void invertSubItem(int number) { invertBox(highlightRect(subItemRect(number), false)); }
+void invertSubItem(int number) { drawInvert(highlightRect(subItemRect(number), false)); }

@@ -108,7 +108,6 @@ void menuLayout() {
   const Raster& s = screenState.screen;
   menuLayoutGeometry(MenuScreen{s.bounds.w, s.bounds.h, screenState.bitsPerPixel, s.planeCount,
                                 pixelLayout.pixelsPerByte});
-  menuState.barShown = true;
   int pullW, pullH, subW, subH;
   saveSizes(pullW, pullH, subW, subH);
   menuSaveUnderTake(pullW, pullH, subW, subH);

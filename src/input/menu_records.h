@@ -1,5 +1,6 @@
 // The menu bar's records: titles and their items, static records of the program whose
-// screen places menuLayout computes once per screen format, and the one menu state.
+// screen places menuLayout computes once per screen format, and the one menu state. Whether
+// the bar is shown is the main screen's switch (main_screen.h).
 #pragma once
 
 #include <cstdint>
@@ -47,7 +48,6 @@ enum class SaveUnderPlace { None, OffScreen, Expanded, Dos };
 
 struct MenuState {
   MenuTitle* firstTitle;
-  bool barShown;
   int16_t screenWidth;  // of the layout; narrower than 640 takes the short titles
   int16_t barHeight;
   int16_t rowHeight;

@@ -11,6 +11,7 @@ struct MachineConfig {
   unsigned emsKb = 4096;          // 0: no expanded-memory manager
   bool mousePresent = true;
   std::string video = "vga-vesa";
+  unsigned videoMemoryKb = 1024;        // of the Super-VGA cards: 256, 512 or 1024
   std::map<char, std::string> drives;  // upper-case letter -> host directory
   std::string lpt1, lpt2;               // printer port destinations: file or "|command"
 };

@@ -1,6 +1,7 @@
 #include "machine/machine.h"
 
 #include "machine/bios.h"
+#include "machine/close_aware.h"
 #include "machine/dos.h"
 #include "machine/ems.h"
 #include "machine/mouse.h"
@@ -26,6 +27,7 @@ Machine::Machine(const MachineConfig& config, HostLink* host)
   mouse_ = std::make_unique<MouseDriver>(*this);
   video_ = std::make_unique<Video>(*this);
   printers_ = std::make_unique<Printers>(*this);
+  closeAware_ = std::make_unique<CloseAware>(*this);
 }
 
 Machine::~Machine() = default;

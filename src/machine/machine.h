@@ -23,6 +23,7 @@
 namespace machine {
 
 class Bios;
+class CloseAware;
 class Dos;
 class Ems;
 class MouseDriver;
@@ -56,6 +57,7 @@ class Machine {
   MouseDriver& mouse() { return *mouse_; }
   Video& video() { return *video_; }
   Printers& printers() { return *printers_; }
+  CloseAware& closeAware() { return *closeAware_; }
 
   // Software interrupt from the program: a safe point, then the routine the vector names.
   void interrupt(uint8_t vector, Regs& regs);
@@ -110,6 +112,7 @@ class Machine {
   std::unique_ptr<MouseDriver> mouse_;
   std::unique_ptr<Video> video_;
   std::unique_ptr<Printers> printers_;
+  std::unique_ptr<CloseAware> closeAware_;
 };
 
 // Segment of the native-routine area; each routine takes 4 bytes of it (an IRET and pad).

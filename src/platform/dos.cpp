@@ -278,6 +278,14 @@ void releaseTimeSlice() {
   softwareInterrupt(0x2F, regs);
 }
 
+bool dosFileOpens(const char* name) {
+  const int handle = dosOpen(name, DOS_READ);
+  const bool failed = lastCriticalError() != 0 || handle < 0;
+  if (handle >= 0) dosClose(handle);
+  lastCriticalError();
+  return !failed;
+}
+
 void dosPrint(char* text) {
   const size_t length = std::strlen(text);
   text[length] = '$';

@@ -33,6 +33,8 @@ int32_t dosWrite(int handle, const void* buffer, uint16_t count);
 int32_t dosReadFar(int handle, FarPtr buffer, uint16_t count);
 int32_t dosWriteFar(int handle, FarPtr buffer, uint16_t count);
 int dosClose(int handle);
+// The file opens for reading (it is closed again); a critical error counts as failure.
+bool dosFileOpens(const char* name);
 int dosDelete(const char* name);
 int32_t dosSeek(int handle, int32_t offset, int whence);        // new position or -1
 int dosGetAttributes(const char* name);                          // attributes or -1

@@ -15,6 +15,21 @@ uint8_t videoGetMode() {
   return regs.al();
 }
 
+void videoSetColourSelect(uint8_t which, uint8_t value) {
+  Regs regs;
+  regs.ax = 0x0B00;
+  regs.setBh(which);
+  regs.setBl(value);
+  softwareInterrupt(0x10, regs);
+}
+
+void videoSetModeVideo7(uint8_t mode) {
+  Regs regs;
+  regs.ax = 0x6F05;
+  regs.setBl(mode);
+  softwareInterrupt(0x10, regs);
+}
+
 void videoSetPaletteRegister(uint8_t index, uint8_t value) {
   Regs regs;
   regs.ax = 0x1000;

@@ -9,6 +9,11 @@
 
 void videoSetMode(uint8_t mode);  // function 00h
 uint8_t videoGetMode();           // function 0Fh, AL
+// Function 0Bh: `which` 0 sets the background colour (and the palette's intensity, bit
+// 4), 1 the palette of the CGA's 4-colour mode.
+void videoSetColourSelect(uint8_t which, uint8_t value);
+// Function 6F05h, BL = mode: the Video 7's mode set for its own modes.
+void videoSetModeVideo7(uint8_t mode);
 // Function 10h: AL = 00h, palette register `index` (0-15) to a 6-bit value; AL = 01h, the
 // overscan (border) register.
 void videoSetPaletteRegister(uint8_t index, uint8_t value);

@@ -1,9 +1,11 @@
 #include "shell/commands_install.h"
 
 #include "input/commands.h"
+#include "input/commands_keys.h"
 #include "shell/colour_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
+#include "shell/view_page_command.h"
 
 namespace {
 
@@ -32,13 +34,13 @@ constexpr Installed kCommands[] = {
     notYet(CMD_SWAP_SPARE), notYet(CMD_COPY_TO_SPARE), notYet(CMD_DELETE_PAGE),
     notYet(CMD_SPARE_PREFS),
     // The page, the view and the magnifier.
-    notYet(CMD_VIEW_PAGE), notYet(CMD_PAGE_SIZE), notYet(CMD_KEY_CENTRE_VIEW),
+    {CMD_VIEW_PAGE, viewPage}, notYet(CMD_PAGE_SIZE), notYet(CMD_KEY_CENTRE_VIEW),
     notYet(CMD_KEY_MAGNIFIER_OFF), notYet(CMD_KEY_MAGNIFY_2), notYet(CMD_KEY_MAGNIFY_2 + 1),
     notYet(CMD_KEY_MAGNIFY_2 + 2), notYet(CMD_KEY_MAGNIFY_2 + 3), notYet(CMD_KEY_MAGNIFY_2 + 4),
     notYet(CMD_KEY_MAGNIFY_2 + 5), notYet(CMD_KEY_MAGNIFY_8), notYet(CMD_KEY_MAGNIFY_LESS),
     notYet(CMD_KEY_MAGNIFY_MORE), notYet(CMD_KEY_MAGNIFIER), notYet(CMD_KEY_SCROLL_UP),
     notYet(CMD_KEY_SCROLL_DOWN), notYet(CMD_KEY_SCROLL_LEFT), notYet(CMD_KEY_SCROLL_RIGHT),
-    notYet(CMD_KEY_HIDE_BARS),
+    {CMD_KEY_HIDE_BARS, keyHideBars},
     // Printing.
     notYet(CMD_CHOOSE_PRINTER), notYet(CMD_PRINT),
     // Brush transforms and perspective.
@@ -49,7 +51,7 @@ constexpr Installed kCommands[] = {
     notYet(CMD_FLIP_VERTICAL), notYet(CMD_ROTATE_90), notYet(CMD_ROTATE_180),
     notYet(CMD_ROTATE_ANY), notYet(CMD_BEND_HORIZONTAL), notYet(CMD_BEND_VERTICAL),
     notYet(CMD_SHEAR_HORIZONTAL), notYet(CMD_SHEAR_VERTICAL), notYet(CMD_EXCLUDE_EDGE),
-    notYet(CMD_KEY_BRUSH_PICK_UP), notYet(CMD_KEY_PERSPECTIVE),
+    {CMD_KEY_BRUSH_PICK_UP, keyToolboxIcon}, {CMD_KEY_PERSPECTIVE, keyToolboxIcon},
     // Brushes, painting modes and effects.
     notYet(CMD_MODE_PAINT), notYet(CMD_MODE_PAINT + 1), notYet(CMD_MODE_PAINT + 2),
     notYet(CMD_MODE_PAINT + 3), notYet(CMD_MODE_PAINT + 4), notYet(CMD_MODE_PAINT + 5),
@@ -57,18 +59,21 @@ constexpr Installed kCommands[] = {
     notYet(CMD_COLORIZE), notYet(CMD_TRANSLUCENT), notYet(CMD_BRUSH_HANDLE),
     notYet(CMD_KEY_BRUSH_BIGGER), notYet(CMD_KEY_BRUSH_SMALLER), notYet(CMD_KEY_ONE_PIXEL_BRUSH),
     // Tools.
-    notYet(CMD_KEY_POINTER_OVER_BRUSH), notYet(CMD_KEY_FINISH_TOOL), notYet(CMD_KEY_COLOUR_PICK),
-    notYet(CMD_KEY_CIRCLE), notYet(CMD_KEY_FILLED_CIRCLE), notYet(CMD_KEY_FREEHAND),
-    notYet(CMD_KEY_FILLED_FREEHAND), notYet(CMD_KEY_ELLIPSE), notYet(CMD_KEY_FILLED_ELLIPSE),
-    notYet(CMD_KEY_FILL), notYet(CMD_KEY_CURVE), notYet(CMD_KEY_RECTANGLE),
-    notYet(CMD_KEY_FILLED_RECTANGLE), notYet(CMD_KEY_DOTTED_FREEHAND), notYet(CMD_KEY_TEXT),
-    notYet(CMD_KEY_LINE), notYet(CMD_KEY_POLYGON), notYet(CMD_KEY_FILLED_POLYGON),
-    notYet(CMD_KEY_GRID), notYet(CMD_KEY_GRID_REALIGN), notYet(CMD_KEY_SYMMETRY),
+    {CMD_KEY_POINTER_OVER_BRUSH, keyPointerOverBrush}, {CMD_KEY_FINISH_TOOL, keyFinishTool},
+    {CMD_KEY_COLOUR_PICK, keySelectTool}, {CMD_KEY_CIRCLE, keySelectTool},
+    {CMD_KEY_FILLED_CIRCLE, keySelectTool}, {CMD_KEY_FREEHAND, keySelectTool},
+    {CMD_KEY_FILLED_FREEHAND, keySelectTool}, {CMD_KEY_ELLIPSE, keySelectTool},
+    {CMD_KEY_FILLED_ELLIPSE, keySelectTool}, {CMD_KEY_FILL, keyToolboxIcon},
+    {CMD_KEY_CURVE, keySelectTool}, {CMD_KEY_RECTANGLE, keySelectTool},
+    {CMD_KEY_FILLED_RECTANGLE, keySelectTool}, {CMD_KEY_DOTTED_FREEHAND, keySelectTool},
+    {CMD_KEY_TEXT, keySelectTool}, {CMD_KEY_LINE, keySelectTool},
+    {CMD_KEY_POLYGON, keySelectTool}, {CMD_KEY_FILLED_POLYGON, keySelectTool},
+    {CMD_KEY_GRID, keyGrid}, {CMD_KEY_GRID_REALIGN, keyGrid}, notYet(CMD_KEY_SYMMETRY),
     notYet(CMD_KEY_UNDO), notYet(CMD_KEY_CLEAR), notYet(CMD_KEY_FILL_TYPE),
     // Colours, the palette and colour cycling.
-    notYet(CMD_KEY_FOREGROUND_ROW_DOWN), notYet(CMD_KEY_FOREGROUND_ROW_UP),
-    notYet(CMD_KEY_FOREGROUND_DOWN), notYet(CMD_KEY_FOREGROUND_UP),
-    notYet(CMD_KEY_BACKGROUND_DOWN), notYet(CMD_KEY_BACKGROUND_UP),
+    {CMD_KEY_FOREGROUND_ROW_DOWN, keyColourStep}, {CMD_KEY_FOREGROUND_ROW_UP, keyColourStep},
+    {CMD_KEY_FOREGROUND_DOWN, keyColourStep}, {CMD_KEY_FOREGROUND_UP, keyColourStep},
+    {CMD_KEY_BACKGROUND_DOWN, keyColourStep}, {CMD_KEY_BACKGROUND_UP, keyColourStep},
     {CMD_CYCLE_COLOURS, toggleCycling, cyclingOn},
     {CMD_PALETTE_RESTORE, restorePalette},
     {CMD_PALETTE_DEFAULT, defaultPalette},
@@ -116,4 +121,5 @@ static_assert(eachCodeOnce(), "a command is installed twice");
 void installCommands() {
   commandTableClear();
   for (const Installed& c : kCommands) commandSet(c.code, c.run, c.marked);
+  viewPageInstall();
 }

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "display/palette_commands.h"
-#include "files/iff_result.h"
 #include "files/picture_startup.h"
 #include "page/page_document.h"
 #include "platform/dos.h"
-#include "platform/alerts.h"
+#include "platform/alert_messages.h"
+#include "raster/pixel_layout.h"
 #include "shell/directories.h"
 #include "shell/run_state.h"
 
@@ -26,27 +26,7 @@ const char* lastSeparator(const char* name) {
   return back > slash ? back : slash;
 }
 
-bool fileOpens(const char* name) {
-  const int handle = dosOpen(name, DOS_READ);
-  const bool failed = lastCriticalError() != 0 || handle < 0;
-  if (handle >= 0) dosClose(handle);
-  lastCriticalError();
-  return !failed;
-}
-
-struct Alert {
-  const char* line1;
-  const char* line2;
-};
-
-constexpr Alert kNoAlert = {nullptr, nullptr};
-constexpr Alert kInvalidName = {"Initial file name is an", "invalid MS-DOS file name."};
-constexpr Alert kDriveLetter = {"Sorry, a drive letter is not",
-                                "permitted in the initial file name."};
-constexpr Alert kNoDirectory = {"Initial file name refers to a", "directory that does not exist."};
-constexpr Alert kNoFile = {"Specified initial file", "does not exist."};
-constexpr char kCantLoad[] = "cAN't lOAd fILe:";
-constexpr char kIoError[] = "I/O eRROr.";
+using Alert = void (*)();
 
 // Changes into the name's directory, if it has one; answers the file's own name or
 // nullptr when the directory does not exist.
@@ -63,15 +43,16 @@ const char* enterDirectory(const char* name) {
   return changeDirectoryOk(directory) ? separator + 1 : nullptr;
 }
 
+// The alert for a name that cannot be loaded, or null.
 Alert check(char* name) {
-  if (name[0] == '\0') return kInvalidName;
-  if (std::strchr(name, ':')) return kDriveLetter;
+  if (name[0] == '\0') return alertInitialInvalidName;
+  if (std::strchr(name, ':')) return alertInitialDriveLetter;
   const char* file = enterDirectory(name);
-  if (!file) return kNoDirectory;
-  if (file[0] == '\0') return kInvalidName;
-  if (!fileOpens(file)) return kNoFile;
+  if (!file) return alertInitialNoDirectory;
+  if (file[0] == '\0') return alertInitialInvalidName;
+  if (!dosFileOpens(file)) return alertInitialNoFile;
   std::memmove(name, file, std::strlen(file) + 1);
-  return kNoAlert;
+  return nullptr;
 }
 
 }  // namespace
@@ -81,8 +62,8 @@ void validateInitialFile() {
   char before[kDosPathText] = {};
   currentDrivePath(before);
   const Alert problem = check(runState.initialFileName);
-  if (!problem.line1) return;
-  alert(problem.line1, problem.line2);
+  if (!problem) return;
+  problem();
   dosChangeDirectory(before);
   lastCriticalError();
   runState.initialFileSet = false;
@@ -90,10 +71,8 @@ void validateInitialFile() {
 }
 
 void loadInitialPicture() {
-  const IffResult result = loadPictureAtStartup(runState.initialFileName);
-  if (result != iff::Ok) {
-    // A file that no longer opens is reported like any failed open.
-    alert(kCantLoad, result == iff::NoFile ? kIoError : iffResultMessage(result));
+  if (const char* failure = loadPictureAtStartup(runState.initialFileName)) {
+    alertCantLoad(failure);
     pageClear(true);
     return;
   }

@@ -1,18 +1,18 @@
 #include "shell/main_loop.h"
 
+#include "input/commands.h"
 #include "input/screen_regions.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "platform/alert_messages.h"
+#include "platform/close_aware.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 
-// The verb of the save-changes question.
-[[maybe_unused]] static constexpr char kQuittingVerb[] = "qUITTINg?";
-
 bool confirmQuit() {
   removeFeedback();
-  static_assert(!kHaveRequesters, "ask the save-changes question (kQuittingVerb) when changed");
+  if (picture.changed && !askSaveBeforeQuitting()) return false;
   clearChanged();
   static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
   return true;
@@ -20,11 +20,20 @@ bool confirmQuit() {
 
 namespace {
 
-bool quitLoopRequested() { return runState.quitLoopRequest; }
+// The window's close button is the Quit command.
+bool quitLoopRequested() {
+  if (closeRequested()) {
+    closeAcknowledge();
+    runCommand(CMD_QUIT);
+  }
+  return runState.quitLoopRequest;
+}
 
 }  // namespace
 
 void runMainLoop() {
+  // Only the event loop answers the close button; elsewhere it still switches off.
+  closeAwareEnable(true);
   for (;;) {
     selectTool(TOOL_FREEHAND);
     runState.restartRequest = false;
@@ -32,6 +41,7 @@ void runMainLoop() {
     runEventLoop(quitLoopRequested);
     if (runState.preferencesDirty) prefsWrite();
     toolExit();
-    if (confirmQuit()) return;
+    if (confirmQuit()) break;
   }
+  closeAwareEnable(false);
 }

@@ -3,24 +3,26 @@
 // on the switch, so turning a switch on points at the line where the call belongs.
 #pragma once
 
-// The Tandy display driver's graphics memory reservation.
-inline constexpr bool kHaveTandyMemory = false;
 // Mouse input, the pointer, screen regions and the event loop.
 inline constexpr bool kHaveInput = true;
 // The interface font.
-inline constexpr bool kHaveSystemFont = false;
+inline constexpr bool kHaveSystemFont = true;
 // Menu bar, toolbox, palette panel and page view regions; the tool table.
-inline constexpr bool kHaveMainScreen = false;
+inline constexpr bool kHaveMainScreen = true;
 // The requester hooks, alerts and the save-changes question.
-inline constexpr bool kHaveRequesters = false;
+inline constexpr bool kHaveRequesters = true;
+// The file requester and its directory.
+inline constexpr bool kHaveFileRequester = false;
 // Perspective parameters and view.
 inline constexpr bool kHavePerspective = false;
 // Symmetry centre and grid origin.
 inline constexpr bool kHaveSymmetry = false;
 // The picture Load and Save commands, with their questions, page sizes, stencils and ranges.
 inline constexpr bool kHavePictureCommands = false;
+// The page view's scrolling and the magnified view; the page file's window.
+inline constexpr bool kHavePageView = false;
 // The spare page.
 inline constexpr bool kHaveSparePage = false;
-// Brush, undo buffer, stencil and background rasters; font buffers.
+// Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
 inline constexpr bool kHaveFonts = false;

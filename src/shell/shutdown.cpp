@@ -2,10 +2,13 @@
 
 #include "display/colour_cycling.h"
 #include "display/palette_slots.h"
+#include "display/system_font.h"
 #include "display/video_state.h"
 #include "input/input_events.h"
+#include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "print/printer_module.h"
 #include "raster/ems_placement.h"
@@ -15,19 +18,24 @@
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/screen_repair.h"
 
 void shutDown() {
   cycleStop();
-  static_assert(!kHavePaintState, "release the undo buffer, brush, stencil and background");
+  paintStop();
+  static_assert(!kHavePaintState, "release the stencil and the background");
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();
-  static_assert(!kHaveFonts, "release the font buffers");
+  static_assert(!kHaveFonts, "release the loaded font's buffers");
+  releaseSystemFont();
   inputStop();
   regionsClear();
+  menuRelease();
   if (emsBasic.active) emsBasicRelease();
   releaseModule();
   printerSettings.loaded = false;
+  requesterHooksRemove();
   paletteSlotsDelete();
   videoRestoreState();
   changeToDirectory(runState.startDirectory);

@@ -10,19 +10,25 @@
 #include "display/screen_setup.h"
 #include "display/screen_state.h"
 #include "display/svga_cards.h"
+#include "display/system_font.h"
+#include "display/tandy_memory.h"
 #include "display/video_state.h"
 #include "input/commands.h"
 #include "input/input_events.h"
 #include "input/key_table.h"
 #include "input/main_screen.h"
-#include "input/screen_regions.h"
+#include "input/menu_bar.h"
+#include "input/menu_layout.h"
+#include "input/menu_marks.h"
 #include "page/page_document.h"
+#include "paint/paint_commands.h"
+#include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
-#include "platform/alerts.h"
+#include "platform/alert_messages.h"
 #include "shell/command_line.h"
 #include "shell/adapter_detect.h"
 #include "shell/commands_install.h"
@@ -35,6 +41,7 @@
 #include "shell/printer_prefs.h"
 #include "print/print_size.h"
 #include "shell/run_state.h"
+#include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "shell/test_hooks.h"
 
@@ -95,9 +102,6 @@ void writeChangedPreferences() {
   fatalExit(message);
 }
 
-// Until the tools' key filters exist, every key goes straight to the keyboard command table.
-void commandKey(uint16_t key) { runCommand(keyCommand(key)); }
-
 // Video mode, screen raster and pixel layout; the page learns the screen's size.
 void setUpDisplay(int format) {
   if (plotTarget) *plotTarget = PlotTarget{};
@@ -114,7 +118,7 @@ void setUpDisplay(int format) {
   // A newly chosen format is remembered as soon as the mouse answers.
   inputStartHooks.mouseFound = writeChangedPreferences;
   inputStart();
-  static_assert(!kHaveSystemFont, "load the interface font here");
+  loadSystemFont(true, runState.homeDirectory);
 }
 
 int allocateScratch() {
@@ -138,14 +142,25 @@ int allocatePageAndScratch() {
   return again;
 }
 
+// The brush, the tools and the working surface of the format.
+void startPainting() {
+  PaintSettings settings;
+  settings.aspect = screenFormat(runState.currentFormat).aspect;
+  settings.squareAspect = prefs.squareAspect;
+  settings.fastFeedback = prefs.fastFeedback;
+  paintStart(settings);
+  paintCommandsInstall();
+}
+
 void buildMainScreen(int pageResult) {
-  static_assert(!kHaveMainScreen, "lay out the menus; they draw the bar and track presses on it");
-  static_assert(!kHaveMainScreen, "the keyboard command table takes the global keys");
-  eventLoopHooks.globalKey = commandKey;
   pageClear(true);
+  menuLayout();
+  refreshMarks();
+  mainScreenHooks.drawMenuBar = menuBarDraw;
+  menusInstallHooks();
   mainScreenBuild(runState.currentFormat);
   if (pageResult == PAGE_SCREEN_SIZED) {
-    alertMemory("for requested page size.");
+    alertMemoryPageSize();
   }
 }
 
@@ -172,9 +187,10 @@ void startupOnce(int argc, char** argv) {
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
   detectDisplay(runState);
-  static_assert(!kHaveTandyMemory, "reserve Tandy graphics memory (kFatalTandyMemory)");
+  if ((runState.adapterFlags & AD_TANDY) && !tandyMemoryReserve()) fatalExit(kFatalTandyMemory);
   ignoreCtrlC();
   criticalErrorHandlerInstall();
+  installCommands();
 }
 
 void startupForFormat(bool restart) {
@@ -184,15 +200,16 @@ void startupForFormat(bool restart) {
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
   printerPrefsStartup(runState.currentFormat);
   if (runState.emsSwitch) emsBasicInit();
-  static_assert(!kHaveRequesters, "give the requesters their main-screen hooks here");
+  requesterHooksInstall();
   setUpDisplay(runState.currentFormat);
   paletteSlotsCreate(picture.palette);
   paletteHardwareInit(formatPaletteKind(runState.currentFormat));
   cycleInit();
   paletteInstallDefault(picture.palette);
-  static_assert(!kHaveRequesters, "read the current directory into the file requester's");
+  static_assert(!kHaveFileRequester, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   const int page = allocatePageAndScratch();
+  startPainting();
   buildMainScreen(page);
   startPicture();
   testHooksAfterStartup();

@@ -9,11 +9,6 @@
 #include "raster/pixel_layout.h"
 
 namespace {
-struct LayoutChoice {
-  int bits;
-  int planes;
-};
-constexpr LayoutChoice kLayouts[] = {{1, 1}, {2, 1}, {1, 4}, {4, 1}, {8, 1}};
 constexpr int kLargest = 1200;  // picture sides the fuzz run is willing to allocate
 
 Raster picture;
@@ -54,8 +49,7 @@ void readOnce(const std::string& name, ImageHeaderCheck check, ThumbnailRect* th
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static IffToolMachine* machine = new IffToolMachine;
   static Raster screen;
-  const LayoutChoice layout = kLayouts[size % 5];
-  machine->setLayout(layout.bits, layout.planes);
+  machine->setLayoutFor(size);
   rasterFree(&screen);
   IffToolMachine::allocate(screen, 320, 200);
   imagePreviewHooks.screen = &screen;

@@ -50,18 +50,37 @@ window_size() {
   echo "${WIDTH}x${HEIGHT}"
 }
 
-# start_window ARGS...: starts ARGS in the background as $program, its error output in
-# $WORK/program.log, and sets $wid to its window (titled qUOl-pAINt!), focused.
+# start_window ARGS...: starts ARGS in the background as $program, its output in
+# $WORK/program.out and its error output in $WORK/program.log, and sets $wid to its window
+# (titled qUOl-pAINt!), focused.
 start_window() {
-  "$@" 2>"$WORK/program.log" &
+  "$@" >"$WORK/program.out" 2>"$WORK/program.log" &
   program=$!
   wid=$(timeout 20 xdotool search --sync --name '^qUOl-pAINt!$' | head -n1)
   [ -n "$wid" ] || fail "no window titled qUOl-pAINt!"
   xdotool windowfocus "$wid"
 }
 
-# Waits for $program to end; its status must be 0.
+# Sends window $wid the window manager's delete message, as its close button does (Xvfb
+# has no window manager to do it).
+close_window() {
+  "$PYTHON" - "$wid" <<'PY'
+import sys
+from Xlib import X, display
+from Xlib.protocol import event
+d = display.Display()
+window = d.create_resource_object("window", int(sys.argv[1]))
+protocols = d.intern_atom("WM_PROTOCOLS")
+delete = d.intern_atom("WM_DELETE_WINDOW")
+window.send_event(event.ClientMessage(window=window, client_type=protocols,
+                                      data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+d.flush()
+PY
+}
+
+# Waits (ten seconds at most) for $program to end; its status must be 0.
 program_ends() {
+  poll '! kill -0 "$program" 2>/dev/null' || fail "the program did not end"
   set +e
   wait "$program"
   status=$?

@@ -1,5 +1,5 @@
-# Shared by the IFF interop tests: random pictures whose colours survive the program's
-# 6-bit palette rounding (components 0 or 4k + 3), netpbm files, and running tools.
+# Shared by the interop tests: random pictures whose colours survive the program's 6-bit
+# palette rounding of IFF colours (components 0 or 4k + 3), netpbm files, running tools.
 import os
 import random
 import subprocess
@@ -10,6 +10,7 @@ from PIL import Image
 
 BUILD = os.environ.get("QP_BUILD", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 IFFCONV = os.path.join(BUILD, "interop", "iffconv")
+PCXCONV = os.path.join(BUILD, "interop", "pcxconv")
 
 
 def component(rng):
@@ -23,11 +24,14 @@ def random_palette(rng, colours):
     return sorted(palette)
 
 
-def random_picture(rng, width, height, colours):
-    palette = random_palette(rng, colours)
+def picture_of(rng, width, height, palette):
     image = Image.new("RGB", (width, height))
     image.putdata([rng.choice(palette) for _ in range(width * height)])
     return image
+
+
+def random_picture(rng, width, height, colours):
+    return picture_of(rng, width, height, random_palette(rng, colours))
 
 
 # How rows end: a run of so many pixels (1 is a literal), or "after run", a literal of 128
@@ -54,9 +58,9 @@ def _row(rng, palette, width, ending):
     return head + tail * length
 
 
-def row_end_picture(rng, width, height, colours):
+def row_end_picture(rng, width, height, colours, palette=None):
     """Each row ends in the next of ROW_ENDINGS."""
-    palette = random_palette(rng, colours)
+    palette = palette or random_palette(rng, colours)
     image = Image.new("RGB", (width, height))
     pixels = []
     for y in range(height):

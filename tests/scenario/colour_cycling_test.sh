@@ -29,13 +29,14 @@ PY
 # of the picture shows what it showed in BASE, except the colours of each range LOW..HIGH,
 # which show BASE's colours STEPS places further round (STEPS for the first range, half of
 # it, rounded down, for the second). Only the page view is compared (the picture sits at its
-# top left), and the pointer's 16 x 16 pixels at the centre are left out. LETTER names the format.
+# top left); the pointer's 16 x 16 pixels at the centre and the brush under it are left
+# out. LETTER names the format.
 check_cycled() {
   "$PYTHON" - "$@" <<'PY'
 import os, sys
 from PIL import Image
 sys.path.insert(0, os.environ["QP_SOURCE"] + "/tests/scenario")
-from main_screen import Layout
+from main_screen import Layout, under_brush
 directory, count, base, shot, steps = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], int(sys.argv[5])
 ranges = [int(v) for v in sys.argv[6:]]
 picture = Image.open(f"{directory}/pic.ppm").convert("RGB")
@@ -52,6 +53,8 @@ def shown(name):
             if not view.in_view(sx, sy):
                 continue
             if w // 2 <= sx < w // 2 + 16 and h // 2 <= sy < h // 2 + 16:
+                continue
+            if under_brush(sx, sy, w // 2, h // 2):
                 continue
             i = index[src[x, y]]
             if colours.setdefault(i, px[sx, sy]) != px[sx, sy]:

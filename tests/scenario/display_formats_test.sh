@@ -3,18 +3,20 @@
 # taken when the script runs out has the format's size, the empty picture fills the page
 # view (the screen below the menu bar and left of the toolbox) in the background colour
 # (colour 0 of the mode's power-on palette: black), and the arrow pointer is drawn in white
-# at the centre, its hot spot (the top-left corner) on the middle pixel.
+# at the centre, its hot spot (the top-left corner) on the middle pixel, over the brush
+# that the freehand tool shows there (F8 keeps the pointer over the page with the brush).
 source "$(dirname "$0")/common.sh"
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
-: >"$WORK/empty.txt"
+# F8 keeps the pointer over the page while the freehand tool shows its brush there.
+printf 'key F8\n' >"$WORK/f8.txt"
 
 check_shot() {
   "$PYTHON" - "$@" <<'PY'
 import sys
 from PIL import Image
 sys.path.insert(0, sys.argv[5])
-from main_screen import Layout
+from main_screen import Layout, under_brush
 path, width, height, letter = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 view = Layout(letter, width, height, 16)
 im = Image.open(path).convert("RGB")
@@ -24,7 +26,8 @@ px = im.load()
 cx, cy = width // 2, height // 2
 pointer = {(x, y) for y in range(cy, cy + 16) for x in range(cx, cx + 16)}
 stray = [(x, y) for y in range(height) for x in range(width)
-         if view.in_view(x, y) and (x, y) not in pointer and px[x, y] != (0, 0, 0)]
+         if view.in_view(x, y) and (x, y) not in pointer and not under_brush(x, y, cx, cy)
+         and px[x, y] != (0, 0, 0)]
 if stray:
     sys.exit(f"{len(stray)} pixels other than the background, first at {stray[0]}")
 white = {(x, y) for x, y in pointer if px[x, y] == (255, 255, 255)}
@@ -37,7 +40,7 @@ passed=0
 while read -r letter width height; do
   mkdir -p "$WORK/$letter"
   cd "$WORK/$letter"
-  run "$PROGRAM" --headless --shot-at-exit "$WORK/$letter.png" --script "$WORK/empty.txt" "$letter" \
+  run "$PROGRAM" --headless --shot-at-exit "$WORK/$letter.png" --script "$WORK/f8.txt" "$letter" \
     >"$WORK/stdout"
   [ $status -eq 0 ] || fail "$letter: status $status: $(cat "$WORK/stderr")"
   [ ! -s "$WORK/stdout" ] || fail "$letter: printed '$(cat "$WORK/stdout")'"

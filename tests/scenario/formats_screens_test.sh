@@ -99,10 +99,10 @@ same_text warning.txt formats_warning_vga.txt
 printed_nothing
 passed=$((passed + 1))
 
-# Typing n (upper case here) chooses the unlisted Tandy 640 x 200 format: the VGA lacks
-# it, so the warning names TGA; going on, the mode set fails, and the preferences written
-# before the video failure remember format n (13).
-session letter_n 'key N\ntext warning.txt\nkey Enter\n'
+# Typing n (upper case here) chooses the unlisted Tandy 640 x 200 format: the CGA lacks
+# it, so the warning names TGA; going on, the mode set fails (its BIOS has no mode 0Eh),
+# and the preferences written before the video failure remember format n (13).
+session letter_n 'key N\ntext warning.txt\nkey Enter\n' --video cga
 same_text warning.txt formats_warning_tga.txt
 expected="Wrong video card, or card failed to initialize to the chosen screen format."
 [ "$(cat "$WORK/stdout")" = "$expected" ] || fail "letter_n: printed '$(cat "$WORK/stdout")'"

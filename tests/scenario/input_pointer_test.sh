@@ -20,7 +20,7 @@ import sys
 from PIL import Image
 shot, source, px, py = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 sys.path.insert(0, sys.argv[7])
-from main_screen import Layout
+from main_screen import Layout, under_brush
 directory = source.rsplit("/", 1)[0]
 colours = list(Image.open(f"{directory}/map.ppm").convert("RGB").getdata())
 picture = Image.open(source).convert("RGB")
@@ -52,6 +52,8 @@ for y in range(h):
         drawn += mark != "."
         if mark in ink:
             want = on_dac(ink[mark])
+        elif layout.in_view(x, y) and under_brush(x, y, px, py):
+            continue  # the freehand tool's brush under the pointer
         elif layout.in_view(x, y):
             want = on_dac(src[x - vx, y - vy])
         else:
@@ -71,7 +73,8 @@ while read -r letter width height colours x1 y1 x2 y2; do
   make_picture "$dir" "$width" "$height" "$colours"
   cx=$((width - 4))
   cy=$((height - 5))
-  printf 'move %d %d\nshot r.png\nmove %d %d\nshot a.png\nmove %d %d\nshot b.png\nmove %d %d\nshot c.png\nkey Q\n' \
+  # F8: the pointer stays over the page while the freehand tool shows its brush there.
+  printf 'key F8\nmove %d %d\nshot r.png\nmove %d %d\nshot a.png\nmove %d %d\nshot b.png\nmove %d %d\nshot c.png\nkey Q\n' \
     $((width / 2)) $((height / 2)) "$x1" "$y1" "$x2" "$y2" "$cx" "$cy" >"$WORK/script.txt"
   cd "$dir"
   run "$PROGRAM" --headless --script "$WORK/script.txt" "$letter" -f pic.lbm >"$WORK/stdout"

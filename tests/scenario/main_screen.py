@@ -8,6 +8,12 @@ HORIZONTAL_SHIFT = set("acfhm")
 VERTICAL_SHIFT = set("abcdfhimno")
 PACKED4 = set("mn")
 GROUP_FIRST = (0, 10, 20)
+
+
+def under_brush(x, y, px, py):
+    """Whether (x, y) may show the brush that the freehand tool draws under a pointer at
+    (px, py): the default disc of size 2 reaches at most 4 pixels from it either way."""
+    return abs(x - px) <= 4 and abs(y - py) <= 4
 GROUP_ROWS = (5, 5, 1)
 
 

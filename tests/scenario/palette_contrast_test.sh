@@ -13,7 +13,8 @@ set -e
 # check_shot DIR SCREEN-W SCREEN-H SCREEN-COLOURS SHOWN-LAST LETTER: the shot is the screen's
 # size; in the page view the picture's area shows the source and the rest colour 0, each
 # colour as the file's CMAP holds it on the 6-bit DAC, but the screen's last colour as
-# SHOWN-LAST; the pointer's 16 x 16 pixels at the centre are not compared. Every colour of
+# SHOWN-LAST; the pointer's 16 x 16 pixels at the centre and the brush under it are not
+# compared. Every colour of
 # the file appears.
 check_shot() {
   "$PYTHON" - "$@" "$QP_SOURCE/tests/scenario" <<'PY'
@@ -22,7 +23,7 @@ from PIL import Image
 directory, sw, sh, screen_colours = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 shown_last = tuple(bytes.fromhex(sys.argv[5]))
 sys.path.insert(0, sys.argv[7])
-from main_screen import Layout
+from main_screen import Layout, under_brush
 view = Layout(sys.argv[6], sw, sh, screen_colours)
 data = open(f"{directory}/pic.lbm", "rb").read()
 at, cmap = 12, None
@@ -62,6 +63,8 @@ for y in range(sh):
         used.add(i)
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
             continue  # the pointer
+        if under_brush(x, y, sw // 2, sh // 2):
+            continue
         if not near(got[x, y], on_dac(expected(i))):
             wrong += 1
             first = first or (x, y, i, got[x, y], expected(i))

@@ -13,6 +13,9 @@ expect file_option_alone "File name expected; e.g., '-f FILENAME'\n" -f
 expect file_option_trailing "File name expected; e.g., '-f FILENAME'\n" k -f
 expect no_page_memory "Not enough memory to run qUOl-pAINt! in that screen format.\n" \
   --ems-kb 0 --conventional-kb 64 k
+# A Tandy whose top 32 KB cannot be kept from DOS: free memory starts inside it.
+expect tandy_memory "Could not reserve Tandy graphics memory.\n" --video tandy --conventional-kb 30 m
+expect tandy_reserved "" --video tandy m
 expect quit_normally "" k
 expect no_mouse_driver "Did not find a mouse driver.\n" --no-mouse k
 expect kerning_toggled_twice "" -k -K k

@@ -4,10 +4,11 @@
 # bar, left of the toolbox) matches the source's top-left part pixel by pixel as the 6-bit
 # DAC shows its colours. A picture smaller than the screen
 # leaves the rest in the file's transparent colour; an 8-plane picture in 16 colours keeps
-# the low 4 bits of each index and the first 16 colours. A broken file gives its message
+# the low 4 bits of each index and the first 16 colours. A broken file gives its alert
 # and an empty picture in the default colours.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/requesters.sh"
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
 printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
@@ -15,14 +16,14 @@ printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
 # check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT LETTER: the shot is the screen's
 # size; in the page view the picture's area shows the source, indexes reduced to the
 # screen's colour count; the rest shows colour 0. The pointer's 16 x 16 pixels at the
-# centre are not compared.
+# centre and the brush shown under it are not compared.
 check_shot() {
   "$PYTHON" - "$@" "$QP_SOURCE/tests/scenario" <<'PY'
 import sys
 from PIL import Image
 shot, source, sw, sh, screen_colours = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
 sys.path.insert(0, sys.argv[7])
-from main_screen import Layout
+from main_screen import Layout, under_brush
 view = Layout(sys.argv[6], sw, sh, screen_colours)
 directory = source.rsplit("/", 1)[0]
 colours = list(Image.open(f"{directory}/map.ppm").convert("RGB").getdata())
@@ -46,6 +47,8 @@ first = None
 for y in range(sh):
     for x in range(sw):
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
+            continue
+        if under_brush(x, y, sw // 2, sh // 2):
             continue
         if not view.in_view(x, y):
             continue
@@ -86,18 +89,21 @@ svga256_smaller p 640 400 256 300 180 256
 eight_planes_in_16 k 640 480 16 160 100 256
 CASES
 
-# Broken files: the load alert with the reader's message, and the page view stays in colour
-# 0 of the default palette (black) around the pointer.
+# Broken files: the load alert with the reader's message as a requester, and after Enter
+# the page view stays in colour 0 of the default palette (black); the pointer is in the
+# corner, over the palette panel.
+printf "$ALERT_SCRIPT" >"$WORK/alert.txt"
 make_picture "$WORK/broken" 64 48 16
 head -c 120 "$WORK/broken/pic.lbm" >"$WORK/broken/cut.lbm"
 printf 'This is a text file, not a picture.\n' >"$WORK/broken/text.lbm"
 printf 'FORM\0\0\0\4ABCD' >"$WORK/broken/form.lbm"
 while IFS='|' read -r file expected; do
   cp "$WORK/broken/$file" "$WORK/broken/pic.lbm"
-  start broken k
-  printf "cAN't lOAd fILe:\n%s\n" "$expected" >"$WORK/expected"
-  cmp -s "$WORK/stdout" "$WORK/expected" ||
-    fail "$file: printed '$(cat "$WORK/stdout")', expected '$(cat "$WORK/expected")'"
+  cd "$WORK/broken"
+  run "$PROGRAM" --headless --script "$WORK/alert.txt" k -f pic.lbm >"$WORK/stdout"
+  [ $status -eq 0 ] || fail "$file: status $status: $(cat "$WORK/stderr")"
+  printed_nothing
+  check_alert "$file" "$WORK/broken" "cAN't lOAd fILe:\n$expected\n"
   "$PYTHON" -c '
 import sys
 from PIL import Image
@@ -105,10 +111,11 @@ sys.path.insert(0, sys.argv[2])
 from main_screen import Layout
 x, y, w, h = Layout("k", 640, 480, 16).view
 im = Image.open(sys.argv[1]).convert("RGB").crop((x, y, x + w, y + h))
-im.paste((0, 0, 0), (320 - x, 240 - y, 336 - x, 256 - y))
+# The pointer and the brush under it at the centre.
+im.paste((0, 0, 0), (316 - x, 236 - y, 336 - x, 256 - y))
 c = im.getcolors(maxcolors=4)
 sys.exit(None if c == [(w * h, (0, 0, 0))] else f"colours {c}, expected only black")
-' "$WORK/broken/shot.png" "$QP_SOURCE/tests/scenario" || fail "$file: not an empty picture"
+' "$WORK/broken/after.png" "$QP_SOURCE/tests/scenario" || fail "$file: not an empty picture"
   passed=$((passed + 1))
 done <<'BROKEN'
 cut.lbm|mANGLEd IFF fILe.

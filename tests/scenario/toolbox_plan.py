@@ -99,7 +99,10 @@ class Plan:
         elif icon == 12:
             s.grid = not s.grid
         elif icon == 13:
+            # The alert waits for Enter; its shot is read back by the test script.
             self.alerts += 1
+            self.lines += [f"move {self.away[0]} {self.away[1]}",
+                           f"shot perspective_alert{self.alerts}.png", "key Enter"]
         elif icon == 20:
             s.set_fg(RANGE_LOW[self.colours][0], self.layout)
 

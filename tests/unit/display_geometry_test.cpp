@@ -49,11 +49,10 @@ const GeometryCase kGeometry[] = {
     {24, 0, BANK | RF_PLANE_PORTS, 128, 1024, 768, 1, 0xA000, 1, L::Banked},
     // Card variants.
     {20, kSvgaCardAti, BANK, 512, 1024, 768, 1, 0xA000, 4, L::Banked},
-    {20, kSvgaCard720, BANK, 720, 720, 480, 1, 0xA000, 8, L::Banked},
     {17, kSvgaCardAtiVip, EGA, 100, 800, 560, 4, 0xA000, 1, L::Linear},
     {23, kSvgaCardAtiVip, EGA, 100, 800, 560, 1, 0xA000, 1, L::Linear},
     {18, 6, BANK, 640, 640, 350, 1, 0xA000, 8, L::Banked},   // a kind-2 card
-    {18, kSvgaCard720, BANK, 640, 640, 400, 1, 0xA000, 8, L::Banked},
+    {18, 19, BANK, 640, 640, 350, 1, 0xA000, 8, L::Banked},  // the last kind-2 card
     {18, 8, BANK, 640, 640, 400, 1, 0xA000, 8, L::Banked},   // kind 6
     {24, kSvgaCardAti, BANK | RF_PLANE_PORTS, 128, 1024, 768, 1, 0xA000, 1, L::Banked},
 };
@@ -88,7 +87,8 @@ TEST(DisplayCards, ConstantsNameTheirCards) {
   const Named cards[] = {{kSvgaCardVesa, "a. standard (VESA Super-VGA)"},
                          {kSvgaCardAtiVip, "d. ATI: VIP"},
                          {kSvgaCardAti, "e. ATI: VGA Wonder"},
-                         {kSvgaCardTsengStb, "n. Tseng 3000 / STB VGA Extra EM"}};
+                         {kSvgaCardTsengStb, "n. Tseng 3000 / STB VGA Extra EM"},
+                         {kSvgaCardTrident, "q. Trident / Prism / US Video"}};
   for (const Named& c : cards) EXPECT_STREQ(cardName(c.card), c.name);
 }
 

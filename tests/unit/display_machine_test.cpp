@@ -63,7 +63,13 @@ TEST_F(DisplayMachine, ModeSetsSucceedOnlyWhereTheAdapterHasTheMode) {
       {"ega", FMT_VGA_640x480, 0}, {"ega", FMT_MCGA_256, 0},    {"mcga", FMT_MCGA_2, 1},
       {"mcga", FMT_MCGA_256, 1},   {"mcga", FMT_VGA_640x480, 0}, {"vga", FMT_VGA_640x480, 1},
       {"vga", FMT_SVGA_640x480, 0}, {"vga-vesa", FMT_SVGA_640x480, 1},
-      {"vga-vesa", FMT_CGA_4, 0},  {"vga-vesa", FMT_HERCULES, 0}, {"vga-vesa", 13, 0},
+      {"vga-vesa", FMT_CGA_4, 1},  {"ega", FMT_CGA_2, 1},        {"mcga", FMT_CGA_4, 1},
+      {"cga", FMT_CGA_4, 1},       {"cga", FMT_CGA_2, 1},        {"cga", FMT_TANDY, 0},
+      {"cga", FMT_PACKED_16, 0},   {"tandy", FMT_TANDY, 1},      {"tandy", FMT_PACKED_16, 1},
+      {"tandy", FMT_CGA_4, 1},     {"amstrad", FMT_TANDY, 0},    {"hercules", FMT_CGA_4, 0},
+      {"vga-vesa", 13, 0},
+      // The Hercules's and the Amstrad's port sequences cannot tell another card.
+      {"hercules", FMT_HERCULES, 1}, {"vga-vesa", FMT_HERCULES, 1}, {"amstrad", FMT_AMSTRAD, 1},
   };
   for (const AdapterCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.video << " format " << c.format);
@@ -101,46 +107,6 @@ TEST_F(DisplayMachine, SavedModeAndEquipmentComeBack) {
   videoSetMode(0x13);
   videoRestoreState();  // once only
   EXPECT_EQ(videoGetMode(), 0x13);
-}
-
-// Fills the first `banks` banks with a pattern through the window, bank by bank.
-void fillBanks(int banks) {
-  std::vector<uint8_t> bytes(kBank);
-  for (int b = 0; b < banks; ++b) {
-    for (uint32_t i = 0; i < kBank; ++i) bytes[i] = uint8_t(i * 7 + b * 31 + (i >> 9));
-    bankSelect(uint8_t(b));
-    writeLinear(0xA0000, bytes.data(), kBank);
-  }
-}
-
-TEST_F(DisplayMachine, SeparateBanksAssembleTheRowAndLeaveTheBanksAsTheyWere) {
-  for (bool aReads : {true, false}) {
-    SCOPED_TRACE(aReads);
-    start("vga-vesa");
-    m->video().configureSuperVga(vga::SuperVgaConfig{1024, 64, vga::WindowLayout::readWriteSplit, aReads});
-    ASSERT_EQ(modeSet(FMT_SVGA_640x400), 1);
-    screenSetup(FMT_SVGA_640x400);
-    ASSERT_NE(bankDriver.mapRead, nullptr);
-    fillBanks(4);
-    bankSelect(0);
-    const std::vector<uint8_t> before = card();
-    for (int row : {102, 204, 307}) {
-      SCOPED_TRACE(row);
-      Raster& screen = screenState.screen;
-      const uint32_t start = uint32_t(row) * 640;
-      const FarPtr at = rowAddress(screen, row, 0);
-      std::vector<uint8_t> seen(640);
-      for (int i = 0; i < 640; ++i) seen[size_t(i)] = peekByte(at.seg, uint16_t(at.off + i));
-      EXPECT_TRUE(std::equal(seen.begin(), seen.end(), before.begin() + start));
-      bankSelect(0);
-      const uint32_t spare = 3 * kBank;
-      const uint32_t screenEnd = 640 * 400;
-      for (uint32_t i = 0; i < 4 * kBank; ++i) {
-        if (i >= spare && i >= screenEnd) continue;  // the spare bank's end shows nothing
-        ASSERT_EQ(card()[i], before[i]) << "bank " << i / kBank << " offset " << i % kBank;
-      }
-    }
-  }
 }
 
 TEST_F(DisplayMachine, TwoHalfWindowsReachTheWholeBank) {

@@ -8,6 +8,7 @@
 
 #include "input/menu_layout.h"
 #include "input/menu_records.h"
+#include "unit/menus_test_support.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::vector<int> titleXs() {
 }
 
 struct MenuLayout : ::testing::Test {
+  menustest::FontRig rig;
   void layOut(int w, int h, int bits, int planes, int pixelsPerByte) {
     menuTreeBuild();
     menuLayoutGeometry(MenuScreen{w, h, bits, planes, pixelsPerByte});

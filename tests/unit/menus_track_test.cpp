@@ -2,8 +2,6 @@
 // and that every pull-down and sub-menu gives the screen back as it was.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "display/screen_geometry.h"
 #include "display/screen_state.h"
 #include "input/commands_codes.h"
@@ -12,23 +10,17 @@
 #include "input/menu_marks.h"
 #include "input/menu_records.h"
 #include "input/menu_track.h"
-#include "machine/machine.h"
-#include "platform/machine_link.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
+#include "unit/menus_test_support.h"
 
 namespace {
 
 struct MenuTrack : ::testing::Test {
-  std::unique_ptr<machine::Machine> m;
+  menustest::FontRig rig;
   Raster reference;
 
   MenuTrack() {
-    machine::MachineConfig cfg;
-    cfg.conventionalKb = 640;
-    cfg.emsKb = 0;
-    m = std::make_unique<machine::Machine>(cfg);
-    platformAttach(m.get());
     pixelLayoutInit(8, 1);
     screenState.format = FMT_MCGA_256;
     screenState.bitsPerPixel = 8;

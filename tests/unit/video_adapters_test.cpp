@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Video, VideoAdapterProbes,
     ::testing::Values(ProbeCase{"vga-vesa", true, false, true, 0x08, true, kVgaFlags},
                       ProbeCase{"vga", true, false, true, 0x08, false, kVgaFlags},
-                      ProbeCase{"e", true, false, true, 0x08, true, kVgaFlags},
+                      ProbeCase{"e", true, false, true, 0x08, false, kVgaFlags},
                       ProbeCase{"ega", true, false, true, 0, false, AD_COLOUR_CRT | AD_EGA},
                       ProbeCase{"mcga", true, false, false, 0x0C, false, AD_COLOUR_CRT | AD_MCGA},
                       ProbeCase{"cga", true, false, false, 0, false, AD_COLOUR_CRT},

@@ -10,6 +10,7 @@
 #include "host/sdl/sdl_keys.h"
 #include "host/timer_ticks.h"
 #include "machine/bios.h"
+#include "machine/close_aware.h"
 #include "machine/machine.h"
 #include "machine/mouse.h"
 #include "machine/video/video.h"
@@ -27,13 +28,20 @@ constexpr uint64_t kQuietWakeMicros = 500000;
 
 // SDL's video subsystem, shut down after everything that uses it.
 struct SdlVideo {
-  SdlVideo() : ready(SDL_Init(SDL_INIT_VIDEO) == 0) {}
+  SdlVideo() : ready(init()) {}
   ~SdlVideo() {
     if (ready) SDL_Quit();
   }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
   const bool ready;
+
+ private:
+  // The close button only asks the program (SDL_QUIT then comes from signals alone).
+  static bool init() {
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+  }
 };
 
 // SDL falls back to windows that nobody sees when it finds no display; those count as no
@@ -141,10 +149,9 @@ class SdlHost : public HostFront {
   void handle(const SDL_Event& e, machine::Machine& m) {
     switch (e.type) {
       case SDL_QUIT:
-        windowClosed();
-        return;
+        throw machine::PowerOff{0};
       case SDL_WINDOWEVENT:
-        windowEvent(e.window);
+        windowEvent(e.window, m);
         return;
       case SDL_MOUSEMOTION:
         pointerAt(e.motion.x, e.motion.y, m);
@@ -165,7 +172,7 @@ class SdlHost : public HostFront {
     }
   }
 
-  void windowEvent(const SDL_WindowEvent& w) {
+  void windowEvent(const SDL_WindowEvent& w, machine::Machine& m) {
     switch (w.event) {
       case SDL_WINDOWEVENT_ENTER:
         SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
@@ -178,7 +185,7 @@ class SdlHost : public HostFront {
         presenter_.invalidate();
         return;
       case SDL_WINDOWEVENT_CLOSE:
-        windowClosed();
+        windowClosed(m);
         return;
       default:
         return;
@@ -213,9 +220,12 @@ class SdlHost : public HostFront {
     for (const KeyCode code : typed_.text(t.text)) m.bios().keyStroke(code.scan, code.ascii);
   }
 
-  // The user closed the window. For now that powers the machine off; the program is
-  // not asked to quit.
-  [[noreturn]] void windowClosed() { throw machine::PowerOff{0}; }
+  // The user closed the window: a program that enabled close is asked to quit, any other
+  // is switched off.
+  void windowClosed(machine::Machine& m) {
+    if (!m.closeAware().enabled()) throw machine::PowerOff{0};
+    m.closeAware().requestClose();
+  }
 
   SdlVideo video_;
   Presenter presenter_;

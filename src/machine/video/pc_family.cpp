@@ -23,8 +23,12 @@ void amstradSystemService(Regs& r) {
 }
 }  // namespace
 
-void installPcFamilyMarks(Machine& m, Adapter adapter) {
-  if (adapter == Adapter::tandy) m.memory().write8(kTandyMark, kTandyMarkValue);
+void installPcFamilyMarks(Machine& m, Adapter adapter, uint8_t* videoMemory) {
+  constexpr uint32_t kSharedBytes = 0x8000;
+  if (adapter == Adapter::tandy) {
+    m.memory().write8(kTandyMark, kTandyMarkValue);
+    m.memory().mapHost(kTandyRamVideo >> Memory::kPageShift, kSharedBytes >> Memory::kPageShift, videoMemory);
+  }
   if (adapter == Adapter::amstrad) m.setVector(kSystemVector, m.registerNative(amstradSystemService));
 }
 

@@ -5,9 +5,14 @@
 
 namespace machine::vga {
 
+// A 6845 card's graphics come from its own mode register; its text modes, like every
+// other card's, from the VGA registers its BIOS sets.
 const ScanFamily* scanFamilyFor(const Registers& r) {
+  if (r.crt.card != crt::Card::none && (r.crt.mode & crt::kModeGraphics)) return &kCrtFamily;
   if (!graphicsMode(r)) return &kTextFamily;
+  if (r.packedNibbles) return &kNibbleFamily;
   if (eightBitColour(r)) return &kPacked256Family;
+  if (!(r.crtc[crtc::kModeControl] & crtc::kModeControlNoCgaBanks)) return &kCgaCompatFamily;
   const bool planes = (r.seq[seq::kMemoryMode] & seq::kMemoryOddEvenOff) && !(r.gc[gc::kMode] & gc::kModeShiftInterleave);
   return planes ? &kPlanar16Family : nullptr;
 }

@@ -1,6 +1,5 @@
 // Scan-out families: one way each of turning video memory into a picture. The family is
-// chosen from the registers at every scan-out; further families (CGA interleave,
-// Hercules) join the table in scan_family.cpp, each in a file of its own.
+// chosen from the registers at every scan-out (scan_family.cpp).
 #pragma once
 
 #include <array>
@@ -34,6 +33,9 @@ struct ScanFamily {
 extern const ScanFamily kTextFamily;
 extern const ScanFamily kPacked256Family;  // mode 13h and the banked Super-VGA modes
 extern const ScanFamily kPlanar16Family;   // EGA/VGA planes, 2 to 16 colours
+extern const ScanFamily kCgaCompatFamily;  // the CGA's modes on the EGA and VGA
+extern const ScanFamily kNibbleFamily;     // two 4-bit pixels a byte (ATI)
+extern const ScanFamily kCrtFamily;        // the 6845 cards' graphics modes
 
 // The RGB of the 16 attribute colours: through the palette registers to the DAC, or on
 // an EGA to the monitor, whose 200-line mode knows only the 16 CGA colours.

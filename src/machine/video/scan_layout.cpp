@@ -5,8 +5,6 @@ namespace machine::vga {
 namespace {
 constexpr int kDotsPerCharacterClock = 8;
 
-int scanLinesPerRow(const Registers& r) { return (r.crtc[crtc::kMaxScanLine] & crtc::kMaxScanLineMask) + 1; }
-
 uint32_t startAddress(const Registers& r) {
   return uint32_t(r.crtc[crtc::kStartHigh] << 8 | r.crtc[crtc::kStartLow]);
 }
@@ -19,6 +17,12 @@ uint32_t addressBytes(const Registers& r) {
 }  // namespace
 
 bool graphicsMode(const Registers& r) { return r.ac[ac::kModeControl] & ac::kModeGraphics; }
+int scanLinesPerRow(const Registers& r) { return (r.crtc[crtc::kMaxScanLine] & crtc::kMaxScanLineMask) + 1; }
+
+bool planarAddressing(const Registers& r) {
+  const uint8_t mode = r.seq[seq::kMemoryMode];
+  return !(mode & seq::kMemoryChain4) && (mode & seq::kMemoryOddEvenOff);
+}
 bool eightBitColour(const Registers& r) { return r.ac[ac::kModeControl] & ac::kModeEightBit; }
 bool displayBlanked(const Registers& r) { return !(r.acIndex & ac::kPaletteAddressSource); }
 

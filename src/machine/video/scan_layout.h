@@ -33,13 +33,17 @@ struct GraphicsLayout {
 };
 
 bool graphicsMode(const Registers& r);
+// Scan lines of one character row (max scan line + 1).
+int scanLinesPerRow(const Registers& r);
+// The CPU reaches four planes (neither chained nor odd/even).
+bool planarAddressing(const Registers& r);
 bool eightBitColour(const Registers& r);
 // Scan lines shown per frame, and the width in dot clocks.
 int shownLines(const Registers& r);
 int shownDots(const Registers& r);
 TextLayout textLayout(const Registers& r);
 GraphicsLayout packedLayout(const Registers& r);  // one byte a pixel, two dot clocks
-GraphicsLayout planarLayout(const Registers& r);  // one bit of each plane a pixel
+GraphicsLayout planarLayout(const Registers& r);  // one dot clock a pixel
 
 // A 6-bit DAC value on the 8-bit scale.
 constexpr uint8_t dacTo8Bit(uint8_t v) { return uint8_t((v * 255 + 31) / 63); }

@@ -107,6 +107,62 @@ constexpr ModeRegisters kGraphics320x256{
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x05, 0x0F, 0xFF},
 };
 
+// 320 x 200 in 4 colours and 640 x 200 in 2 as the EGA and VGA BIOSes set them: odd scan
+// lines from 8 KB further on (the mode control's CGA addressing), lines doubled; the
+// 4-colour mode's pixels are bit pairs of the odd/even memory (shift interleave), the
+// 2-colour mode's the bits of plane 0.
+constexpr ModeRegisters kGraphics320x4{
+    0x63,
+    {0x09, 0x03, 0x00, 0x02},
+    {0x2D, 0x27, 0x28, 0x90, 0x2B, 0x80, 0xBF, 0x1F, 0x00, 0xC1, 0x00, 0x00, 0x00,
+     0x00, 0x00, 0x00, 0x9C, 0x8E, 0x8F, 0x14, 0x00, 0x96, 0xB9, 0xA2, 0xFF},
+    {0x00, 0x13, 0x15, 0x17, 0x02, 0x04, 0x06, 0x07, 0x10, 0x11, 0x12,
+     0x13, 0x14, 0x15, 0x16, 0x17, 0x01, 0x00, 0x03, 0x00, 0x00},
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x30, 0x0F, 0x00, 0xFF},
+};
+constexpr ModeRegisters kGraphics640x2{
+    0x63,
+    {0x01, 0x01, 0x00, 0x06},
+    {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00, 0xC1, 0x00, 0x00, 0x00,
+     0x00, 0x00, 0x00, 0x9C, 0x8E, 0x8F, 0x28, 0x00, 0x96, 0xB9, 0xC2, 0xFF},
+    {0x00, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17,
+     0x17, 0x17, 0x17, 0x17, 0x17, 0x01, 0x00, 0x01, 0x00, 0x00},
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0D, 0x00, 0xFF},
+};
+
+// The 6845 cards' graphics modes. Their CRT controller holds 6845 values (characters
+// and character rows shown, scan lines a row), which the scan-out of these cards reads
+// in graphics; the engine's other registers only say how the CPU reaches the memory:
+// one linear run (odd/even), or, on the Amstrad, four planes behind its plane ports.
+constexpr ModeRegisters crtGraphics(std::array<uint8_t, 16> mc6845, uint8_t memoryMode, uint8_t mapMask,
+                                    uint8_t graphicsMisc) {
+  ModeRegisters r{};
+  r.misc = 0x63;
+  r.seq = {0x01, mapMask, 0x00, memoryMode};
+  for (size_t i = 0; i < mc6845.size(); ++i) r.crtc[i] = mc6845[i];
+  r.ac = kAttributes200;
+  r.ac[ac::kModeControl] = ac::kModeGraphics;
+  r.gc = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, graphicsMisc, 0x0F, 0xFF};
+  return r;
+}
+constexpr uint8_t kOddEven = 0x02;
+constexpr uint8_t kPlanes = 0x06;
+constexpr uint8_t kB800 = 0x0F;        // graphics, chained odd/even, map B800
+constexpr uint8_t kB800Planes = 0x0D;  // graphics, map B800
+constexpr uint8_t kA000 = 0x05;        // graphics, map A000, 64 KB
+constexpr std::array<uint8_t, 16> kCga6845{0x38, 0x28, 0x2D, 0x0A, 0x7F, 0x06, 0x64, 0x70,
+                                           0x02, 0x01, 0x06, 0x07, 0x00, 0x00, 0x00, 0x00};
+constexpr ModeRegisters kCgaGraphics = crtGraphics(kCga6845, kOddEven, 0x03, kB800);
+constexpr ModeRegisters kAmstrad16 = crtGraphics(kCga6845, kPlanes, 0x0F, kB800Planes);
+// Tandy 320 x 200 in 16 colours: 80 characters of two bytes, four scan lines a row;
+// 640 x 200: 160 characters, one line a row, so the rows follow each other.
+constexpr ModeRegisters kTandy320 = crtGraphics({0x71, 0x50, 0x5A, 0x0E, 0xFF, 0x06, 0x32, 0x38,
+                                                 0x02, 0x03, 0x06, 0x07, 0x00, 0x00, 0x00, 0x00},
+                                                kOddEven, 0x03, kB800);
+constexpr ModeRegisters kTandy640 = crtGraphics({0xE2, 0xA0, 0xB4, 0x1C, 0xFF, 0x06, 0xC8, 0xE0,
+                                                 0x02, 0x00, 0x06, 0x07, 0x00, 0x00, 0x00, 0x00},
+                                                kOddEven, 0x03, kA000);
+
 constexpr uint16_t kColourTextSegment = 0xB800;
 constexpr uint16_t kMonoTextSegment = 0xB000;
 constexpr uint16_t kGraphicsSegment = 0xA000;
@@ -116,16 +172,41 @@ constexpr uint32_t kPlaneBytes = 0x10000;
 constexpr uint16_t kCursor = 0x0607;
 constexpr uint16_t kMcga = adapterBit(Adapter::mcga);
 constexpr uint16_t kMcgaVga = kVgaAdapters | kMcga;
+constexpr uint16_t kCga = adapterBit(Adapter::cga);
+constexpr uint16_t kTandy = adapterBit(Adapter::tandy);
+constexpr uint16_t kAmstrad = adapterBit(Adapter::amstrad);
+constexpr uint16_t kCgaPageBytes = 0x4000;
+
+constexpr CrtModeRegisters kCrtText{0x29, 0x30};
+constexpr CrtModeRegisters kCrtText2{0x2D, 0x30};  // colour burst off
+constexpr CrtModeRegisters kCrt320{0x2A, 0x30};
+constexpr CrtModeRegisters kCrt640{0x1E, 0x3F};
+constexpr CrtModeRegisters kCrtTandy320{0x0B, 0x00, true};
+constexpr CrtModeRegisters kCrtTandy640{0x1B, 0x00, true};
 
 // Mode 2 is mode 3 on a VGA: the grey of a composite monitor does not apply. The EGA's
 // modes share the VGA's registers here; only their timing, which nothing shows, differs.
 constexpr BiosMode kModes[] = {
     {0x02, true, kColourTextSegment, 80, 25, 16, kTextPageBytes, kTextMemoryBytes, kCursor, ModePalette::egaText,
-     &kText80Colour, kColourTextAdapters},
+     &kText80Colour, kColourTextAdapters, kCrtText2},
     {0x03, true, kColourTextSegment, 80, 25, 16, kTextPageBytes, kTextMemoryBytes, kCursor, ModePalette::egaText,
-     &kText80Colour, kColourTextAdapters},
+     &kText80Colour, kColourTextAdapters, kCrtText},
     {0x07, true, kMonoTextSegment, 80, 25, 16, kTextPageBytes, kTextMemoryBytes, 0x0B0C, ModePalette::monoText,
-     &kText80Mono, kMonoTextAdapters},
+     &kText80Mono, kMonoTextAdapters, kCrtText},
+    {0x04, false, kColourTextSegment, 40, 25, 8, kCgaPageBytes, kCgaPageBytes, kCursor, ModePalette::cga200,
+     &kGraphics320x4, kEgaVgaAdapters | kMcga, kCrt320},
+    {0x06, false, kColourTextSegment, 80, 25, 8, kCgaPageBytes, kCgaPageBytes, kCursor, ModePalette::cga200,
+     &kGraphics640x2, kEgaVgaAdapters | kMcga, kCrt640},
+    {0x04, false, kColourTextSegment, 40, 25, 8, kCgaPageBytes, kCgaPageBytes, kCursor, ModePalette::cga200,
+     &kCgaGraphics, kCga | kTandy | kAmstrad, kCrt320},
+    {0x06, false, kColourTextSegment, 80, 25, 8, kCgaPageBytes, kCgaPageBytes, kCursor, ModePalette::cga200,
+     &kCgaGraphics, kCga | kTandy, kCrt640},
+    {0x06, false, kColourTextSegment, 80, 25, 8, kCgaPageBytes, kCgaPageBytes, kCursor, ModePalette::cga200,
+     &kAmstrad16, kAmstrad, kCrt640},
+    {0x09, false, kColourTextSegment, 40, 25, 8, 0x8000, 0x8000, kCursor, ModePalette::cga200, &kTandy320, kTandy,
+     kCrtTandy320},
+    {0x0E, false, kGraphicsSegment, 80, 25, 8, 0x0000, 0x10000, kCursor, ModePalette::cga200, &kTandy640, kTandy,
+     kCrtTandy640},
     {0x0D, false, kGraphicsSegment, 40, 25, 8, 0x2000, kPlaneBytes, kCursor, ModePalette::cga200,
      &kGraphics320x16, kEgaVgaAdapters},
     {0x0E, false, kGraphicsSegment, 80, 25, 8, 0x4000, kPlaneBytes, kCursor, ModePalette::cga200,

@@ -20,6 +20,14 @@ struct ModeRegisters {
 
 enum class ModePalette { egaText, cga200, monoText, vga256 };
 
+// What a mode sets in a 6845 card's own registers (crt_ports.h); the colour select is
+// also the BIOS's record of it on every card.
+struct CrtModeRegisters {
+  uint8_t mode = 0;          // mode control, 3D8 or 3B8
+  uint8_t colourSelect = 0;  // 3D9
+  bool sixteenColours = false;  // the Tandy's 4 bits a pixel
+};
+
 struct BiosMode {
   uint8_t number;
   bool text;
@@ -33,6 +41,7 @@ struct BiosMode {
   ModePalette palette;
   const ModeRegisters* regs;
   uint16_t adapters;  // adapterBit of every kind that has the mode
+  CrtModeRegisters crt{};
 };
 
 // nullptr for a mode this adapter's BIOS does not know.

@@ -46,14 +46,14 @@ uint8_t Ports::in(uint16_t port) {
       return i < ac::kCount ? r_.ac[i] : 0xFF;
     }
     case port::kSequencerIndex: return r_.seqIndex;
-    case port::kSequencerData: return r_.seqIndex < seq::kCount ? r_.seq[r_.seqIndex] : 0xFF;
+    case port::kSequencerData: return readIndexed(port::kSequencerIndex, r_.seqIndex, r_.seq.data(), seq::kCount);
     case port::kDacMask: return r_.dac.mask;
     case port::kDacReadIndex: return r_.dac.reading ? Dac::kStateRead : Dac::kStateWrite;
     case port::kDacWriteIndex: return r_.dac.writeIndex;
     case port::kDacData: return readDac();
     case port::kMiscRead: return r_.misc;
     case port::kGraphicsIndex: return r_.gcIndex;
-    case port::kGraphicsData: return r_.gcIndex < gc::kCount ? r_.gc[r_.gcIndex] : 0xFF;
+    case port::kGraphicsData: return readIndexed(port::kGraphicsIndex, r_.gcIndex, r_.gc.data(), gc::kCount);
     default: return 0xFF;
   }
 }
@@ -69,7 +69,10 @@ void Ports::out(uint16_t port, uint8_t value) {
   }
   switch (port) {
     case port::kAttribute: writeAttribute(value); break;
-    case port::kMiscWrite: r_.misc = value; break;
+    case port::kMiscWrite:
+      r_.misc = value;
+      if (extended_) extended_->standardWritten();
+      break;
     case port::kSequencerIndex: r_.seqIndex = value; break;
     case port::kSequencerData: writeSequencer(value); break;
     case port::kDacMask: r_.dac.mask = value; break;
@@ -88,6 +91,11 @@ void Ports::out(uint16_t port, uint8_t value) {
     case port::kGraphicsData: writeGraphics(value); break;
     default: break;
   }
+}
+
+uint8_t Ports::readIndexed(uint16_t indexPort, uint8_t index, const uint8_t* standard, uint8_t count) {
+  if (index < count) return standard[index];
+  return extended_ ? extended_->read(indexPort, index) : 0xFF;
 }
 
 void Ports::writeAttribute(uint8_t value) {
@@ -117,15 +125,22 @@ void Ports::writeCrtc(uint8_t value) {
 }
 
 void Ports::writeSequencer(uint8_t value) {
-  if (r_.seqIndex >= seq::kCount) return;
+  if (r_.seqIndex >= seq::kCount) {
+    if (extended_) extended_->write(port::kSequencerIndex, r_.seqIndex, value);
+    return;
+  }
   r_.seq[r_.seqIndex] = value;
   if (r_.seqIndex == seq::kMapMask || r_.seqIndex == seq::kMemoryMode) memoryPathChanged_();
 }
 
 void Ports::writeGraphics(uint8_t value) {
-  if (r_.gcIndex >= gc::kCount) return;
+  if (r_.gcIndex >= gc::kCount) {
+    if (extended_) extended_->write(port::kGraphicsIndex, r_.gcIndex, value);
+    return;
+  }
   r_.gc[r_.gcIndex] = value;
   memoryPathChanged_();
+  if (extended_) extended_->standardWritten();
 }
 
 void Ports::writeDac(uint8_t value) {

@@ -16,6 +16,16 @@ uint8_t inputStatus(uint64_t microseconds);
 inline constexpr uint8_t kStatusNotDisplaying = 0x01;  // blanking: horizontal or vertical
 inline constexpr uint8_t kStatusVerticalRetrace = 0x08;
 
+// A Super-VGA card's registers past the standard indices of the sequencer and the
+// graphics controller, and its view of the standard registers it watches (the misc
+// output and the graphics controller).
+struct ExtendedRegisters {
+  virtual ~ExtendedRegisters() = default;
+  virtual void write(uint16_t indexPort, uint8_t index, uint8_t value) = 0;
+  virtual uint8_t read(uint16_t indexPort, uint8_t index) = 0;
+  virtual void standardWritten() = 0;
+};
+
 class Ports : public PortDevice {
  public:
   // `clock` answers machine time; `memoryPathChanged` runs after a write to a register
@@ -26,7 +36,10 @@ class Ports : public PortDevice {
   uint8_t in(uint16_t port) override;
   void out(uint16_t port, uint8_t value) override;
 
+  void setExtended(ExtendedRegisters* extended) { extended_ = extended; }
+
  private:
+  uint8_t readIndexed(uint16_t indexPort, uint8_t index, const uint8_t* standard, uint8_t count);
   bool crtcPort(uint16_t port, uint16_t colourPort) const;
   void writeAttribute(uint8_t value);
   void writeCrtc(uint8_t value);
@@ -39,6 +52,7 @@ class Ports : public PortDevice {
   Registers& r_;
   std::function<uint64_t()> clock_;
   std::function<void()> memoryPathChanged_;
+  ExtendedRegisters* extended_ = nullptr;
 };
 
 }  // namespace machine::vga

@@ -45,7 +45,8 @@ inline constexpr uint8_t kMemoryChain4 = 0x08;
 }  // namespace seq
 
 namespace crtc {
-inline constexpr uint8_t kHorizontalDisplayEnd = 0x01;
+inline constexpr uint8_t kHorizontalDisplayEnd = 0x01;  // a 6845's characters shown
+inline constexpr uint8_t kVerticalDisplayed6845 = 0x06;  // a 6845's character rows shown
 inline constexpr uint8_t kOverflow = 0x07;
 inline constexpr uint8_t kMaxScanLine = 0x09;
 inline constexpr uint8_t kCursorStart = 0x0A;
@@ -70,6 +71,7 @@ inline constexpr uint8_t kRetraceEndProtect = 0x80;     // registers 0-7 read-on
 inline constexpr uint8_t kUnderlineLocationMask = 0x1F;
 inline constexpr uint8_t kUnderlineDoubleWord = 0x40;
 inline constexpr uint8_t kModeControlByteMode = 0x40;   // else word mode
+inline constexpr uint8_t kModeControlNoCgaBanks = 0x01; // clear: odd scan lines 8 KB on
 inline constexpr uint8_t kCursorDisable = 0x20;
 }  // namespace crtc
 
@@ -128,6 +130,52 @@ struct Dac {
   static constexpr uint8_t kStateRead = 0x03;
 };
 
+// The registers of the 6845 cards beside their CRT controller: the mode control and
+// colour select of the CGA (the Hercules has its mode control at 3B8 and a configuration
+// switch at 3BF), the Tandy's video gate array behind an index at 3DA and data at 3DE.
+// The Amstrad's plane ports 3DD and 3DE are the map mask and the read map of the planes.
+namespace crt {
+inline constexpr uint16_t kModeColour = 0x3D8;
+inline constexpr uint16_t kColourSelect = 0x3D9;
+inline constexpr uint16_t kGateIndex = 0x3DA;  // Tandy, write; read: the status
+inline constexpr uint16_t kPlaneWriteMask = 0x3DD;
+inline constexpr uint16_t kGateData = 0x3DE;   // Tandy; the Amstrad's plane read select
+inline constexpr uint16_t kPlaneRead = 0x3DE;
+inline constexpr uint16_t kModeMono = 0x3B8;
+inline constexpr uint16_t kHerculesConfig = 0x3BF;
+
+inline constexpr uint8_t kModeGraphics = 0x02;
+inline constexpr uint8_t kModeNoColour = 0x04;  // 320 x 200: the third palette
+inline constexpr uint8_t kModeVideoOn = 0x08;
+inline constexpr uint8_t kModeHighRes = 0x10;   // 640 dots, one bit a pixel
+inline constexpr uint8_t kModeBlink = 0x20;
+inline constexpr uint8_t kModePage1 = 0x80;     // Hercules: show the second 32 KB
+
+inline constexpr uint8_t kSelectColour = 0x0F;  // background (320), foreground (640)
+inline constexpr uint8_t kSelectIntense = 0x10;
+inline constexpr uint8_t kSelectPalette1 = 0x20;
+
+inline constexpr uint8_t kConfigGraphics = 0x01;  // Hercules: graphics may be switched on
+
+inline constexpr uint8_t kGateCount = 0x20;
+inline constexpr uint8_t kGateBorder = 0x02;
+inline constexpr uint8_t kGateModeControl2 = 0x03;
+inline constexpr uint8_t kGateSixteenColours = 0x10;  // in mode control 2: 4 bits a pixel
+inline constexpr uint8_t kGatePalette = 0x10;         // the 16 palette registers
+inline constexpr uint8_t kGateMask = 0x1F;
+
+enum class Card : uint8_t { none, cga, tandy, amstrad, hercules };
+}  // namespace crt
+
+struct CrtRegisters {
+  crt::Card card = crt::Card::none;
+  uint8_t mode = 0;
+  uint8_t colourSelect = 0;
+  uint8_t herculesConfig = 0;
+  uint8_t gateIndex = 0;
+  std::array<uint8_t, crt::kGateCount> gate{};
+};
+
 struct Registers {
   uint8_t misc = 0;
   uint8_t seqIndex = 0;
@@ -140,6 +188,9 @@ struct Registers {
   bool acExpectsData = false;  // the attribute flip-flop
   std::array<uint8_t, ac::kCount> ac{};
   Dac dac;
+  CrtRegisters crt;
+  // A Super-VGA card's extended mode of two 4-bit pixels a byte, set by its own register.
+  bool packedNibbles = false;
 };
 
 }  // namespace machine::vga

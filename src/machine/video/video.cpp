@@ -14,25 +14,31 @@ namespace {
 constexpr uint8_t kPowerOnColourMode = 0x03;
 constexpr uint8_t kPowerOnMonoMode = 0x07;
 
-uint32_t memoryBytesFor(vga::Adapter adapter, const vga::SuperVgaConfig& superVga) {
-  return vga::hasVesa(adapter) ? superVga.memoryKb * 1024 : vga::kVgaMemoryBytes;
-}
-
 uint8_t powerOnMode(vga::Adapter adapter) {
   return vga::monochromeAtPowerOn(adapter) ? kPowerOnMonoMode : kPowerOnColourMode;
+}
+
+std::unique_ptr<vga::SuperVgaCard> makeCard(const MachineConfig& config, vga::Registers& regs,
+                                            vga::SuperVgaCard::SetWindow setWindow) {
+  const vga::CardChip* chip = vga::cardChip(vga::superVgaCardFor(config.video));
+  return chip ? std::make_unique<vga::SuperVgaCard>(*chip, regs, std::move(setWindow)) : nullptr;
 }
 }  // namespace
 
 Video::Video(Machine& m)
     : m_(m),
       adapter_(vga::adapterFor(m.config().video)),
-      memory_(memoryBytesFor(adapter_, superVga_), 0),
+      memory_(vga::videoMemoryBytes(adapter_, m.config().videoMemoryKb), 0),
       charGen_(vga::kGlyphCount * vga::kGlyphBytes, 0),
       ports_(regs_, [&m] { return m.microseconds(); }, [this] { mapWindows(); }),
-      bus_(ports_, regs_, adapter_),
+      card_(makeCard(m.config(), regs_, [this](int window, uint16_t at) { setWindowPosition(window, at); })),
+      bus_(ports_, regs_, adapter_, card_.get()),
       handler_(std::make_unique<WindowHandler>(*this)) {
+  superVga_.memoryKb = m.config().videoMemoryKb;
+  if (card_) superVga_ = card_->windows(superVga_.memoryKb);
+  ports_.setExtended(card_.get());
   bus_.attach(m);
-  vga::installPcFamilyMarks(m, adapter_);
+  vga::installPcFamilyMarks(m, adapter_, memory_.data());
   mapWindows();
   bios_ = std::make_unique<VideoBios>(m, *this);
   bios_->setMode(powerOnMode(adapter_));
@@ -44,11 +50,22 @@ Video::~Video() = default;
 
 void Video::configureSuperVga(const vga::SuperVgaConfig& config) {
   superVga_ = config;
-  memory_.assign(memoryBytesFor(adapter_, superVga_), 0);
+  memory_.assign(vga::videoMemoryBytes(adapter_, superVga_.memoryKb), 0);
   positions_ = {};
   routesApplied_ = false;
   mapWindows();
   bios_->setMode(powerOnMode(adapter_));
+}
+
+void Video::clearMemory() { std::fill(memory_.begin(), memory_.end(), uint8_t(0)); }
+
+uint8_t Video::adapterIn(uint16_t port) {
+  if (uint8_t value = 0; bus_.cardIn(port, value)) return value;
+  return ports_.in(port);
+}
+
+void Video::adapterOut(uint16_t port, uint8_t value) {
+  if (!bus_.cardOut(port, value)) ports_.out(port, value);
 }
 
 void Video::setWindowPosition(int window, uint16_t position) {

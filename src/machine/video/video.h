@@ -9,7 +9,10 @@
 // the windows are host pages into one plane while the graphics controller state allows,
 // else they go through the controller's data path (planar_path.h). The BIOS sets modes
 // by programming the registers, and the scan-out reads only registers and memory, so
-// what is shown is always what the registers say.
+// what is shown is always what the registers say. The 6845 cards (CGA, Tandy, Amstrad,
+// Hercules) have their mode and colour registers beside it, which their graphics
+// scan-out reads with the CRT controller as a 6845's (crt_ports.h); a card-specific
+// Super-VGA adds its bank registers and extended modes (svga_card.h).
 #pragma once
 
 #include <array>
@@ -22,6 +25,7 @@
 #include "machine/video/adapter.h"
 #include "machine/video/planar_path.h"
 #include "machine/video/super_vga.h"
+#include "machine/video/svga_card.h"
 #include "machine/video/vga_bus.h"
 #include "machine/video/vga_ports.h"
 #include "machine/video/vga_registers.h"
@@ -63,18 +67,23 @@ class Video {
   void modeChanged();
 
   vga::Adapter adapter() const { return adapter_; }
+  // The card-specific Super-VGA's registers, or nullptr on every other adapter.
+  vga::SuperVgaCard* superVgaCard() { return card_.get(); }
 
-  // The Super-VGA card. Another card (a smaller memory, 4 KB granularity, two windows)
-  // replaces the memory and sets the power-on text mode again.
+  // The Super-VGA card's windows. Another arrangement of the VESA card (a smaller memory,
+  // 4 KB granularity, two windows) replaces the memory and sets the power-on text mode
+  // again.
   const vga::SuperVgaConfig& superVga() const { return superVga_; }
   void configureSuperVga(const vga::SuperVgaConfig& config);
   uint32_t memoryBytes() const { return uint32_t(memory_.size()); }
   // Video memory as stored: linear in chained modes, plane after plane in planar modes.
   const std::vector<uint8_t>& memory() const { return memory_; }
+  // All of video memory to 0, as a card's BIOS clears it at a mode set.
+  void clearMemory();
 
   // The card's own access to its registers, as its BIOS has it: every register, readable.
-  uint8_t adapterIn(uint16_t port) { return ports_.in(port); }
-  void adapterOut(uint16_t port, uint8_t value) { ports_.out(port, value); }
+  uint8_t adapterIn(uint16_t port);
+  void adapterOut(uint16_t port, uint8_t value);
 
   // Super-VGA window positions, in granularity units.
   uint16_t windowPosition(int window) const { return positions_[size_t(window)]; }
@@ -100,7 +109,6 @@ class Video {
   // video_windows.cpp
   void mapWindows();
   void routePages(uint8_t mapSelect, int plane);
-  bool planarAddressing() const;
   uint8_t* hostByte(uint32_t offset, int plane);
   uint8_t windowRead(uint32_t linear);
   void windowWrite(uint32_t linear, uint8_t value);
@@ -115,6 +123,7 @@ class Video {
   std::vector<uint8_t> memory_;
   std::vector<uint8_t> charGen_;
   vga::Ports ports_;
+  std::unique_ptr<vga::SuperVgaCard> card_;
   vga::Bus bus_;
   vga::PlanarPath path_;
   vga::WindowPositions positions_{};

@@ -14,6 +14,7 @@ inline constexpr uint16_t kCursorPositions = 0x50;  // 8 words: column low, row 
 inline constexpr uint16_t kCursorShape = 0x60;   // word: end line low, start line high
 inline constexpr uint16_t kActivePage = 0x62;    // byte
 inline constexpr uint16_t kCrtcBase = 0x63;      // word: 3D4h or 3B4h
+inline constexpr uint16_t kColourSelect = 0x66;  // byte: the CGA colour select as last set
 inline constexpr uint16_t kRowsMinusOne = 0x84;  // byte
 inline constexpr uint16_t kCharHeight = 0x85;    // word
 inline constexpr uint16_t kVideoControl = 0x87;  // byte: bit 7 memory kept by the last mode set

@@ -43,24 +43,44 @@ void VideoBios::service(Regs& r) {
     case 0x09: writeCells(r, true); break;
     case 0x0A: writeCells(r, false); break;
     case 0x0E: teletype(r); break;
+    case 0x0B: colourSelect(r); break;
     case 0x0F: getMode(r); break;
     case 0x10: palette(r); break;
     case 0x12: alternateSelect(r); break;
     case 0x1A: displayCombination(r); break;
     case 0x4F: vesa(r); break;
+    case 0x6F: video7(r); break;
     default: break;  // not supported: registers come back unchanged
   }
 }
 
+// A card-specific Super-VGA's BIOS knows its extended modes here too, unless it takes
+// them only through its own call (the Video 7's 6F05h).
 void VideoBios::setMode(uint8_t al) {
-  const vga::BiosMode* mode = vga::findBiosMode(al & ~kKeepMemory, video_.adapter());
+  const auto number = uint8_t(al & ~kKeepMemory);
+  const vga::BiosMode* mode = vga::findBiosMode(number, video_.adapter());
+  const vga::SuperVgaCard* card = video_.superVgaCard();
+  if (!mode && card && !card->chip().modeCall6F) mode = vga::findCardMode(card->chip(), number);
   if (!mode) return;
   vesaMode_ = 0;
   applyMode(*mode, al & kKeepMemory);
 }
 
+// Function 6F05h, BL = mode: the Video 7's mode set, for its own modes and the standard ones.
+void VideoBios::video7(Regs& r) {
+  const vga::SuperVgaCard* card = video_.superVgaCard();
+  if (!card || !card->chip().modeCall6F || r.al() != 0x05) return;
+  const vga::BiosMode* mode = vga::findCardMode(card->chip(), r.bl());
+  if (!mode) mode = vga::findBiosMode(r.bl(), video_.adapter());
+  if (!mode) return;
+  vesaMode_ = 0;
+  applyMode(*mode, false);
+}
+
 void VideoBios::applyMode(const vga::BiosMode& mode, bool keepMemory) {
   programRegisters(*mode.regs);
+  programCrt(mode.crt);
+  if (vga::SuperVgaCard* card = video_.superVgaCard()) card->reset(mode.number);
   if (!vga::egaMonitor(video_.adapter())) loadDac(mode.palette);
   if (mode.text) video_.loadCharacterGenerator(kCp437Font8x16, mode.charHeight);
   if (!keepMemory) clearMemory(mode);
@@ -117,9 +137,14 @@ void VideoBios::loadDac(vga::ModePalette palette) {
 }
 
 // Graphics memory is cleared through the window a bank at a time; the window positions
-// end at 0, where every mode set leaves them.
+// end at 0, where every mode set leaves them. A card-specific Super-VGA's ROM clears its
+// memory by its own means.
 void VideoBios::clearMemory(const vga::BiosMode& mode) {
   const uint32_t base = uint32_t(mode.segment) << 4;
+  if (!mode.text && video_.superVgaCard()) {
+    video_.clearMemory();
+    return;
+  }
   if (!mode.text) {
     for (uint32_t done = 0, bank = 0; done < mode.clearBytes; done += kWindowBytes, ++bank) {
       selectBank(uint16_t(bank));
@@ -134,6 +159,7 @@ void VideoBios::clearMemory(const vga::BiosMode& mode) {
 void VideoBios::recordMode(const vga::BiosMode& mode, bool keptMemory) {
   using namespace videoBda;
   setBda8(kMode, mode.number);
+  setBda8(kColourSelect, mode.crt.colourSelect);
   setBda16(kColumns, mode.columns);
   setBda16(kPageBytes, mode.pageBytes);
   setBda16(kPageStart, 0);

@@ -42,6 +42,14 @@ class VideoBios {
   void getMode(Regs& r);
   void displayCombination(Regs& r);
   void alternateSelect(Regs& r);
+  void video7(Regs& r);
+
+  // video_bios_crt.cpp: the 6845 cards' own registers and function 0Bh.
+  void programCrt(const vga::CrtModeRegisters& crt);
+  void colourSelect(Regs& r);
+  void attributeColourSelect(uint8_t select, bool background);
+  void tandyPalette(Regs& r);
+  void gateWrite(uint8_t index, uint8_t value);
 
   // video_bios_text.cpp: cursor, pages and characters.
   bool textModeActive();

@@ -1,5 +1,6 @@
 // Video BIOS function 10h: palette registers, overscan, blink and the DAC.
 #include "machine/machine.h"
+#include "machine/video/video.h"
 #include "machine/video/video_bda.h"
 #include "machine/video/video_bios.h"
 #include "machine/video/vga_registers.h"
@@ -40,8 +41,14 @@ void VideoBios::readDacBlock(uint16_t first, uint16_t count, uint32_t to) {
   for (uint32_t i = 0; i < uint32_t(count) * 3; ++i) m_.memory().write8(to + i, in(vga::port::kDacData));
 }
 
+// The 6845 cards' BIOSes have no function 10h, but for the Tandy's palette registers.
 void VideoBios::palette(Regs& r) {
   using namespace vga;
+  if (video_.adapter() == Adapter::tandy) {
+    tandyPalette(r);
+    return;
+  }
+  if (hasMc6845(video_.adapter())) return;
   const uint32_t table = farLinear(r.es, r.dx);
   switch (r.al()) {
     case 0x00:

@@ -66,6 +66,11 @@ void VideoBios::writeRom() {
   rom_[2] = uint8_t(kRomBytes / 512);
   const uint32_t first = uint32_t(kRomSegment) << 4 >> Memory::kPageShift;
   m_.memory().mapHost(first, kRomBytes >> Memory::kPageShift, rom_.data());
+  const vga::SuperVgaCard* card = video_.superVgaCard();
+  if (card && card->chip().banks == vga::BankKind::ati) {
+    rom_[vga::kAtiPortWordOffset] = uint8_t(vga::kAtiExtendedPort);
+    rom_[vga::kAtiPortWordOffset + 1] = uint8_t(vga::kAtiExtendedPort >> 8);
+  }
   if (!vga::hasVesa(video_.adapter())) return;
   std::memcpy(&rom_[kOemNameOffset], kOemName, sizeof kOemName);
   uint32_t at = kModeListOffset;

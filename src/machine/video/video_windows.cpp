@@ -4,6 +4,7 @@
 // through the controller. Only pages whose route changed are mapped again, so the plane
 // selects and bit-mask writes of pixel loops stay cheap.
 #include "machine/machine.h"
+#include "machine/video/scan_layout.h"
 #include "machine/video/video.h"
 
 namespace machine {
@@ -26,11 +27,6 @@ constexpr Window kWindows[4] = {
     {0xA0000, 0x20000}, {0xA0000, 0x10000}, {0xB0000, 0x8000}, {0xB8000, 0x8000}};
 }  // namespace
 
-bool Video::planarAddressing() const {
-  const uint8_t mode = regs_.seq[vga::seq::kMemoryMode];
-  return !(mode & vga::seq::kMemoryChain4) && (mode & vga::seq::kMemoryOddEvenOff);
-}
-
 vga::Planes Video::planes() { return vga::Planes{memory_.data(), uint32_t(memory_.size() / 4)}; }
 
 uint8_t* Video::hostByte(uint32_t offset, int plane) {
@@ -42,7 +38,7 @@ uint8_t* Video::hostByte(uint32_t offset, int plane) {
 // Most register writes (set/reset, bit mask in pixel loops) leave every route as it was.
 void Video::mapWindows() {
   path_.update(regs_);
-  planar_ = planarAddressing();
+  planar_ = vga::planarAddressing(regs_);
   const int plane = planar_ ? path_.pointerPlane() : 0;
   const auto mapSelect = uint8_t((regs_.gc[vga::gc::kMisc] & vga::gc::kMiscMapMask) >> vga::gc::kMiscMapShift);
   const RouteKey key{mapSelect, planar_, plane, positions_};

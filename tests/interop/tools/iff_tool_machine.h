@@ -52,6 +52,12 @@ class IffToolMachine {
     pixelLayoutInit(bitsPerPixel, planes);
     scratchAllocate(1024, 768, true, false);
   }
+  // One of the five layouts (2, 4 packed, 16 planar, 16 packed, 256) chosen by any number,
+  // as the fuzz targets choose by the input's length.
+  void setLayoutFor(size_t n) {
+    static constexpr int kLayouts[5][2] = {{1, 1}, {2, 1}, {1, 4}, {4, 1}, {8, 1}};
+    setLayout(kLayouts[n % 5][0], kLayouts[n % 5][1]);
+  }
   // In conventional memory when it fits, else in expanded memory.
   static bool allocate(Raster& r, int width, int height) {
     if (rasterAlloc(r, pixelLayout.planeCount, width, height) == 0) return true;

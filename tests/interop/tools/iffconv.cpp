@@ -10,75 +10,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "files/iff_result.h"
 #include "files/image_file.h"
 #include "files/image_file_save.h"
-#include "raster/raster_draw.h"
 #include "tests/interop/tools/iff_tool_machine.h"
+#include "tests/interop/tools/netpbm_files.h"
 
 namespace {
-using Bytes = std::vector<uint8_t>;
-
-struct Netpbm {
-  int width = 0;
-  int height = 0;
-  int channels = 0;  // 1 PGM, 3 PPM
-  Bytes pixels;
-};
-
-Bytes readHostFile(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-bool writeHostFile(const char* path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
-}
-
-// The next header number, skipping white space and comments.
-int headerNumber(const Bytes& b, size_t& at) {
-  while (at < b.size() && (std::isspace(b[at]) || b[at] == '#')) {
-    if (b[at] == '#')
-      while (at < b.size() && b[at] != '\n') ++at;
-    else
-      ++at;
-  }
-  int v = 0;
-  while (at < b.size() && std::isdigit(b[at])) v = v * 10 + (b[at++] - '0');
-  return v;
-}
-
-bool parseNetpbm(const Bytes& b, Netpbm& out) {
-  if (b.size() < 3 || b[0] != 'P' || (b[1] != '5' && b[1] != '6')) return false;
-  out.channels = b[1] == '6' ? 3 : 1;
-  size_t at = 2;
-  out.width = headerNumber(b, at);
-  out.height = headerNumber(b, at);
-  if (headerNumber(b, at) != 255) return false;
-  ++at;
-  const size_t size = size_t(out.width) * size_t(out.height) * size_t(out.channels);
-  if (b.size() < at + size) return false;
-  out.pixels.assign(b.begin() + long(at), b.begin() + long(at + size));
-  return true;
-}
+using netpbm::Bytes;
+using netpbm::readHostFile;
+using netpbm::writeHostFile;
 
 int fail(const char* what, IffResult result = iff::Ok) {
   std::fprintf(stderr, "iffconv: %s %s\n", what, iffResultMessage(result));
   return 1;
-}
-
-// Layout for n colours (or planes bits): 2, 4, 16 planar, 256.
-void defaultLayout(int bits, int& bpp, int& planes) {
-  bpp = bits <= 1 ? 1 : bits == 2 ? 2 : bits <= 4 ? 1 : 8;
-  planes = bits > 2 && bits <= 4 ? 4 : 1;
 }
 
 bool acceptHeader(ImageFileInfo&, const BitmapHeader&) { return false; }
@@ -94,11 +41,7 @@ int toPpm(int argc, char** argv) {
   int handle = dosOpen(name.c_str(), DOS_READ);
   if (readImageFile(handle, info, nullptr, nullptr, nullptr)) return fail("header:", takeReadResult());
   dosClose(handle);
-  defaultLayout(info.planes, bpp, planes);
-  if (argc >= 6) {
-    bpp = std::atoi(argv[4]);
-    planes = std::atoi(argv[5]);
-  }
+  netpbm::layoutForFile(info.planes, argc, argv, bpp, planes);
   m.setLayout(bpp, planes);
   Raster raster;
   if (!IffToolMachine::allocate(raster, info.width, info.height)) return fail("no memory");
@@ -108,14 +51,7 @@ int toPpm(int argc, char** argv) {
   handle = dosOpen(name.c_str(), DOS_READ);
   if (readImageFile(handle, info, palette, acceptHeader, nullptr)) return fail("read:", takeReadResult());
   dosClose(handle);
-  std::string header = "P6\n" + std::to_string(info.width) + " " + std::to_string(info.height) + "\n255\n";
-  Bytes out(header.begin(), header.end());
-  for (int y = 0; y < info.height; ++y) {
-    for (int x = 0; x < info.width; ++x) {
-      const PaletteEntry c = palette[getPixel(raster, x, y)];
-      out.insert(out.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
-    }
-  }
+  const Bytes out = netpbm::ppmOf(raster, info.width, info.height, palette);
   rasterFree(&raster);
   return writeHostFile(argv[3], out) ? 0 : fail("cannot write the output");
 }
@@ -143,31 +79,9 @@ bool parseWriteOptions(int argc, char** argv, WriteOptions& o) {
   return true;
 }
 
-// Indexes of the picture's colours, in order of first appearance.
-bool indexColours(const Netpbm& p, std::vector<int>& indexes, PaletteEntry* palette, int& count) {
-  std::map<PaletteEntry, int> seen;
-  for (size_t i = 0; i < size_t(p.width) * size_t(p.height); ++i) {
-    const uint8_t* px = &p.pixels[i * size_t(p.channels)];
-    const PaletteEntry c = p.channels == 3 ? PaletteEntry(px[0] << 16 | px[1] << 8 | px[2])
-                                           : PaletteEntry(px[0] * 0x010101);
-    auto [it, added] = seen.try_emplace(c, int(seen.size()));
-    if (added && it->second >= PALETTE_SIZE) return false;
-    if (added) palette[it->second] = c;
-    indexes.push_back(it->second);
-  }
-  count = int(seen.size());
-  return true;
-}
-
-int bitsFor(int colours) {
-  int bits = 1;
-  while ((1 << bits) < colours) ++bits;
-  return bits;
-}
-
 uint16_t maskBitmap(const char* path, int width, int height) {
-  Netpbm mask;
-  if (!parseNetpbm(readHostFile(path), mask) || mask.width != width || mask.height != height) return 0;
+  netpbm::Picture mask;
+  if (!netpbm::parse(readHostFile(path), mask) || mask.width != width || mask.height != height) return 0;
   const int stride = pixelLayout.chunky256 ? maskRowBytes(width) : rowBytes(width);
   const uint16_t segment = dosAlloc(uint32_t(stride) * uint32_t(height));
   for (int y = 0; y < height && segment; ++y) {
@@ -185,22 +99,14 @@ uint16_t maskBitmap(const char* path, int width, int height) {
 
 int fromPpm(int argc, char** argv) {
   WriteOptions o;
-  Netpbm picture;
+  netpbm::Picture picture;
   if (!parseWriteOptions(argc, argv, o)) return fail("bad options");
-  if (!parseNetpbm(readHostFile(argv[2]), picture)) return fail("not a P5/P6 picture with maxval 255");
+  if (!netpbm::parse(readHostFile(argv[2]), picture)) return fail("not a P5/P6 picture with maxval 255");
   IffToolMachine m;
   PaletteEntry palette[PALETTE_SIZE] = {};
-  std::vector<int> indexes;
-  int colours = 0;
-  if (!indexColours(picture, indexes, palette, colours)) return fail("more than 256 colours");
-  if (o.bpp == 0) defaultLayout(bitsFor(colours), o.bpp, o.planes);
-  m.setLayout(o.bpp, o.planes);
-  if (colours > pixelLayout.colourCount) return fail("too many colours for the layout");
   Raster raster;
-  if (!IffToolMachine::allocate(raster, picture.width, picture.height)) return fail("no memory");
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      setPixel(raster, x, y, indexes[size_t(y) * size_t(picture.width) + size_t(x)]);
+  if (const char* error = netpbm::indexedRaster(m, picture, o.bpp, o.planes, {}, palette, raster))
+    return fail(error);
   CycleRange ranges[CYCLE_RANGE_COUNT] = {};
   ranges[0] = CycleRange{0, 60, 0, 1, uint8_t(pixelLayout.colourCount - 1)};
   PerspectiveSettings perspective;
@@ -233,11 +139,9 @@ int fromPpm(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 4 && !std::strcmp(argv[1], "toppm")) return toPpm(argc, argv);
-  if (argc >= 4 && !std::strcmp(argv[1], "fromppm")) return fromPpm(argc, argv);
-  std::fprintf(stderr,
-               "usage: iffconv toppm IN.lbm OUT.ppm [BITS PLANES]\n"
-               "       iffconv fromppm IN.ppm OUT.lbm [--ilbm] [--mask MASK.pgm] "
-               "[--layout BITS PLANES]\n");
-  return 2;
+  constexpr char kUsage[] =
+      "usage: iffconv toppm IN.lbm OUT.ppm [BITS PLANES]\n"
+      "       iffconv fromppm IN.ppm OUT.lbm [--ilbm] [--mask MASK.pgm] "
+      "[--layout BITS PLANES]\n";
+  return netpbm::converterMain(argc, argv, toPpm, fromPpm, kUsage);
 }

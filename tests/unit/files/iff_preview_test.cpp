@@ -91,7 +91,7 @@ TEST(IffStartup, PictureLandsOnTheClearedPage) {
   const Bytes cmap = chunk("CMAP", {0, 0, 0, 0xFF, 0, 0});
   m.put("S.LBM", form("ILBM", bmhd({16, 2, 1, 0, 0, 3}) + cmap + chunk("BODY", {0xF0, 0x0F, 0x0F, 0xF0})));
   picture.palette[2] = 0x123456;
-  EXPECT_EQ(loadPictureAtStartup("C:\\S.LBM"), iff::Ok);
+  EXPECT_EQ(loadPictureAtStartup("C:\\S.LBM"), nullptr);
   EXPECT_EQ(getPixel(picture.page, 0, 0), 1);
   EXPECT_EQ(getPixel(picture.page, 4, 0), 0);
   EXPECT_EQ(getPixel(picture.page, 0, 1), 0);
@@ -102,9 +102,9 @@ TEST(IffStartup, PictureLandsOnTheClearedPage) {
   EXPECT_EQ(picture.palette[1], 0xFF0000u);
   EXPECT_EQ(picture.palette[2], 0x123456u);
   EXPECT_EQ(picture.backgroundColour, 3);
-  EXPECT_EQ(loadPictureAtStartup("C:\\NONE.LBM"), iff::NoFile);
+  EXPECT_STREQ(loadPictureAtStartup("C:\\NONE.LBM"), "I/O eRROr.");
   m.put("BAD.LBM", chunk("BMHD", Bytes(20, 0)));
-  EXPECT_EQ(loadPictureAtStartup("C:\\BAD.LBM"), iff::NotIff);
+  EXPECT_STREQ(loadPictureAtStartup("C:\\BAD.LBM"), "nOT aN IFF fILe.");
   pageRelease();
 }
 
@@ -120,7 +120,7 @@ TEST(IffStartup, PageAndBackgroundTakeTheSameTransparentColour) {
       const unsigned planes = unsigned(layout.bits * layout.planes);
       m.put("T.LBM", form("ILBM", bmhd({16, 1, planes, 0, 0, transparent}) +
                                       chunk("BODY", Bytes(2 * planes, 0))));
-      ASSERT_EQ(loadPictureAtStartup("C:\\T.LBM"), iff::Ok);
+      ASSERT_EQ(loadPictureAtStartup("C:\\T.LBM"), nullptr);
       const int expect = int(std::min(transparent, unsigned(pixelLayout.colourCount - 1)));
       EXPECT_EQ(getPixel(picture.page, 100, 150), expect) << layout.name << " " << transparent;
       EXPECT_EQ(picture.backgroundColour, expect) << layout.name << " " << transparent;

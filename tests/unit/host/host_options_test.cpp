@@ -39,7 +39,16 @@ TEST(HostOptions, DefaultsMapCToTheStartDirectory) {
   EXPECT_FALSE(p.options.headless);
   EXPECT_EQ(p.options.scale, 0);
   EXPECT_EQ(p.options.machine.video, "vga-vesa");
+  EXPECT_EQ(p.options.machine.videoMemoryKb, 1024u);
   EXPECT_EQ(p.options.machine.drives, (std::map<char, std::string>{{'C', "/start"}}));
+}
+
+TEST(HostOptions, VideoMemoryIsOneOfTheCardSizes) {
+  for (unsigned kb : {256u, 512u, 1024u}) {
+    const Parsed p = parse({"--video", "o", "--video-memory", std::to_string(kb)});
+    ASSERT_EQ(p.result, OptionsResult::Run) << p.error;
+    EXPECT_EQ(p.options.machine.videoMemoryKb, kb);
+  }
 }
 
 TEST(HostOptions, ValuesReachTheMachineConfig) {
@@ -71,8 +80,13 @@ TEST(HostOptions, HelpStopsTheRun) {
   const std::string help = host::hostOptionsHelp();
   for (const char* name : {"--headless", "--script", "--shot-at-exit", "--video", "--no-mouse",
                            "--ems-kb", "--conventional-kb", "--drive", "--lpt1", "--lpt2",
-                           "--scale", "--fullscreen"}) {
+                           "--scale", "--fullscreen", "--video-memory"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
+  }
+  // Every kind of adapter is named and said what it is.
+  for (const char* kind : {"\n  vga-vesa or a ", "\n  vga ", "\n  ega ", "\n  mcga ", "\n  cga ",
+                           "\n  hercules ", "\n  tandy ", "\n  amstrad ", "\n  b-t "}) {
+    EXPECT_NE(help.find(kind), std::string::npos) << kind;
   }
 }
 
@@ -88,6 +102,9 @@ TEST(HostOptions, BadValuesAreErrorsNamingTheOption) {
       {{"--conventional-kb", "641"}, "--conventional-kb"},
       {{"--video", "vgaa"}, "vgaa"},
       {{"--video", "u"}, "--video"},
+      {{"--video-memory", "128"}, "256, 512 or 1024"},
+      {{"--video-memory", "2048"}, "--video-memory"},
+      {{"--video-memory", "1 MB"}, "--video-memory"},
       {{"--drive", "C"}, "L=DIR"},
       {{"--drive", "1=/tmp"}, "L=DIR"},
       {{"--drive", "C=/no/such/directory"}, "/no/such/directory"},

@@ -1,5 +1,6 @@
-// EGA, VGA and MCGA: the BIOS sets the mode; the planar modes then get a known graphics
-// controller state and all planes enabled.
+// The formats whose mode the video BIOS sets by its number (EGA, VGA, MCGA, CGA, Tandy):
+// function 00h, verified by function 0Fh; the planar EGA/VGA modes then get a known
+// graphics controller state and all planes enabled.
 #include "display/adapter_drivers.h"
 #include "display/adapter_state.h"
 #include "display/screen_geometry.h"
@@ -19,7 +20,9 @@ constexpr BiosModeOf kModes[] = {
     {FMT_EGA_640x350, 0x10, true},  {FMT_VGA_640x350, 0x10, true},
     {FMT_EGA_320x200, 0x0D, true},  {FMT_VGA_320x200, 0x0D, true},
     {FMT_VGA_640x480, 0x12, true},  {FMT_MCGA_2, 0x11, false},
-    {FMT_MCGA_256, 0x13, false},
+    {FMT_MCGA_256, 0x13, false},    {FMT_CGA_4, 0x04, false},
+    {FMT_CGA_2, 0x06, false},       {FMT_TANDY, 0x09, false},
+    {FMT_PACKED_16, 0x0E, false},
 };
 
 const BiosModeOf* biosModeOf(int format) {
@@ -35,7 +38,7 @@ bool biosModeSetVerified(uint8_t mode) {
   return videoGetMode() == mode;
 }
 
-int vgaModeSet(int format) {
+int biosModeSet(int format) {
   const BiosModeOf* m = biosModeOf(format);
   // An adapter that lacks the mode keeps its old one: that is a failed mode set, not a
   // screen the program would draw on blind.

@@ -1,0 +1,92 @@
+#include "paint/freehand_tools.h"
+
+#include "input/tool_state.h"
+#include "input/tool_table.h"
+#include "page/page_document.h"
+#include "paint/brush.h"
+#include "paint/colour_range.h"
+#include "paint/ghost.h"
+#include "paint/line_routines.h"
+#include "paint/paint_mode.h"
+#include "paint/stamp.h"
+#include "paint/surface.h"
+
+namespace {
+
+constexpr int kSingleDabTool = 40;
+
+// In Cycle mode every permanent stroke and dab moves the colour on by one.
+void cycleStep() {
+  if (paintModes.mode != MODE_CYCLE || !surface.permanent) return;
+  picture.foregroundColour = rangeStep(picture.foregroundColour, currentColourRange());
+}
+
+void ghostAtPointer() { moveGhost(toolState.current.x, toolState.current.y); }
+void ghostOff() { hideGhost(currentBrush()); }
+
+void segment() {
+  const ToolState& t = toolState;
+  drawSegment(t.previous.x, t.previous.y, t.current.x, t.current.y);
+  cycleStep();
+}
+
+void segmentToRelease() {
+  ToolState& t = toolState;
+  t.previous = t.current;
+  t.current = t.releasePoint;
+  segment();
+}
+
+void dabAtPointer() {
+  dab(toolState.current.x, toolState.current.y);
+  cycleStep();
+}
+
+constexpr uint16_t kSpaceKey = ' ';
+
+// Space during a permanent stroke takes the stroke back; the key goes on to finish the tool.
+int strokeKeys(uint16_t key) {
+  if (key == kSpaceKey && toolState.dragging && surface.permanent) abortStroke();
+  return 1;
+}
+
+// The three tools differ in what the press, the moves with the button held and the
+// release do; between strokes each shows the ghost.
+struct StrokeSlots {
+  ToolSlot press;
+  ToolSlot dragMove;
+  ToolSlot release;
+};
+
+void install(const StrokeSlots& stroke) {
+  ToolSlots& s = toolState.slots;
+  s.hoverShow = ghostAtPointer;
+  s.hoverMove = ghostAtPointer;
+  s.hoverHide = ghostOff;
+  s.keyFilter = strokeKeys;
+  s.press = stroke.press;
+  s.dragMove = stroke.dragMove;
+  s.release = stroke.release;
+}
+
+void setupContinuous(int) { install({segment, segment, segmentToRelease}); }
+void setupDotted(int) { install({dabAtPointer, dabAtPointer, nullptr}); }
+void setupSingleDab(int) { install({dabAtPointer, nullptr, nullptr}); }
+
+}  // namespace
+
+void dab(int x, int y) {
+  const bool sweep = effectsActive() && brushes.current == &brushes.builtin;
+  if (paintModes.mode != MODE_COMPLEMENT && sweep) {
+    sweepLine(x, y, x, y);
+    damageNotify(stampRect(x, y));
+    return;
+  }
+  stampAt(x, y);
+}
+
+void freehandToolsInstall() {
+  toolSetupInstall(TOOL_FREEHAND, setupContinuous);
+  toolSetupInstall(TOOL_DOTTED_FREEHAND, setupDotted);
+  toolSetupInstall(kSingleDabTool, setupSingleDab);
+}

@@ -1,0 +1,26 @@
+// The three ways a line of the brush is drawn: the point walker (a stamp at every point of
+// the Bresenham line), the thin line (one pixel wide in the plot colour) and the stroke
+// sweeper (the brush's rows swept along the line as spans, each pixel once).
+#pragma once
+
+#include <cstdint>
+
+enum : uint8_t { LINE_WALKER = 0, LINE_THIN = 1, LINE_SWEEPER = 2 };
+
+using PointFunction = void (*)(int x, int y);
+
+// Calls fn at every point from (x0, y0) to (x1, y1), then the user-abort test; answers
+// false when the walk was stopped.
+bool walkLine(int x0, int y0, int x1, int y1, PointFunction fn);
+void thinLine(int x0, int y0, int x1, int y1);
+// A zero-length call paints the brush once. Answers false when the walk was stopped.
+bool sweepLine(int x0, int y0, int x1, int y1);
+
+// The routine for the brush, the mode and the drawing state (preview or permanent).
+extern uint8_t lineRoutine;
+void chooseLineRoutine();
+
+// A freehand segment: the line routine with plain stamps (no spacing), notified.
+void drawSegment(int x0, int y0, int x1, int y1);
+// A line of the brush with spacing and Cycle spreading, notified.
+void drawLine(int x0, int y0, int x1, int y1);

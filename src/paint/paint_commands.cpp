@@ -1,0 +1,29 @@
+#include "paint/paint_commands.h"
+
+#include "input/commands.h"
+#include "input/tool_state.h"
+#include "paint/brush.h"
+#include "paint/brush_select.h"
+#include "paint/surface.h"
+
+void commandUndo(uint16_t) {
+  removeFeedback();
+  undo();
+}
+
+void commandClear(uint16_t) { clearPicture(); }
+
+void commandBrushSize(uint16_t code) {
+  if (toolState.currentTool == TOOL_AIRBRUSH) return;
+  brushSizeKey(code == CMD_KEY_BRUSH_BIGGER);
+}
+
+void commandOnePixelBrush(uint16_t) { requestBrush(brushes.built == 0 ? brushes.lastNonZero : BrushCode(0)); }
+
+void paintCommandsInstall() {
+  commandSet(CMD_KEY_UNDO, commandUndo);
+  commandSet(CMD_KEY_CLEAR, commandClear);
+  commandSet(CMD_KEY_BRUSH_BIGGER, commandBrushSize);
+  commandSet(CMD_KEY_BRUSH_SMALLER, commandBrushSize);
+  commandSet(CMD_KEY_ONE_PIXEL_BRUSH, commandOnePixelBrush);
+}

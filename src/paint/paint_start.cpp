@@ -1,0 +1,95 @@
+#include "paint/paint_start.h"
+
+#include "input/page_view_region.h"
+#include "input/tool_state.h"
+#include "input/toolbox_actions.h"
+#include "paint/brush.h"
+#include "paint/brush_select.h"
+#include "paint/brush_selector.h"
+#include "paint/brush_size_tool.h"
+#include "paint/freehand_tools.h"
+#include "paint/line_routines.h"
+#include "paint/paint_commands.h"
+#include "paint/paint_mode.h"
+#include "paint/square_units.h"
+#include "paint/stamp.h"
+#include "paint/surface.h"
+
+namespace {
+
+// The stamp and the line routine follow the drawing state: preview or permanent, erasing.
+void drawingChanged() {
+  chooseStamp();
+  chooseLineRoutine();
+}
+
+void pressSnapshot() { commit(false); }
+
+void strokeStart() {
+  beginStroke();
+  drawingChanged();
+}
+
+void permanentOn() {
+  beginPermanent();
+  drawingChanged();
+}
+
+void permanentOff() {
+  endPermanent();
+  drawingChanged();
+}
+
+void eraseOn() { beginErase(); }
+void eraseOff() { endErase(); }
+
+// The pointer byte's brush switch: the one-pixel brush, or the user's brush back.
+void brushSwitch(bool onePixel) { selectBrush(onePixel ? 0 : brushes.requested); }
+
+// A view that moved takes what the screen shows into the page first: the changes since the
+// last commit are only on the screen, at the old place.
+void viewRedraw(const Rect& view) {
+  if (!(view == surface.view)) commit(false);
+  surfaceSetView(view, surface.scrollX, surface.scrollY);
+  redrawView();
+}
+
+
+void installHooks() {
+  ToolHooks& t = toolHooks;
+  t.brushSwitch = brushSwitch;
+  t.undoSnapshot = pressSnapshot;
+  t.beginErase = eraseOn;
+  t.endErase = eraseOff;
+  t.beginStroke = strokeStart;
+  t.endStroke = drawingChanged;
+  t.beginPermanent = permanentOn;
+  t.endPermanent = permanentOff;
+  t.brushShown = [] { return rasterHasMemory(currentBrush().image); };
+  ToolboxHooks& b = toolboxHooks;
+  b.drawBrushCell = drawBrushCell;
+  b.chooseBrush = chooseBrushCell;
+  b.brushSizeFor = brushSizeFor;
+  b.undo = [] { commandUndo(0); };
+  b.clear = clearPicture;
+  pageViewHooks.redraw = viewRedraw;
+}
+
+}  // namespace
+
+void paintStart(const PaintSettings& settings) {
+  aspectSet(settings.aspect);
+  aspectConversion.squareAspect = settings.squareAspect;
+  paintModes.fastFeedback = settings.fastFeedback;
+  surface = WorkingSurface{};
+  installHooks();
+  freehandToolsInstall();
+  brushSizeToolInstall();
+  brushes.built = kCustomBrush;
+  selectBrush(brushes.requested);
+}
+
+void paintStop() {
+  brushesRelease();
+  surface = WorkingSurface{};
+}

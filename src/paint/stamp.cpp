@@ -1,0 +1,203 @@
+#include "paint/stamp.h"
+
+#include "input/tool_state.h"
+#include "page/page_document.h"
+#include "paint/brush.h"
+#include "paint/colour_range.h"
+#include "paint/masked_blit.h"
+#include "paint/paint_mode.h"
+#include "paint/surface.h"
+#include "raster/raster_address.h"
+#include "raster/raster_draw.h"
+
+BrushSpacing brushSpacing;
+
+namespace {
+
+constexpr int32_t kOne = 0x10000;
+constexpr int32_t kDiagonal = kOne + 27145;  // the square root of 2 in 16.16
+
+using StampFunction = void (*)(int x, int y);
+
+// The single-pixel brush: the mode's pixel operation at a page point inside the clip.
+void plotPixel(int x, int y) {
+  if (!rectContainsPoint(surface.visible, x, y) || !plotTarget) return;
+  const bool complement = paintModes.mode == MODE_COMPLEMENT && !erasing();
+  plotTarget->raster = &surfaceRaster();
+  plotTarget->colour = complement ? complementColour() : plotColour();
+  const int sx = x + surface.offsetX, sy = y + surface.offsetY;
+  if (rasterAdapterHooks.pointerHide) rasterAdapterHooks.pointerHide(Rect{int16_t(sx), int16_t(sy), 1, 1});
+  plot(sx, sy);
+  if (rasterAdapterHooks.pointerShow) rasterAdapterHooks.pointerShow();
+}
+
+// Modes whose single-pixel rule is a plot in the plot colour.
+bool plotsPixels(int mode) {
+  return mode == MODE_PAINT || mode == MODE_SINGLE_COLOR || mode == MODE_REPLACE || mode == MODE_CYCLE ||
+         mode == MODE_COMPLEMENT;
+}
+
+void noStamp(int, int) {}
+
+void stampBrush(int x, int y) {
+  Brush& brush = currentBrush();
+  const Rect saved = brush.placeRect;
+  placeBrush(brush, x, y);
+  modeStamp(brush, surfaceRaster(), surface.offsetX, surface.offsetY, surface.visible);
+  brush.placeRect = saved;
+  brushes.stroke.firstStamp = false;
+}
+
+StampFunction stampFunction = plotPixel;
+
+bool spreadApplies() {
+  if (paintModes.mode != MODE_CYCLE || erasing()) return false;
+  if (!surface.permanent && paintModes.fastFeedback) return false;
+  return currentColourRange().exists;
+}
+
+// Cycle spreading: the foreground colour moves on as the stroke passes whole steps.
+void spreadAfterStamp() {
+  StrokeState& s = brushes.stroke;
+  if (!s.spreading) return;
+  const int32_t before = s.spreadAccumulator >> 16;
+  s.spreadAccumulator += s.spreadStep;
+  const ColourRange range = currentColourRange();
+  const uint16_t last = range.direction > 0 ? range.end : range.start;
+  if ((s.spreadAccumulator >> 16) != before && picture.foregroundColour != last) {
+    picture.foregroundColour = rangeStep(picture.foregroundColour, range);
+  }
+}
+
+void stampAndSpread(int x, int y) {
+  stampAt(x, y);
+  spreadAfterStamp();
+}
+
+void everyNPixels(int x, int y) {
+  StrokeState& s = brushes.stroke;
+  const int32_t n = int32_t(brushSpacing.n) << 16;
+  if (!s.haveLast) {
+    stampAndSpread(x, y);
+    s.distance = 0;
+  } else {
+    const bool diagonal = x != s.lastX && y != s.lastY;
+    s.distance += diagonal ? kDiagonal : kOne;
+    if (s.distance >= n) {
+      stampAndSpread(x, y);
+      s.distance -= n;
+    }
+  }
+  s.haveLast = true;
+  s.lastX = int16_t(x);
+  s.lastY = int16_t(y);
+}
+
+void totalDots(int x, int y) {
+  StrokeState& s = brushes.stroke;
+  s.dotAccumulator += s.dotNumerator;
+  while (s.dotAccumulator >= s.dotDenominator) {
+    stampAndSpread(x, y);
+    s.dotAccumulator -= s.dotDenominator;
+  }
+}
+
+}  // namespace
+
+void modeStamp(Brush& brush, Raster& dst, int offsetX, int offsetY, const Rect& clip) {
+  int t = paintModes.mode;
+  uint16_t f = kModeTable[t];
+  const bool single = (brush.colourless && (f & MF_COLOURLESS_SINGLE)) || ((f & MF_OWN_ROUTINE) && !surface.permanent);
+  if (single) {
+    t = MODE_SINGLE_COLOR;
+    f = kModeTable[t];
+  }
+  uint16_t colour = plotColour();
+  if (erasing() && t != MODE_SHADE) {
+    f = kModeTable[MODE_SINGLE_COLOR];
+    colour = picture.backgroundColour;
+  }
+  if (!(f & MF_MASKED) || (f & MF_OWN_ROUTINE)) return;
+  const int op = f & MF_BLIT_OP;
+  if (op != BLIT_COLOUR && op != BLIT_XOR) return;
+  if (op == BLIT_XOR && !erasing()) colour = complementColour();
+  Rect r;
+  if (!rectIntersect(&r, brush.placeRect, &clip)) return;
+  MaskedBlit b;
+  b.sx = r.x - brush.placeRect.x;
+  b.sy = r.y - brush.placeRect.y;
+  b.dst = &dst;
+  b.dx = r.x + offsetX;
+  b.dy = r.y + offsetY;
+  b.w = r.w;
+  b.h = r.h;
+  b.op = op;
+  b.colour = colour;
+  b.brushMask = brush.mask;
+  maskedBlit(b);
+}
+
+void chooseStamp() {
+  const ToolState& t = toolState;
+  const bool preview = t.dragging && !surface.permanent;
+  brushes.stamp = preview && paintModes.fastFeedback ? 0 : brushes.built;
+  if (isSinglePixel(brushes.stamp)) {
+    stampFunction = plotsPixels(paintModes.mode) ? plotPixel : noStamp;
+    return;
+  }
+  stampFunction = stampBrush;
+}
+
+Rect stampRect(int x, int y) {
+  if (isSinglePixel(brushes.stamp)) return Rect{int16_t(x), int16_t(y), 1, 1};
+  const Brush& b = currentBrush();
+  return Rect{int16_t(x - b.handleX), int16_t(y - b.handleY), b.image.bounds.w, b.image.bounds.h};
+}
+
+void stampAt(int x, int y) {
+  stampFunction(x, y);
+  damageNotify(stampRect(x, y));
+}
+
+void strokeStamp(int x, int y) {
+  StrokeState& s = brushes.stroke;
+  if (s.counting) {
+    ++s.points;
+    return;
+  }
+  switch (brushSpacing.kind) {
+    case SPACING_EVERY_N: everyNPixels(x, y); break;
+    case SPACING_TOTAL_DOTS: totalDots(x, y); break;
+    default: stampAndSpread(x, y); break;
+  }
+}
+
+void beginStroke() {
+  StrokeState& s = brushes.stroke;
+  s = StrokeState{};
+  s.firstStamp = true;
+}
+
+bool strokeNeedsCount() { return brushSpacing.kind != SPACING_CONTINUOUS || spreadApplies(); }
+
+void beginCount() {
+  StrokeState& s = brushes.stroke;
+  s.counting = true;
+  s.points = 0;
+}
+
+void endCount(bool closed) {
+  StrokeState& s = brushes.stroke;
+  s.counting = false;
+  const int32_t p = s.points;
+  const int32_t n = brushSpacing.n;
+  s.dotDenominator = (p - 1 > 1 ? p - 1 : 1) + (closed ? 1 : 0);
+  s.dotNumerator = closed ? n : n - 1;
+  s.dotAccumulator = s.dotDenominator - s.dotNumerator;
+  s.spreading = spreadApplies();
+  if (!s.spreading) return;
+  const ColourRange range = currentColourRange();
+  s.spreadStep = int32_t((int32_t(range.end - range.start + 1) << 16) / (p + 2));
+  picture.foregroundColour = range.direction > 0 ? range.start : range.end;
+  s.spreadAccumulator = int32_t(range.start) << 16;
+}

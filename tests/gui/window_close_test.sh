@@ -1,0 +1,62 @@
+#!/bin/bash
+# The window's close button is the Quit command: with nothing changed the program ends at
+# once with status 0 and leaves nothing behind in its directory; with the picture changed
+# it asks the save-changes question first, whose Save keeps it running as nothing can be
+# saved yet, and whose dISCARd ends the run. On the selection screen, before the program
+# answers the button, closing the window ends the run as before.
+source "$(dirname "$0")/../scenario/common.sh"
+set -e
+source "$(dirname "$0")/xvfb.sh"
+PROGRAM="$QP_BUILD/quolpaint"
+
+# Whether the window shows what it showed in $WORK/NAME.png.
+same_window() {
+  import -window "$wid" "$WORK/now.png" && compare -metric AE "$WORK/$1.png" "$WORK/now.png" null: 2>/dev/null
+}
+
+# The window of format k, its program in the event loop: r shows the rectangle tool, d
+# the freehand tool again (the one the program starts, and stays, with).
+start_k() {
+  start_window "$PROGRAM" --scale 1 k
+  wait_for '[ "$(window_size)" = 640x480 ]' "the window of format k (now $(window_size))"
+  xdotool mousemove --window "$wid" 600 400
+  sleep 0.5
+  import -window "$wid" "$WORK/start.png"
+  xdotool key r
+  wait_for '! same_window start' "the rectangle tool's icon"
+  xdotool key d
+  wait_for 'same_window start' "the freehand tool's icon"
+}
+
+# Nothing changed: the run ends, and k (the default format) writes no preferences file.
+mkdir "$WORK/plain"
+cd "$WORK/plain"
+start_k
+close_window
+program_ends
+[ -z "$(ls -A "$WORK/plain")" ] || fail "the quit left files: $(ls -A "$WORK/plain")"
+
+# The picture changed: the save-changes question comes up in the window. Its Save keeps
+# the program running (nothing can be saved yet); asked again, dISCARd ends the run.
+mkdir "$WORK/changed"
+cd "$WORK/changed"
+QP_TEST_PICTURE_CHANGED=1 start_k
+close_window
+wait_for '! same_window start' "the question in the window"
+xdotool key s
+wait_for 'same_window start' "the question gone after Save"
+kill -0 "$program" 2>/dev/null || fail "the program ended though the picture was not saved"
+close_window
+wait_for '! same_window start' "the question asked again"
+xdotool key d
+program_ends
+[ -z "$(ls -A "$WORK/changed")" ] || fail "the quit left files: $(ls -A "$WORK/changed")"
+
+# The selection screen does not answer the button: the run is switched off.
+mkdir "$WORK/selection"
+cd "$WORK/selection"
+start_window "$PROGRAM" --scale 1
+wait_for '[ "$(window_size)" = 720x540 ]' "the selection screen (now $(window_size))"
+close_window
+program_ends
+echo "3 passed, 0 failed"
