@@ -33,19 +33,19 @@ add_custom_target(qp_cp437_fonts DEPENDS ${QP_CP437_SOURCE} ${QP_CP437_HEADER})
 target_sources(qp_machine PRIVATE ${QP_CP437_SOURCE} ${QP_CP437_HEADER})
 add_dependencies(qp_machine qp_cp437_fonts)
 
-# The printer files: the printer list, the driver records and the module files, in the
-# program directory of the build.
-set(QP_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program)
+# The program directory's printer files: the printer list, the driver records and the
+# module files, whose headers name the machine's native printer modules.
+set(QP_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 set(QP_PRINTER_FILES)
 foreach(name PRLIST.PSF PRDRIVER.PSF PRINTER0.BIN PRINTER1.BIN PRINTER2.BIN PRINTER3.BIN)
-  list(APPEND QP_PRINTER_FILES ${QP_PROGRAM_DIR}/${name})
+  list(APPEND QP_PRINTER_FILES ${QP_DATA_DIR}/${name})
 endforeach()
 add_executable(printergen tools/printergen.cpp)
 target_include_directories(printergen PRIVATE src)
 add_custom_command(
   OUTPUT ${QP_PRINTER_FILES}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${QP_PROGRAM_DIR}
-  COMMAND printergen ${QP_PROGRAM_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QP_DATA_DIR}
+  COMMAND printergen ${QP_DATA_DIR}
   DEPENDS printergen
   COMMENT "Generating the printer files"
   VERBATIM)
