@@ -5,7 +5,7 @@
 #include "input/input_events.h"
 #include "platform/bios.h"
 #include "print/print_job.h"
-#include "print/print_messages.h"
+#include "platform/alert_messages.h"
 #include "print/print_size.h"
 #include "print/printer_files.h"
 #include "print/printer_module.h"

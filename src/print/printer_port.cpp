@@ -1,7 +1,7 @@
 #include "print/printer_port.h"
 
 #include "platform/printer_bios.h"
-#include "print/print_messages.h"
+#include "platform/alert_messages.h"
 #include "print/print_settings.h"
 
 uint16_t putPrinterByte(uint8_t byte) {

@@ -1,7 +1,7 @@
 // Loading printer modules, their work area, and putPrinterByte with its question.
 #include <gtest/gtest.h>
 
-#include "print/print_messages.h"
+#include "platform/alert_messages.h"
 #include "print/printer_files.h"
 #include "print/printer_port.h"
 #include "print_test_support.h"
