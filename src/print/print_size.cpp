@@ -56,6 +56,16 @@ void printLayout() {
   printCurrentLayout = computePrintLayout(printLayoutInput());
 }
 
+bool printLayoutPortrait(PrintLayout& out) {
+  if (!printerChoice.chosen) return false;
+  if (!g_capsKnown) printerCapsLearn();
+  if (!g_capsKnown) return false;
+  LayoutInput in = printLayoutInput();
+  in.options.landscape = false;
+  out = computePrintLayout(in);
+  return true;
+}
+
 void printPageSizeChanged() {
   printOptions.landscape = pageWiderThanTall(pageWidth(), picture.pictureHeight, printEnvironment.screenAspect);
   printLayout();

@@ -17,6 +17,10 @@ void printerCapsLearn();
 // before the printer's capabilities are known.
 void printLayout();
 LayoutInput printLayoutInput();
+// The layout of the current page printed in portrait, whatever the orientation chosen:
+// the sheet (strip width and page length) and resolution of the page size requester's
+// printed-page choices. False when no printer is chosen or its capabilities cannot be had.
+bool printLayoutPortrait(PrintLayout& out);
 // The page changed size: the orientation follows its shape, then the layout.
 void printPageSizeChanged();
 

@@ -13,6 +13,7 @@
 #include "print/printer_module.h"
 #include "raster/ems_placement.h"
 #include "raster/scratch.h"
+#include "requesters/dialogs/print_requester.h"
 #include "shell/directories.h"
 #include "shell/fatal_cleanup.h"
 #include "shell/pending_parts.h"
@@ -34,6 +35,7 @@ void shutDown() {
   menuRelease();
   if (emsBasic.active) emsBasicRelease();
   releaseModule();
+  printRequestersFree();
   printerSettings.loaded = false;
   requesterHooksRemove();
   paletteSlotsDelete();
