@@ -2,8 +2,12 @@
 """The printing tests' picture and the dots and bytes its prints must have.
 
 print_dots.py picture DIR                      DIR/colours.ppm and DIR/map.ppm of the picture
-print_dots.py render IMAGE X Y W H [colour]     the print of W x H dots at (X, Y) of a 300-dpi
-                                                rendering has exactly the expected dots
+print_dots.py render IMAGE X Y W H [SCALE LEFT TOP]
+                                                the print of W x H dots at dot (X, Y) of a
+                                                300-dpi rendering has exactly the expected
+                                                dots; with SCALE, the rendering is SCALE
+                                                pixels a dot and starts at pixel (LEFT, TOP),
+                                                and each dot is read at its centre
 print_dots.py bbox IMAGE                        the box of the inked pixels: X Y W H
 print_dots.py pcl FILE W H                      FILE holds the PCL job of a W x H print
 print_dots.py escp FILE W H                     FILE holds the colour ESC/P 24-pin job
@@ -87,11 +91,15 @@ def picture(directory):
     im.save(f"{directory}/colours.ppm")
 
 
-def render(path, x0, y0, w, h, colour=False):
-    """A 300-dpi rendering: black where a dot is (grey), or the inks' RGB (colour)."""
+def render(path, x0, y0, w, h, scale=1, left=0, top=0, colour=False):
+    """A rendering: black where a dot is (grey), or the inks' RGB (colour)."""
     im = Image.open(path).convert("RGB")
     px = im.load()
     expected = dots(w, h, colour, colour)
+    def at(c, r):
+        if scale == 1:
+            return px[x0 + c, y0 + r]
+        return px[int((x0 + c + 0.5) * scale) - left, int((y0 + r + 0.5) * scale) - top]
     bad = []
     for r in range(-2, h + 2):
         for c in range(-2, w + 2):
@@ -100,7 +108,7 @@ def render(path, x0, y0, w, h, colour=False):
             if not colour:
                 flags = (flags[0],) * 3
             want = tuple(0 if f else 255 for f in flags)
-            got = px[x0 + c, y0 + r]
+            got = at(c, r)
             if tuple(0 if v < 128 else 255 for v in got) != want:
                 bad.append((c, r, got, want))
     if bad:
@@ -162,7 +170,7 @@ def main():
     if what == "picture":
         picture(args[0])
     elif what == "render":
-        render(args[0], *map(int, args[1:5]), colour=len(args) > 5)
+        render(args[0], *map(int, args[1:]))
     elif what == "bbox":
         bbox(args[0])
     elif what == "pcl":
