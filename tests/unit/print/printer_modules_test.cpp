@@ -14,6 +14,27 @@ const char kEsc = '\x1b';
 
 std::string esc(const std::string& s) { return std::string(1, kEsc) + s; }
 
+// The driver records of a 24-pin printer at 180 dpi and of a 9-pin one at 120 x 72.
+Record escp24(uint8_t colour = 0) {
+  Record r;
+  r.hdpi = r.vdpi = 180;
+  r.pins = 24;
+  r.mode = 39;
+  r.feed = 180;
+  r.colour = colour;
+  return r;
+}
+
+Record escp9() {
+  Record r;
+  r.hdpi = 120;
+  r.vdpi = 72;
+  r.pins = 8;
+  r.mode = 1;
+  r.feed = 216;
+  return r;
+}
+
 TEST_F(PrinterModules, SetUpAnswersTheCapabilitiesOfTheRecord) {
   load(1);
   Record rec;
@@ -75,12 +96,7 @@ TEST_F(PrinterModules, PclColourUsesTheCmyPaletteAndThreePlanesARow) {
 // 24 pins, 180 dpi: three bytes a column, the band's first row in bit 7 of the first.
 TEST_F(PrinterModules, EscpTurnsRowsIntoBitImageColumns) {
   load(2);
-  Record rec;
-  rec.hdpi = rec.vdpi = 180;
-  rec.pins = 24;
-  rec.mode = 39;
-  rec.feed = 180;
-  setup(rec.bytes());
+  setup(escp24().bytes());
   EXPECT_EQ(call(mp::kEntryWorkSize).ax, 64 * 180 / 8 * 3);
   giveWorkArea();
   band({{0x80, 0x01}}, 2, 24, 1, 1);
@@ -92,13 +108,7 @@ TEST_F(PrinterModules, EscpTurnsRowsIntoBitImageColumns) {
 
 TEST_F(PrinterModules, EscpColourPrintsEachInkWithItsRibbon) {
   load(2);
-  Record rec;
-  rec.hdpi = rec.vdpi = 180;
-  rec.pins = 24;
-  rec.mode = 39;
-  rec.feed = 180;
-  rec.colour = 1;
-  setup(rec.bytes());
+  setup(escp24(1).bytes());
   giveWorkArea();
   band({{0x80}, {0x80}, {0x80}}, 1, 24, 1, 0);
   std::string pass = esc("*") + "\x27\x08" + std::string(1, '\0') + "\x80" + std::string(23, '\0') + "\r";
@@ -108,13 +118,7 @@ TEST_F(PrinterModules, EscpColourPrintsEachInkWithItsRibbon) {
 
 TEST_F(PrinterModules, EscpNinePinFeedsInUnitsOf216) {
   load(3);
-  Record rec;
-  rec.hdpi = 120;
-  rec.vdpi = 72;
-  rec.pins = 8;
-  rec.mode = 1;
-  rec.feed = 216;
-  setup(rec.bytes());
+  setup(escp9().bytes());
   giveWorkArea();
   band({Bytes(8, 0)}, 8, 8, 1, 0);
   EXPECT_EQ(sentText(), esc("*") + "\x01\x08" + std::string(1, '\0') + std::string(8, '\0') + "\r" + esc("J") + "\x18");
@@ -126,9 +130,7 @@ TEST_F(PrinterModules, EscpNinePinFeedsInUnitsOf216) {
 
 TEST_F(PrinterModules, EscpWithoutItsWorkAreaSendsNothing) {
   load(2);
-  Record rec;
-  rec.pins = 24;
-  setup(rec.bytes());
+  setup(escp24().bytes());
   band({{0xFF}}, 1, 24, 1, 0);
   EXPECT_TRUE(sent.empty());
 }
