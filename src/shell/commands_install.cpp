@@ -78,7 +78,7 @@ constexpr Installed kCommands[] = {
     {CMD_PALETTE_DEFAULT, defaultPalette},
     {CMD_PALETTE_FROM_BRUSH, paletteOfBrush},
     notYet(CMD_EXCHANGE_PICTURE), notYet(CMD_EXCHANGE_BRUSH),
-    notYet(CMD_REPLACE_PICTURE), notYet(CMD_REPLACE_BRUSH), notYet(CMD_PALETTE_DIALOG),
+    notYet(CMD_REPLACE_PICTURE), notYet(CMD_REPLACE_BRUSH), {CMD_PALETTE_DIALOG, paletteDialog},
     notYet(CMD_REMAP_PICTURE), notYet(CMD_REMAP_BRUSH),
     // Stencil and background.
     notYet(CMD_STENCIL_ON), notYet(CMD_STENCIL_MAKE), notYet(CMD_LOCK_FOREGROUND),
@@ -121,5 +121,6 @@ void installCommands() {
   commandTableClear();
   for (const Installed& c : kCommands) commandSet(c.code, c.run, c.marked);
   viewPageInstall();
+  paletteRequesterHookInstall();
   printRequestersInstall();
 }

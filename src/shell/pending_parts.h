@@ -25,4 +25,4 @@ inline constexpr bool kHavePageView = false;
 inline constexpr bool kHaveSparePage = false;
 // Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
-inline constexpr bool kHaveFonts = false;
+inline constexpr bool kHaveFonts = true;

@@ -20,6 +20,8 @@
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
+#include "requesters/dialogs/font_requester.h"
+#include "text/text_commands.h"
 
 void shutDown() {
   cycleStop();
@@ -28,7 +30,8 @@ void shutDown() {
   static_assert(!kHaveSparePage, "release the spare page");
   pageRelease();
   scratchFree();
-  static_assert(!kHaveFonts, "release the loaded font's buffers");
+  textStop();
+  fontRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();

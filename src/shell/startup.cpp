@@ -26,6 +26,7 @@
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
+#include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
 #include "platform/alert_messages.h"
@@ -43,7 +44,12 @@
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
+#include "requesters/dialogs/font_requester.h"
 #include "shell/test_hooks.h"
+#include "text/font_catalogue.h"
+#include "text/font_select.h"
+#include "text/info_bar.h"
+#include "text/text_commands.h"
 
 namespace {
 
@@ -118,7 +124,9 @@ void setUpDisplay(int format) {
   // A newly chosen format is remembered as soon as the mouse answers.
   inputStartHooks.mouseFound = writeChangedPreferences;
   inputStart();
+  fontsStart(runState.homeDirectory);
   loadSystemFont(true, runState.homeDirectory);
+  scanFonts();
 }
 
 int allocateScratch() {
@@ -162,6 +170,16 @@ void buildMainScreen(int pageResult) {
   if (pageResult == PAGE_SCREEN_SIZED) {
     alertMemoryPageSize();
   }
+}
+
+// The text tool, the font menu and the information bar of the format.
+void startText() {
+  const ScreenFormat& f = screenFormat(runState.currentFormat);
+  const Raster& screen = screenState.screen;
+  barLayout(screen.bounds.w, screen.bounds.h, pixelLayout.planeCount == 1 ? pixelLayout.bitsPerPixel : 1,
+            f.aspect.x, f.aspect.y);
+  textStart(runState.kerning);
+  fontRequesterInstall();
 }
 
 void startPicture() {
@@ -211,6 +229,7 @@ void startupForFormat(bool restart) {
   const int page = allocatePageAndScratch();
   startPainting();
   buildMainScreen(page);
+  startText();
   startPicture();
   testHooksAfterStartup();
 }

@@ -50,10 +50,13 @@ script+="move 319 199\nwait 1\nshot asked.png\nkey y\nwait 1\nshot again.png\nke
 script+="move 160 190\nwait 1\nshot after.png\n"
 session fails "$script" --lpt1 '|false' h
 printed_nothing
+# The question lies over the print requester: its lines are among the texts read back (the
+# first, under the question's top edge, may read as a button's).
 for shot in asked again; do
-  printf "Can't communicate with\nprinter.  Try again?\n[Na]\n[yEp]\n" >"$WORK/expected"
-  shown_text $shot.png >"$WORK/shown" 2>&1 || fail "fails: no question in $shot.png"
-  cmp -s "$WORK/shown" "$WORK/expected" || fail "fails: $shot.png shows '$(cat "$WORK/shown")'"
+  shown_text $shot.png >"$WORK/shown" 2>&1 || fail "fails: no requester in $shot.png"
+  for line in "Can't communicate with" "printer.  Try again?" "[Na]" "[yEp]"; do
+    grep -qxF -e "$line" -e "[$line]" "$WORK/shown" || fail "fails: $shot.png lacks '$line': $(cat "$WORK/shown")"
+  done
 done
 cmp -s before.png after.png || fail "fails: the screen differs after Na"
 passed=$((passed + 1))

@@ -24,26 +24,40 @@ def font_cells(source):
     return cells
 
 
-def requester_box(im):
-    """The white area around the screen's centre: the requester's body (the menu bar and the
-    toolbox, white too, are not joined to it)."""
-    w, h = im.size
-    px = im.load()
-    y = h // 2
-    starts = [x for x in sorted(range(w), key=lambda x: abs(x - w // 2)) if px[x, y] == WHITE]
-    if not starts:
-        sys.exit("no requester in the shot")
-    seen = {(starts[0], y)}
-    todo = [(starts[0], y)]
+def white_component(px, w, h, start, seen):
+    """Bounding box (x0, y0, x1, y1) of the white area joined to start."""
+    todo = [start]
+    seen.add(start)
+    x0, y0, x1, y1 = start[0], start[1], start[0] + 1, start[1] + 1
     while todo:
         x, y = todo.pop()
+        x0, y0, x1, y1 = min(x0, x), min(y0, y), max(x1, x + 1), max(y1, y + 1)
         for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
             if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
                 seen.add(n)
                 todo.append(n)
-    xs = [p[0] for p in seen]
-    ys = [p[1] for p in seen]
-    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+    return x0, y0, x1, y1
+
+
+def requester_box(im):
+    """The requester's body: of the white areas the screen's middle row crosses, the one
+    with the largest bounding box (it holds the gadgets' own white insides), leaving out
+    the menu bar at the top and the toolbox at the right edge."""
+    w, h = im.size
+    px = im.load()
+    seen = set()
+    best = None
+    for x in range(w):
+        if px[x, h // 2] != WHITE or (x, h // 2) in seen:
+            continue
+        box = white_component(px, w, h, (x, h // 2), seen)
+        if box[1] == 0 or box[2] == w:
+            continue
+        if best is None or (box[2] - box[0]) * (box[3] - box[1]) > (best[2] - best[0]) * (best[3] - best[1]):
+            best = box
+    if best is None:
+        sys.exit("no requester in the shot")
+    return best
 
 
 def runs(im, box, cells):
@@ -93,4 +107,5 @@ def main():
         print(f"[{text}]" if in_button(im, box, y, x, len(text)) else text)
 
 
-main()
+if __name__ == "__main__":
+    main()

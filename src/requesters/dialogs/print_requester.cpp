@@ -9,7 +9,7 @@
 #include "input/measuring_units.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
-#include "print/number_text.h"
+#include "platform/number_text.h"
 #include "print/print_command.h"
 #include "print/print_job.h"
 #include "print/print_size.h"

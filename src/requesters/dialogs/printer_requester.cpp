@@ -6,7 +6,7 @@
 #include "platform/alert_messages.h"
 #include "platform/bios.h"
 #include "platform/key_codes.h"
-#include "print/number_text.h"
+#include "platform/number_text.h"
 #include "print/print_command.h"
 #include "print/printer_files.h"
 #include "requesters/list_gadget.h"

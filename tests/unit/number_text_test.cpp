@@ -1,11 +1,13 @@
-// 16.16 values as the size fields show and read them.
+// Number texts of 16.16 values, as the size fields show and read them.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "print/number_text.h"
+#include "platform/number_text.h"
 
 namespace {
+
+using Fixed = int32_t;
 
 std::string shown(Fixed v, int length, bool zeroFill) {
   char buffer[32];
