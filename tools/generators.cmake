@@ -54,3 +54,20 @@ add_custom_command(
   COMMENT "Generating the monofont and clrfont files"
   VERBATIM)
 add_custom_target(qp_font_files ALL DEPENDS ${QP_FONT_STAMP})
+
+# The program directory's printer files: the printer list, the driver records and the
+# module files, whose headers name the machine's native printer modules.
+set(QP_PRINTER_FILES)
+foreach(name PRLIST.PSF PRDRIVER.PSF PRINTER0.BIN PRINTER1.BIN PRINTER2.BIN PRINTER3.BIN)
+  list(APPEND QP_PRINTER_FILES ${QP_DATA_DIR}/${name})
+endforeach()
+add_executable(printergen tools/printergen.cpp)
+target_include_directories(printergen PRIVATE src)
+add_custom_command(
+  OUTPUT ${QP_PRINTER_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QP_DATA_DIR}
+  COMMAND printergen ${QP_DATA_DIR}
+  DEPENDS printergen
+  COMMENT "Generating the printer files"
+  VERBATIM)
+add_custom_target(qp_printer_files ALL DEPENDS ${QP_PRINTER_FILES})

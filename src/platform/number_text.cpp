@@ -52,6 +52,34 @@ void formatFixed(int32_t value, char* out, int length, bool zeroFill) {
   out[length] = '\0';
 }
 
+int32_t parseFixed(const char* text) {
+  constexpr int32_t kIntegerLimit = 3275;
+  constexpr int32_t kTooLarge = 0x7FFF0000;
+  constexpr int64_t kMostDecimalsScale = 1000000000;  // nine decimals are plenty
+  if (std::strchr(text, '-')) return 0;
+  int32_t whole = 0;
+  int64_t digits = 0;
+  int64_t scale = 1;
+  bool fraction = false;
+  for (const char* p = text; *p; ++p) {
+    const char c = *p;
+    if (c == '.') {
+      fraction = true;
+      continue;
+    }
+    if (!fraction && whole > kIntegerLimit) return kTooLarge;
+    if (c < '0' || c > '9') continue;
+    if (!fraction) {
+      whole = whole * 10 + (c - '0');
+    } else if (scale < kMostDecimalsScale) {
+      digits = digits * 10 + (c - '0');
+      scale *= 10;
+    }
+  }
+  const int64_t part = fraction ? (digits * 65536 + scale / 2) / scale : 0;
+  return int32_t((int64_t(whole) << 16) + part);
+}
+
 int16_t muldiv(int16_t a, int16_t b, int16_t c) {
   if (c == 0) return 0;
   return int16_t(int32_t(a) * int32_t(b) / c);

@@ -16,5 +16,10 @@ void formatNumber(int value, char* out, int width, bool isSigned, bool zeroFill 
 // 4 gives 1.50, 2 gives 2.00). out holds length + 1 bytes, at least 12.
 void formatFixed(int32_t value, char* out, int length, bool zeroFill);
 
+// Digits and one "." of a typed value as signed 16.16: any "-" gives 0, an integer part
+// past 3275 with more to come gives 0x7FFF0000, other characters are skipped; n digits
+// after the "." are (digits x 65536 + 10^n / 2) / 10^n.
+int32_t parseFixed(const char* text);
+
 // a x b / c with a signed 32-bit product and a signed 16-bit quotient.
 int16_t muldiv(int16_t a, int16_t b, int16_t c);

@@ -2,6 +2,7 @@
 
 #include "input/commands.h"
 #include "input/commands_keys.h"
+#include "requesters/dialogs/print_requester.h"
 #include "shell/colour_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
@@ -42,8 +43,6 @@ constexpr Installed kCommands[] = {
     notYet(CMD_KEY_MAGNIFY_MORE), notYet(CMD_KEY_MAGNIFIER), notYet(CMD_KEY_SCROLL_UP),
     notYet(CMD_KEY_SCROLL_DOWN), notYet(CMD_KEY_SCROLL_LEFT), notYet(CMD_KEY_SCROLL_RIGHT),
     {CMD_KEY_HIDE_BARS, keyHideBars},
-    // Printing.
-    notYet(CMD_CHOOSE_PRINTER), notYet(CMD_PRINT),
     // Brush transforms and perspective.
     notYet(CMD_BRUSH_RESTORE), notYet(CMD_BRUSH_OUTLINE), notYet(CMD_HALVE_BOTH),
     notYet(CMD_HALVE_WIDTH), notYet(CMD_HALVE_HEIGHT), notYet(CMD_DOUBLE_BOTH),
@@ -124,4 +123,5 @@ void installCommands() {
   for (const Installed& c : kCommands) commandSet(c.code, c.run, c.marked);
   viewPageInstall();
   paletteRequesterHookInstall();
+  printRequestersInstall();
 }

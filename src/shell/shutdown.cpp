@@ -11,8 +11,10 @@
 #include "page/spare_page.h"
 #include "paint/paint_start.h"
 #include "platform/dos.h"
+#include "print/printer_module.h"
 #include "raster/ems_placement.h"
 #include "raster/scratch.h"
+#include "requesters/dialogs/print_requester.h"
 #include "shell/directories.h"
 #include "shell/fatal_cleanup.h"
 #include "shell/pending_parts.h"
@@ -36,6 +38,8 @@ void shutDown() {
   regionsClear();
   menuRelease();
   if (expandedMemory.emsActive) emsRelease();
+  releaseModule();
+  printRequestersFree();
   printerSettings.loaded = false;
   requesterHooksRemove();
   paletteSlotsDelete();

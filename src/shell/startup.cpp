@@ -41,6 +41,8 @@
 #include "shell/initial_file.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
+#include "shell/printer_prefs.h"
+#include "print/print_size.h"
 #include "shell/run_state.h"
 #include "shell/spare_commands.h"
 #include "shell/screen_repair.h"
@@ -207,6 +209,8 @@ void startupOnce(int argc, char** argv) {
   runStateReset();
   pageDocumentReset();
   paletteAttach(picture.palette);
+  printSettingsReset();
+  pageHooks.sizeChanged = printPageSizeChanged;
   installCommands();
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
@@ -225,6 +229,7 @@ void startupForFormat(bool restart) {
   sparePage.spareDrivePref = prefs.sparePageDrive >= kSpareStartDrive && prefs.sparePageDrive <= 5
                                  ? prefs.sparePageDrive : kSpareStartDrive;
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
+  printerPrefsStartup(runState.currentFormat);
   if (runState.emsSwitch) emsInit();
   requesterHooksInstall();
   setUpDisplay(runState.currentFormat);
