@@ -147,10 +147,12 @@ void flushBottom(bool paint) {
   --ring.firstRow;
 }
 
-const Sweep* activeSweep = nullptr;
+Sweep activeSweep{&kPixelRow, 1, 0, 0};
+
+}  // namespace
 
 void sweepPoint(int x, int y) {
-  const Sweep& s = *activeSweep;
+  const Sweep& s = activeSweep;
   const int ox = x - s.handleX, oy = y - s.handleY;
   if (!ring.started) {
     ring.started = true;
@@ -179,6 +181,18 @@ void sweepPoint(int x, int y) {
   }
 }
 
+int sweepBegin() {
+  const bool fine = antiAliasInForce() && brushes.fineSweep.rows > 0;
+  activeSweep = currentSweep(fine);
+  ring.rows = activeSweep.count;
+  ring.start = 0;
+  ring.started = false;
+  ring.lastDirection = 0;
+  ring.fine = fine;
+  for (int i = 0; i < ring.rows; ++i) emptyEntry(ring.entry[i]);
+  return fine ? 4 : 1;
+}
+
 void sweepEnd(bool paint) {
   for (int i = 0; i < ring.rows; ++i) {
     if (ring.lastDirection > 0) {
@@ -189,6 +203,8 @@ void sweepEnd(bool paint) {
   }
   fillEnd(paint);
 }
+
+namespace {
 
 bool previewDrawing() { return toolState.dragging && !surface.permanent; }
 
@@ -263,19 +279,9 @@ void thinLine(int x0, int y0, int x1, int y1) {
 }
 
 bool sweepLine(int x0, int y0, int x1, int y1) {
-  const bool fine = antiAliasInForce() && brushes.fineSweep.rows > 0;
-  const Sweep sweep = currentSweep(fine);
-  const int scale = fine ? 4 : 1;
-  activeSweep = &sweep;
-  ring.rows = sweep.count;
-  ring.start = 0;
-  ring.started = false;
-  ring.lastDirection = 0;
-  ring.fine = fine;
-  for (int i = 0; i < ring.rows; ++i) emptyEntry(ring.entry[i]);
+  const int scale = sweepBegin();
   const bool done = walkLine(scale * x0, scale * y0, scale * x1, scale * y1, sweepPoint);
   sweepEnd(done);
-  activeSweep = nullptr;
   return done;
 }
 

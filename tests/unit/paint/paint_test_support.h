@@ -135,4 +135,8 @@ struct PaintToolRig {
 // The pixels of a mask-form shape raster as rows of '#' and '.'.
 std::string shapeArt(Raster& shape);
 
+// A custom brush of w x h pixels of colour(x, y), transparent where that is `transparent`,
+// its handle at the centre, made current (as a pick-up would).
+void makeCustomBrush(int w, int h, int (*colour)(int x, int y), int transparent);
+
 }  // namespace painttest
