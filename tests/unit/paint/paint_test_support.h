@@ -73,7 +73,9 @@ struct PaintRig {
   }
   ~PaintRig() {
     brushesRelease();
+    paintModesStop();
     brushes = BrushState{};
+    brushes.current = &brushes.builtin;  // not the temporary's
     surface = WorkingSurface{};
     toolStateReset();
     plotTarget = nullptr;
