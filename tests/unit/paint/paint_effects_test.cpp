@@ -180,9 +180,16 @@ TEST_F(PaintEffects, TheSweeperBlendsEveryPixelOfAStrokeOnce) {
     rebuildBrush(true);
     beginPermanent();
     rig.screenFill(2);
+    rectClear(&surface.changed);
     chooseLineRoutine();
     ASSERT_EQ(lineRoutine, LINE_SWEEPER);
     drawSegment(10, 20, 40, 24);
+    // Everything painted is inside the changed rectangle, which commit and undo move.
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const bool painted = rig.onScreen(x, y) != 2;
+        ASSERT_TRUE(!painted || rectContainsPoint(surface.changed, x, y)) << aa << " " << x << "," << y;
+      }
     // Fully covered pixels show one blend of red over blue, not a blend of blends.
     const int once = blendColour(1, 2, 32, 6);
     for (const int x : {12, 20, 25, 30, 38}) EXPECT_EQ(rig.onScreen(x, 20 + (x - 10) * 4 / 30), once) << aa << " " << x;
