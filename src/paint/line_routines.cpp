@@ -174,8 +174,8 @@ void sweepPoint(int x, int y) {
     flushBottom(true);
     ring.lastDirection = -1;
   }
-  for (int j = 0; j < s.count; ++j) {
-    SweepRow& e = ring.entry[(ring.start + j) % ring.rows];
+  for (int j = 0, i = ring.start; j < s.count; ++j, i = i + 1 == ring.rows ? 0 : i + 1) {
+    SweepRow& e = ring.entry[i];
     e.left = int16_t(std::min(int(e.left), ox + s.rows[j].left));
     e.right = int16_t(std::max(int(e.right), ox + s.rows[j].right));
   }
