@@ -223,7 +223,8 @@ uint8_t routineFor() {
   const bool singleColour = m.mode == MODE_SINGLE_COLOR || cycleFreehand();
   if (isSinglePixel(brushes.stamp)) {
     if ((m.fastFeedback && previewDrawing()) || m.mode == MODE_COMPLEMENT) return LINE_THIN;
-    if (erasing() || singleColour) return LINE_THIN;
+    // Shade's right button shades down instead of erasing.
+    if ((erasing() && m.mode != MODE_SHADE) || singleColour) return LINE_THIN;
     return LINE_WALKER;
   }
   return sweepableShape() && singleColour ? LINE_SWEEPER : LINE_WALKER;

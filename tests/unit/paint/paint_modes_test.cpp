@@ -10,6 +10,7 @@
 #include "display/cycle_ranges.h"
 #include "display/palette.h"
 #include "paint/colour_range.h"
+#include "paint/line_routines.h"
 #include "paint/mode_routines.h"
 #include "paint/nearest_colour.h"
 #include "paint/stamp.h"
@@ -289,6 +290,44 @@ TEST_P(PaintModes, MultiCycleMovesTheCustomBrushsColours) {
   picture.foregroundColour = 2;
   stampAt(30, 15);
   EXPECT_EQ(rig.onScreen(30, 15), 2);
+}
+
+TEST_P(PaintModes, TemporaryFiguresGoAwayWhenDrawnAgain) {
+  choose(MODE_SMOOTH);
+  paintModes.translucent = true;
+  selectBrush(0x1003);
+  const std::vector<int> start = rig.screenPixels();
+  beginTemporary();
+  beginTemporary();
+  EXPECT_EQ(paintModes.mode, MODE_COMPLEMENT);
+  EXPECT_EQ(effectsInForce(), 0);
+  stampAt(20, 15);
+  EXPECT_NE(rig.screenPixels(), start);
+  stampAt(20, 15);
+  endTemporary();
+  EXPECT_EQ(paintModes.mode, MODE_COMPLEMENT);
+  endTemporary();
+  EXPECT_EQ(rig.screenPixels(), start);
+  EXPECT_EQ(paintModes.mode, MODE_SMOOTH);
+  EXPECT_TRUE(paintModes.translucent);
+  EXPECT_TRUE(nearestCacheHeld());
+  paintModes.translucent = false;
+}
+
+TEST_P(PaintModes, ShadesRightButtonShadesDownAlongALine) {
+  const int n = pixelLayout.colourCount;
+  setRange(0, n - 1);
+  choose(MODE_SHADE);
+  selectBrush(0);
+  beginErase();
+  chooseLineRoutine();
+  EXPECT_EQ(lineRoutine, LINE_WALKER);
+  drawSegment(10, 12, 30, 12);
+  endErase();
+  for (int x = 10; x <= 30; ++x) {
+    const int c = before(x, 12);
+    EXPECT_EQ(rig.onScreen(x, 12), c > 0 ? c - 1 : 0) << x;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PaintModes, ::testing::ValuesIn(kLayouts), layoutName);
