@@ -43,16 +43,9 @@ void BM_ModeStamp(benchmark::State& state) {
   requestBrush(kDisc20);
   choose(kModes[state.range(1)]);
   bands();
-  beginPermanent();
   beginStroke();
-  int i = 0;
-  for (auto _ : state) {
-    stampAt(placeX(i), placeY(i));
-    ++i;
-  }
-  endPermanent();
+  stampAtPlaces(state);
   choose(MODE_PAINT);
-  state.SetItemsProcessed(state.iterations());
 }
 
 void switchEffect(int effect, bool on) {

@@ -6,7 +6,6 @@
 #include "bench/paint_rig.h"
 #include "paint/brush_select.h"
 #include "paint/ghost.h"
-#include "paint/stamp.h"
 
 namespace {
 
@@ -18,14 +17,7 @@ void BM_Stamp(benchmark::State& state) {
   Rig rig(kFormats[state.range(0)]);
   if (!ready(state, rig)) return;
   selectBrush(kBrushes[state.range(1)]);
-  beginPermanent();
-  int i = 0;
-  for (auto _ : state) {
-    stampAt(placeX(i), placeY(i));
-    ++i;
-  }
-  endPermanent();
-  state.SetItemsProcessed(state.iterations());
+  stampAtPlaces(state);
 }
 
 void BM_GhostMove(benchmark::State& state) {

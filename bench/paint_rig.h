@@ -13,6 +13,7 @@
 #include "display/screen_state.h"
 #include "page/page_document.h"
 #include "paint/paint_start.h"
+#include "paint/stamp.h"
 #include "paint/surface.h"
 #include "raster/raster_address.h"
 #include "raster/scratch.h"
@@ -59,5 +60,17 @@ inline bool ready(benchmark::State& state, const Rig& rig) {
 // Points spread over the page, the largest disc inside it.
 inline int placeX(int i) { return 60 + (i * 37) % 400; }
 inline int placeY(int i) { return 60 + (i * 53) % 120; }
+
+// Permanent stamps of the current brush at points spread over the page, one an iteration.
+inline void stampAtPlaces(benchmark::State& state) {
+  beginPermanent();
+  int i = 0;
+  for (auto _ : state) {
+    stampAt(placeX(i), placeY(i));
+    ++i;
+  }
+  endPermanent();
+  state.SetItemsProcessed(state.iterations());
+}
 
 }  // namespace paintbench
