@@ -15,6 +15,7 @@
 #include "paint/nearest_colour.h"
 #include "paint/stamp.h"
 #include "platform/alerts.h"
+#include "platform/dos.h"
 #include "unit/paint/paint_test_support.h"
 
 namespace painttest {
@@ -264,6 +265,27 @@ TEST_P(PaintModes, BrushesTooLargeForAModeAlertOnceAStroke) {
     stampAt(22, 15);
     EXPECT_EQ(alerts.size(), 2u);
   }
+}
+
+TEST_P(PaintModes, WithoutMemorySmearAndSmoothAlertOnceAStroke) {
+  selectBrush(0x1004);
+  // Every block DOS has left taken.
+  std::vector<uint16_t> taken;
+  uint16_t got = 0;
+  while (const uint16_t segment = dosAllocUpto(0xFFFF, &got)) taken.push_back(segment);
+  for (const int mode : {MODE_SMEAR, MODE_SMOOTH}) {
+    alerts.clear();
+    choose(mode);
+    const std::vector<int> start = rig.screenPixels();
+    beginStroke();
+    stampAt(20, 15);
+    stampAt(22, 15);
+    EXPECT_EQ(alerts, std::vector<std::string>{
+                          "rEFEr To mANUAl: mANAGINg mEMORy. / nOt eNOUGh bASe mEMORy / to complete operation."})
+        << mode;
+    EXPECT_EQ(rig.screenPixels(), start) << mode;
+  }
+  for (const uint16_t segment : taken) dosFree(segment);
 }
 
 TEST_P(PaintModes, MultiCycleMovesTheCustomBrushsColours) {
