@@ -101,9 +101,14 @@ struct Sweep {
 };
 const SweepRow kPixelRow{0, 0};
 
-Sweep currentSweep() {
-  if (isSinglePixel(brushes.stamp) || brushes.sweep.rows == 0) return {&kPixelRow, 1, 0, 0};
+// Under anti-alias the brush's rows four times finer, the handle scaled with them.
+Sweep currentSweep(bool fine) {
   const Brush& b = brushes.builtin;
+  if (fine) {
+    const SweepShape& f = brushes.fineSweep;
+    return {f.row, f.rows, 4 * b.handleX, 4 * b.handleY - f.top};
+  }
+  if (isSinglePixel(brushes.stamp) || brushes.sweep.rows == 0) return {&kPixelRow, 1, 0, 0};
   return {brushes.sweep.row, brushes.sweep.rows, b.handleX, b.handleY};
 }
 
@@ -116,7 +121,8 @@ struct Ring {
   int start = 0;
   int firstRow = 0;
   bool started = false;
-  int lastDirection = 1;
+  int lastDirection = 0;  // of the last flush: 1 down, -1 up, 0 none yet
+  bool fine = false;  // anti-alias: rows are sub-rows, four to a pixel row
 };
 Ring ring;
 
@@ -141,15 +147,24 @@ void flushBottom(bool paint) {
   --ring.firstRow;
 }
 
-const Sweep* activeSweep = nullptr;
+Sweep activeSweep{&kPixelRow, 1, 0, 0};
+
+}  // namespace
 
 void sweepPoint(int x, int y) {
-  const Sweep& s = *activeSweep;
+  const Sweep& s = activeSweep;
   const int ox = x - s.handleX, oy = y - s.handleY;
   if (!ring.started) {
     ring.started = true;
     ring.firstRow = oy;
     ring.start = 0;
+  }
+  // Turning round under anti-alias, the pixel row being flushed gets its other sub-rows first.
+  if (ring.fine && oy > ring.firstRow && ring.lastDirection < 0) {
+    while ((ring.firstRow + ring.rows) & 3) flushBottom(true);
+  }
+  if (ring.fine && oy < ring.firstRow && ring.lastDirection > 0) {
+    while (ring.firstRow & 3) flushTop(true);
   }
   for (int k = oy - ring.firstRow; k > 0; --k) {
     flushTop(true);
@@ -159,11 +174,23 @@ void sweepPoint(int x, int y) {
     flushBottom(true);
     ring.lastDirection = -1;
   }
-  for (int j = 0; j < s.count; ++j) {
-    SweepRow& e = ring.entry[(ring.start + j) % ring.rows];
+  for (int j = 0, i = ring.start; j < s.count; ++j, i = i + 1 == ring.rows ? 0 : i + 1) {
+    SweepRow& e = ring.entry[i];
     e.left = int16_t(std::min(int(e.left), ox + s.rows[j].left));
     e.right = int16_t(std::max(int(e.right), ox + s.rows[j].right));
   }
+}
+
+int sweepBegin() {
+  const bool fine = antiAliasInForce() && brushes.fineSweep.rows > 0;
+  activeSweep = currentSweep(fine);
+  ring.rows = activeSweep.count;
+  ring.start = 0;
+  ring.started = false;
+  ring.lastDirection = 0;
+  ring.fine = fine;
+  for (int i = 0; i < ring.rows; ++i) emptyEntry(ring.entry[i]);
+  return fine ? 4 : 1;
 }
 
 void sweepEnd(bool paint) {
@@ -174,7 +201,10 @@ void sweepEnd(bool paint) {
       flushBottom(paint);
     }
   }
+  fillEnd(paint);
 }
+
+namespace {
 
 bool previewDrawing() { return toolState.dragging && !surface.permanent; }
 
@@ -189,11 +219,12 @@ bool cycleFreehand() { return paintModes.mode == MODE_CYCLE && toolState.current
 
 uint8_t routineFor() {
   const PaintModeState& m = paintModes;
-  if (effectsActive()) return brushes.current == &brushes.builtin ? LINE_SWEEPER : LINE_WALKER;
+  if (effectsActive()) return sweeperPaintsEffects() ? LINE_SWEEPER : LINE_WALKER;
   const bool singleColour = m.mode == MODE_SINGLE_COLOR || cycleFreehand();
   if (isSinglePixel(brushes.stamp)) {
     if ((m.fastFeedback && previewDrawing()) || m.mode == MODE_COMPLEMENT) return LINE_THIN;
-    if (erasing() || singleColour) return LINE_THIN;
+    // Shade's right button shades down instead of erasing.
+    if ((erasing() && m.mode != MODE_SHADE) || singleColour) return LINE_THIN;
     return LINE_WALKER;
   }
   return sweepableShape() && singleColour ? LINE_SWEEPER : LINE_WALKER;
@@ -249,20 +280,18 @@ void thinLine(int x0, int y0, int x1, int y1) {
 }
 
 bool sweepLine(int x0, int y0, int x1, int y1) {
-  const Sweep sweep = currentSweep();
-  activeSweep = &sweep;
-  ring.rows = sweep.count;
-  ring.start = 0;
-  ring.started = false;
-  ring.lastDirection = 1;
-  for (int i = 0; i < ring.rows; ++i) emptyEntry(ring.entry[i]);
-  const bool done = walkLine(x0, y0, x1, y1, sweepPoint);
+  const int scale = sweepBegin();
+  const bool done = walkLine(scale * x0, scale * y0, scale * x1, scale * y1, sweepPoint);
   sweepEnd(done);
-  activeSweep = nullptr;
   return done;
 }
 
 void chooseLineRoutine() { lineRoutine = routineFor(); }
+
+bool sweeperPaintsEffects() {
+  if (brushes.current != &brushes.builtin) return false;
+  return (antiAliasInForce() ? brushes.fineSweep.rows : brushes.sweep.rows) > 0;
+}
 
 void drawSegment(int x0, int y0, int x1, int y1) {
   runLine(x0, y0, x1, y1, stampAt);
