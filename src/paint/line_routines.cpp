@@ -141,10 +141,12 @@ void flushBottom(bool paint) {
   --ring.firstRow;
 }
 
-const Sweep* activeSweep = nullptr;
+Sweep activeSweep{&kPixelRow, 1, 0, 0};
 
-void sweepPoint(int x, int y) {
-  const Sweep& s = *activeSweep;
+}  // namespace
+
+void sweepAt(int x, int y) {
+  const Sweep& s = activeSweep;
   const int ox = x - s.handleX, oy = y - s.handleY;
   if (!ring.started) {
     ring.started = true;
@@ -166,7 +168,8 @@ void sweepPoint(int x, int y) {
   }
 }
 
-void sweepEnd(bool paint) {
+void sweepFinish(bool paint) {
+  if (!ring.started) return;
   for (int i = 0; i < ring.rows; ++i) {
     if (ring.lastDirection > 0) {
       flushTop(paint);
@@ -175,6 +178,8 @@ void sweepEnd(bool paint) {
     }
   }
 }
+
+namespace {
 
 bool previewDrawing() { return toolState.dragging && !surface.permanent; }
 
@@ -206,11 +211,11 @@ Rect lineArea(int x0, int y0, int x1, int y1) {
   return r;
 }
 
-void runLine(int x0, int y0, int x1, int y1, PointFunction fn) {
+bool runLine(int x0, int y0, int x1, int y1, PointFunction fn) {
   switch (lineRoutine) {
-    case LINE_THIN: thinLine(x0, y0, x1, y1); break;
-    case LINE_SWEEPER: sweepLine(x0, y0, x1, y1); break;
-    default: walkLine(x0, y0, x1, y1, fn); break;
+    case LINE_THIN: thinLine(x0, y0, x1, y1); return true;
+    case LINE_SWEEPER: return sweepLine(x0, y0, x1, y1);
+    default: return walkLine(x0, y0, x1, y1, fn);
   }
 }
 
@@ -249,35 +254,65 @@ void thinLine(int x0, int y0, int x1, int y1) {
 }
 
 bool sweepLine(int x0, int y0, int x1, int y1) {
-  const Sweep sweep = currentSweep();
-  activeSweep = &sweep;
-  ring.rows = sweep.count;
+  sweepBegin();
+  const bool done = walkLine(x0, y0, x1, y1, sweepAt);
+  sweepFinish(done);
+  return done;
+}
+
+void sweepBegin() {
+  activeSweep = currentSweep();
+  ring.rows = activeSweep.count;
   ring.start = 0;
   ring.started = false;
   ring.lastDirection = 1;
   for (int i = 0; i < ring.rows; ++i) emptyEntry(ring.entry[i]);
-  const bool done = walkLine(x0, y0, x1, y1, sweepPoint);
-  sweepEnd(done);
-  activeSweep = nullptr;
-  return done;
 }
 
 void chooseLineRoutine() { lineRoutine = routineFor(); }
+
+void rubberLine(int x0, int y0, int x1, int y1) {
+  if (!plotTarget) return;
+  PaintModeState& m = paintModes;
+  const PaintModeState savedModes = m;
+  const PlotTarget savedPlot = *plotTarget;
+  m.mode = MODE_COMPLEMENT;
+  m.eraseDepth = 0;
+  plotTarget->mode = PLOT_XOR;
+  thinLine(x0, y0, x1, y1);
+  if (rectContainsPoint(surface.visible, x0, y0)) {
+    const int sx = x0 + surface.offsetX, sy = y0 + surface.offsetY;
+    PointerOff off(sx, sy, sx, sy);
+    plotTarget->raster = &surfaceRaster();
+    plotTarget->colour = complementColour();
+    plot(sx, sy);
+  }
+  m = savedModes;
+  *plotTarget = savedPlot;
+  // Rubber bands are feedback even during permanent drawing: the preview erase removes them.
+  const bool permanent = surface.permanent;
+  surface.permanent = false;
+  Rect r;
+  damageNotify(*rectFromCorners(&r, x0, y0, x1, y1));
+  surface.permanent = permanent;
+}
 
 void drawSegment(int x0, int y0, int x1, int y1) {
   runLine(x0, y0, x1, y1, stampAt);
   damageNotify(lineArea(x0, y0, x1, y1));
 }
 
-void drawLine(int x0, int y0, int x1, int y1) {
+bool drawLine(int x0, int y0, int x1, int y1) {
+  bool done;
   if (strokeNeedsCount()) {
     beginStroke();
     beginCount();
-    walkLine(x0, y0, x1, y1, strokeStamp);
+    done = walkLine(x0, y0, x1, y1, strokeStamp);
     endCount(false);
-    walkLine(x0, y0, x1, y1, strokeStamp);
+    done = done && walkLine(x0, y0, x1, y1, strokeStamp);
   } else {
-    runLine(x0, y0, x1, y1, strokeStamp);
+    done = runLine(x0, y0, x1, y1, strokeStamp);
   }
   damageNotify(lineArea(x0, y0, x1, y1));
+  return done;
 }

@@ -15,12 +15,22 @@ bool walkLine(int x0, int y0, int x1, int y1, PointFunction fn);
 void thinLine(int x0, int y0, int x1, int y1);
 // A zero-length call paints the brush once. Answers false when the walk was stopped.
 bool sweepLine(int x0, int y0, int x1, int y1);
+// The sweeper one point at a time, for outlines traced point by point: begin, the points,
+// then the rows still open painted (or, after an abort, dropped).
+void sweepBegin();
+void sweepAt(int x, int y);
+void sweepFinish(bool paint);
 
 // The routine for the brush, the mode and the drawing state (preview or permanent).
 extern uint8_t lineRoutine;
 void chooseLineRoutine();
 
+// A rubber band: a complement thin line without its first point, so that chained bands do
+// not cancel at their joints; drawing it again removes it. Notified as feedback.
+void rubberLine(int x0, int y0, int x1, int y1);
+
 // A freehand segment: the line routine with plain stamps (no spacing), notified.
 void drawSegment(int x0, int y0, int x1, int y1);
-// A line of the brush with spacing and Cycle spreading, notified.
-void drawLine(int x0, int y0, int x1, int y1);
+// A line of the brush with spacing and Cycle spreading, notified; false when the user
+// stopped it.
+bool drawLine(int x0, int y0, int x1, int y1);
