@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "paint/conic_trace.h"
+#include "paint/pixel_path.h"
 #include "paint/square_units.h"
 
 namespace {
@@ -13,31 +13,38 @@ int64_t squareLength(int dx, int dy) {
   return x * x + y * y;
 }
 
+// X(t) = C + u·(1 - t²)/(1 + t²) + v·2t/(1 + t²) at t = k / n runs from C - v through
+// C + u to C + v for k from -n to n; `side` -1 gives the other half, C - (X - C).
+struct HalfTurn {
+  Point c;
+  int64_t ux, uy, vx, vy;
+  int64_t n;
+};
+
+Point sample(const HalfTurn& h, int64_t k, int side) {
+  const int64_t a = h.n * h.n - k * k, b = 2 * k * h.n, d = h.n * h.n + k * k;
+  return Point{int16_t(h.c.x + side * nearestQuotient(h.ux * a + h.vx * b, d)),
+               int16_t(h.c.y + side * nearestQuotient(h.uy * a + h.vy * b, d))};
+}
+
 }  // namespace
 
 bool traceEllipse(const EllipsePoints& e, PointFunction fn) {
   const int ux = e.p.x - e.c.x, uy = e.p.y - e.c.y, vx = e.q.x - e.c.x, vy = e.q.y - e.c.y;
   const bool pLonger = squareLength(ux, uy) >= squareLength(vx, vy);
   const Point end = pLonger ? e.p : e.q;
-  const int64_t det = int64_t(ux) * vy - int64_t(uy) * vx;
-  if (det == 0) {
+  if (int64_t(ux) * vy == int64_t(uy) * vx) {
     return walkLine(2 * e.c.x - end.x, 2 * e.c.y - end.y, end.x, end.y, fn);
   }
-  Conic k;
-  k.a = int64_t(vy) * vy + int64_t(uy) * uy;
-  k.c = int64_t(vx) * vx + int64_t(ux) * ux;
-  k.b = -2 * (int64_t(vx) * vy + int64_t(ux) * uy);
-  k.f = -det * det;
-  k.origin = e.c;
-  const int64_t reach = std::abs(ux) + std::abs(uy) + std::abs(vx) + std::abs(vy) + 2;
-  conicScale(k, reach);
-  ConicTrace t;
-  t.start = end;
-  t.goal = end;
-  t.maxOctantChanges = 12;
-  t.maxSteps = int32_t(8 * reach + 64);
-  Point last;
-  return traceConic(k, t, fn, &last);
+  // From the longer semi-diameter's end round to it again.
+  HalfTurn h{e.c, ux, uy, vx, vy, 0};
+  if (!pLonger) h = HalfTurn{e.c, vx, vy, -ux, -uy, 0};
+  h.n = 2 * (std::abs(ux) + std::abs(uy) + std::abs(vx) + std::abs(vy)) + 2;
+  PixelPath path(fn);
+  for (int64_t k = 0; k <= h.n; ++k) path.add(sample(h, k, 1), k == 0);
+  for (int64_t k = -h.n; k <= h.n; ++k) path.add(sample(h, k, -1), false);
+  for (int64_t k = -h.n; k < 0; ++k) path.add(sample(h, k, 1), false);
+  return path.finish();
 }
 
 EllipsePoints axisEllipse(int cx, int cy, int rx, int ry) {

@@ -1,6 +1,6 @@
 // Ellipses given by their centre C and the ends P and Q of two conjugate semi-diameters:
-// X(t) = C + (P - C)·cos t + (Q - C)·sin t. The outline is traced once round, point by
-// point, by the conic tracer, starting at the end of the longer semi-diameter.
+// X(t) = C + (P - C)·cos t + (Q - C)·sin t. The outline is traced once round as a thin
+// pixel path, starting at the end of the longer semi-diameter.
 #pragma once
 
 #include "paint/line_routines.h"
