@@ -116,7 +116,7 @@ void freehandPoint() {
 // Shapes along the right or bottom edge fill their last column or row: the scan
 // conversion leaves the right and bottom edges out.
 void reachPageEdges() {
-  const int w = picture.page.bounds.w, h = picture.page.bounds.h;
+  const int w = picture.usableWidth, h = picture.page.bounds.h;
   for (int i = 0; i < pointList.count; ++i) {
     Point p = pointListAt(i);
     if (p.x == w - 1) p.x = int16_t(w);
