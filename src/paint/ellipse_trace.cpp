@@ -29,7 +29,7 @@ Point sample(const HalfTurn& h, int64_t k, int side) {
 
 }  // namespace
 
-bool traceEllipse(const EllipsePoints& e, PointFunction fn) {
+bool traceEllipse(const EllipsePoints& e, PointFunction fn, bool polling) {
   const int ux = e.p.x - e.c.x, uy = e.p.y - e.c.y, vx = e.q.x - e.c.x, vy = e.q.y - e.c.y;
   const bool pLonger = squareLength(ux, uy) >= squareLength(vx, vy);
   const Point end = pLonger ? e.p : e.q;
@@ -40,7 +40,7 @@ bool traceEllipse(const EllipsePoints& e, PointFunction fn) {
   HalfTurn h{e.c, ux, uy, vx, vy, 0};
   if (!pLonger) h = HalfTurn{e.c, vx, vy, -ux, -uy, 0};
   h.n = 2 * (std::abs(ux) + std::abs(uy) + std::abs(vx) + std::abs(vy)) + 2;
-  PixelPath path(fn);
+  PixelPath path(fn, polling);
   for (int64_t k = 0; k <= h.n; ++k) path.add(sample(h, k, 1), k == 0);
   for (int64_t k = -h.n; k <= h.n; ++k) path.add(sample(h, k, -1), false);
   for (int64_t k = -h.n; k < 0; ++k) path.add(sample(h, k, 1), false);

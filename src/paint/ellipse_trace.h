@@ -12,9 +12,9 @@ struct EllipsePoints {
   Point q;
 };
 
-// Calls fn at every point of the closed outline, the user-abort test after each; false
-// when the user stopped it. Parallel semi-diameters give the line through C between the
-// longer one's two ends, two zero ones the centre alone.
-bool traceEllipse(const EllipsePoints& e, PointFunction fn);
+// Calls fn at every point of the closed outline, with polling the user-abort test after
+// each; false when the user stopped it. Parallel semi-diameters give the line through C
+// between the longer one's two ends, two zero ones the centre alone.
+bool traceEllipse(const EllipsePoints& e, PointFunction fn, bool polling = true);
 // The ellipse with axes along x and y: centre and radii.
 EllipsePoints axisEllipse(int cx, int cy, int rx, int ry);

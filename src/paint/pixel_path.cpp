@@ -30,7 +30,7 @@ void PixelPath::send(Point p) {
   sent = p;
   if (stopped) return;
   fn(p.x, p.y);
-  stopped = userAbort();
+  stopped = poll && userAbort();
 }
 
 void PixelPath::push(Point p, bool keep) {

@@ -14,13 +14,15 @@
 int64_t nearestQuotient(int64_t n, int64_t d);
 
 struct PixelPath {
-  explicit PixelPath(PointFunction f) : fn(f) {}
+  // polling: the user-abort test after every pixel sent.
+  explicit PixelPath(PointFunction f, bool polling = true) : fn(f), poll(polling) {}
   // The next pixel of the path; `keep` protects it from the corner rule.
   void add(Point p, bool keep);
   // Sends the pixel held back; false when the user stopped the path.
   bool finish();
 
   PointFunction fn;
+  bool poll;
   bool started = false;
   bool stopped = false;
   Point sent;            // the last pixel sent

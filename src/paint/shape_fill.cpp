@@ -73,7 +73,8 @@ void fillCircle(int cx, int cy, int radius) {
 void fillEllipse(const EllipsePoints& e) {
   RowTables tables;
   rowTables = &tables;
-  const bool traced = traceEllipse(e, widenRow);
+  // The outline only fills the tables: the user-abort test waits for the rows.
+  const bool traced = traceEllipse(e, widenRow, false);
   rowTables = nullptr;
   if (traced) {
     for (int row = tables.first; row <= tables.last; ++row) {
