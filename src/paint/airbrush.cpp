@@ -28,9 +28,7 @@ void sprayStep() {
 
 void setup(int) {
   ToolSlots& s = toolState.slots;
-  s.hoverShow = ghostAtPointer;
-  s.hoverMove = ghostAtPointer;
-  s.hoverHide = ghostOff;
+  hoverGhost(s);
   s.press = sprayStep;
   s.dragMove = sprayStep;
 }

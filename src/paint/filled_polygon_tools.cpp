@@ -84,23 +84,23 @@ void releaseVertex() {
   addVertex(p);
 }
 
+// The first point, at the press.
+void startList() {
+  pointListStart();
+  pointListAdd(toolState.anchor);
+}
+
+// A band drawn again is gone.
 void setupFirst(int) {
   ToolSlots& s = toolState.slots;
-  s.press = [] {
-    pointListStart();
-    pointListAdd(toolState.anchor);
-  };
-  s.dragShow = bandFromLast;
-  s.dragHide = bandFromLast;
+  s.press = startList;
+  feedbackSlots(s, bandFromLast, bandFromLast, false);
   s.release = releaseVertex;
 }
 
 void setupFurther(int) {
   ToolSlots& s = toolState.slots;
-  s.hoverShow = bandFromLast;
-  s.hoverHide = bandFromLast;
-  s.dragShow = bandFromLast;
-  s.dragHide = bandFromLast;
+  feedbackSlots(s, bandFromLast, bandFromLast, true);
   s.release = releaseVertex;
   s.exitHook = abandon;
   s.secondExitHook = closePolygon;
@@ -139,10 +139,7 @@ int freehandKeys(uint16_t key) {
 
 void setupFreehand(int) {
   ToolSlots& s = toolState.slots;
-  s.press = [] {
-    pointListStart();
-    pointListAdd(toolState.anchor);
-  };
+  s.press = startList;
   s.dragMove = freehandPoint;
   s.release = releaseFreehand;
   s.keyFilter = freehandKeys;

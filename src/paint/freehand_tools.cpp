@@ -49,9 +49,7 @@ struct StrokeSlots {
 
 void install(const StrokeSlots& stroke) {
   ToolSlots& s = toolState.slots;
-  s.hoverShow = ghostAtPointer;
-  s.hoverMove = ghostAtPointer;
-  s.hoverHide = ghostOff;
+  hoverGhost(s);
   s.keyFilter = strokeKeys;
   s.press = stroke.press;
   s.dragMove = stroke.dragMove;

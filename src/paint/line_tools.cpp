@@ -23,11 +23,6 @@ struct MultiCurve {
 };
 MultiCurve multi;
 
-void lineFromAnchor() {
-  const ToolState& t = toolState;
-  drawLine(t.anchor.x, t.anchor.y, t.current.x, t.current.y);
-}
-
 void lineToRelease() {
   const ToolState& t = toolState;
   drawLine(t.anchor.x, t.anchor.y, t.releasePoint.x, t.releasePoint.y);
@@ -50,26 +45,10 @@ void commitSegment() {
   surface.pending = PENDING_CURVE_SEGMENT;
 }
 
-void hoverGhost(ToolSlots& s) {
-  s.hoverShow = ghostAtPointer;
-  s.hoverMove = ghostAtPointer;
-  s.hoverHide = ghostOff;
-}
-
-// Hover and drag both show the same feedback.
-void feedback(ToolSlots& s, ToolSlot draw, bool hovering) {
-  if (hovering) {
-    s.hoverShow = draw;
-    s.hoverHide = erasePreview;
-  }
-  s.dragShow = draw;
-  s.dragHide = erasePreview;
-}
-
 void setupLine(int) {
   ToolSlots& s = toolState.slots;
   hoverGhost(s);
-  feedback(s, lineFromAnchor, false);
+  feedbackSlots(s, lineFromAnchor, erasePreview, false);
   s.release = [] { drawPermanently(lineToRelease); };
 }
 
@@ -77,19 +56,19 @@ void setupLine(int) {
 void setupChord(int) {
   ToolSlots& s = toolState.slots;
   hoverGhost(s);
-  feedback(s, lineFromAnchor, false);
+  feedbackSlots(s, lineFromAnchor, erasePreview, false);
   if (toolState.currentTool == kMultiCurve) s.release = [] { multi.end = toolState.releasePoint; };
 }
 
 void setupBend(int) {
   ToolSlots& s = toolState.slots;
-  feedback(s, chordCurve, true);
+  feedbackSlots(s, chordCurve, erasePreview, true);
   s.release = [] { drawPermanently(chordCurveToRelease); };
 }
 
 void setupFirstSegmentBend(int) {
   ToolSlots& s = toolState.slots;
-  feedback(s, chordCurve, true);
+  feedbackSlots(s, chordCurve, erasePreview, true);
   s.release = [] {
     drawPermanently(chordCurveToRelease);
     commitSegment();
@@ -105,7 +84,7 @@ void setupNextEnd(int) {
 
 void setupSegmentBend(int) {
   ToolSlots& s = toolState.slots;
-  feedback(s, segmentCurve, true);
+  feedbackSlots(s, segmentCurve, erasePreview, true);
   s.release = [] {
     drawPermanently(segmentCurveToRelease);
     multi.end = multi.nextEnd;

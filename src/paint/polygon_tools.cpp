@@ -34,11 +34,6 @@ void commitEdge() {
 void edgeToRelease() { edgeTo(toolState.releasePoint); }
 void closingEdge() { edgeTo(outline.first); }
 
-void lineFromAnchor() {
-  const ToolState& t = toolState;
-  drawLine(t.anchor.x, t.anchor.y, t.current.x, t.current.y);
-}
-
 void lineFromLast() { drawLine(outline.last.x, outline.last.y, toolState.current.x, toolState.current.y); }
 
 void endFigure() { toolState.forceReturn = true; }
@@ -56,12 +51,9 @@ void releaseFurther() {
 void setupFirst(int) {
   outline.closed = toolState.currentTool == kPolygon;
   ToolSlots& s = toolState.slots;
-  s.hoverShow = ghostAtPointer;
-  s.hoverMove = ghostAtPointer;
-  s.hoverHide = ghostOff;
+  hoverGhost(s);
   s.press = [] { outline.first = outline.last = toolState.anchor; };
-  s.dragShow = lineFromAnchor;
-  s.dragHide = erasePreview;
+  feedbackSlots(s, lineFromAnchor, erasePreview, false);
   s.release = [] {
     drawPermanently(edgeToRelease);
     commitEdge();
@@ -70,10 +62,7 @@ void setupFirst(int) {
 
 void setupFurther(int) {
   ToolSlots& s = toolState.slots;
-  s.hoverShow = lineFromLast;
-  s.hoverHide = erasePreview;
-  s.dragShow = lineFromLast;
-  s.dragHide = erasePreview;
+  feedbackSlots(s, lineFromLast, erasePreview, true);
   s.release = releaseFurther;
   s.secondExitHook = [] {
     if (outline.closed) drawPermanently(closingEdge);

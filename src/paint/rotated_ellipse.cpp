@@ -111,22 +111,14 @@ void drawTurnedToRelease() {
 
 void setupSizing(int) {
   ToolSlots& s = toolState.slots;
-  if (toolState.currentTool == kSizeOutline) {
-    s.hoverShow = ghostAtPointer;
-    s.hoverMove = ghostAtPointer;
-    s.hoverHide = ghostOff;
-  }
-  s.dragShow = showSized;
-  s.dragHide = erasePreview;
+  if (toolState.currentTool == kSizeOutline) hoverGhost(s);
+  feedbackSlots(s, showSized, erasePreview, false);
   s.release = endSizing;
 }
 
 void setupTurning(int) {
   ToolSlots& s = toolState.slots;
-  s.hoverShow = showTurned;
-  s.hoverHide = erasePreview;
-  s.dragShow = showTurned;
-  s.dragHide = erasePreview;
+  feedbackSlots(s, showTurned, erasePreview, true);
   s.release = [] { drawPermanently(drawTurnedToRelease); };
 }
 

@@ -60,13 +60,8 @@ void setup(int) {
     if (s.tool == toolState.currentTool) active = &s;
   }
   ToolSlots& s = toolState.slots;
-  if (active->ghost) {
-    s.hoverShow = ghostAtPointer;
-    s.hoverMove = ghostAtPointer;
-    s.hoverHide = ghostOff;
-  }
-  s.dragShow = showFigure;
-  s.dragHide = erasePreview;
+  if (active->ghost) hoverGhost(s);
+  feedbackSlots(s, showFigure, erasePreview, false);
   s.release = [] { drawPermanently(drawFigure); };
 }
 

@@ -1,6 +1,5 @@
 #include "paint/tool_feedback.h"
 
-#include "input/tool_state.h"
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/colour_range.h"
@@ -33,6 +32,26 @@ bool feedbackIsTheFigure() {
 
 void ghostAtPointer() { moveGhost(toolState.current.x, toolState.current.y); }
 void ghostOff() { hideGhost(currentBrush()); }
+
+void hoverGhost(ToolSlots& s) {
+  s.hoverShow = ghostAtPointer;
+  s.hoverMove = ghostAtPointer;
+  s.hoverHide = ghostOff;
+}
+
+void feedbackSlots(ToolSlots& s, ToolSlot show, ToolSlot hide, bool hovering) {
+  if (hovering) {
+    s.hoverShow = show;
+    s.hoverHide = hide;
+  }
+  s.dragShow = show;
+  s.dragHide = hide;
+}
+
+void lineFromAnchor() {
+  const ToolState& t = toolState;
+  drawLine(t.anchor.x, t.anchor.y, t.current.x, t.current.y);
+}
 
 void permanentOn() {
   beginPermanent();

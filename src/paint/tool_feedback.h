@@ -3,8 +3,18 @@
 // the release that keeps the drag feedback as the figure.
 #pragma once
 
+#include "input/tool_state.h"
+
 void ghostAtPointer();
 void ghostOff();
+// The brush under the pointer between strokes: the hover slots.
+void hoverGhost(ToolSlots& s);
+// The drag feedback drawn by `show` and taken away by `hide`; with hovering, also while no
+// button is held.
+void feedbackSlots(ToolSlots& s, ToolSlot show, ToolSlot hide, bool hovering);
+
+// The line from the anchor to the pointer: the first edge's and the chord's feedback.
+void lineFromAnchor();
 
 // The permanent-drawing marks, with the stamp and line routine chosen for the new state.
 void permanentOn();

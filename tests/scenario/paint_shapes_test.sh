@@ -12,11 +12,7 @@ set -e
 HERE="$QP_SOURCE/tests/scenario"
 passed=0
 for letter in k w; do
-  "$PYTHON" "$HERE/shapes_plan.py" script "$letter" >"$WORK/$letter.txt"
-  mkdir -p "$WORK/$letter"
-  cd "$WORK/$letter"
-  run "$QP_BUILD/quolpaint" --headless --script "$WORK/$letter.txt" "$letter" >"$WORK/stdout"
-  [ $status -eq 0 ] || fail "$letter: status $status: $(cat "$WORK/stderr")"
+  session "$letter" "$("$PYTHON" "$HERE/shapes_plan.py" script "$letter")" "$letter"
   printed_nothing
   message=$(cd "$HERE" && "$PYTHON" shapes_plan.py check "$letter" "$WORK/$letter" 2>&1) || fail "$letter: $message"
   passed=$((passed + 1))
