@@ -1,9 +1,12 @@
 // The point walker, the thin line's clipping and the curve: point counts, what is left out
 // of the page clip, and the curve's shape (straight when bent on its chord, one point when
-// its ends meet, through its middle point, symmetric about the chord's perpendicular).
+// its ends meet, through its middle point, symmetric about the chord's perpendicular);
+// curves and ellipses swept as spans paint what stamps at their points would.
 #include <algorithm>
 
 #include "paint/curve.h"
+#include "paint/shape_outline.h"
+#include "paint/stamp.h"
 #include "paint/line_routines.h"
 #include "unit/paint/paint_test_support.h"
 
@@ -155,6 +158,50 @@ TEST_F(PaintLines, ACurveBentOnThePerpendicularIsSymmetric) {
     EXPECT_TRUE(contains(recorded, Point{p.x, int16_t(40 - p.y)})) << p.x << "," << p.y;
   }
 }
+
+}  // namespace
+}  // namespace painttest
+
+namespace painttest {
+namespace {
+
+// Curves and ellipses stroked with a disc or square in Single-Color are swept as spans:
+// the same pixels as a stamp at every traced point.
+struct PaintOutlineSweep : ::testing::TestWithParam<Layout> {
+  PaintOutlineSweep() : rig(GetParam()) {}
+  PaintRig rig;
+};
+
+TEST_P(PaintOutlineSweep, SweptOutlinesAreTheStampsOfTheirPoints) {
+  const CurvePoints curves[] = {{{5, 30}, {30, 5}, {58, 30}}, {{10, 5}, {50, 20}, {12, 36}}, {{40, 10}, {10, 12}, {44, 14}}};
+  const EllipsePoints ellipses[] = {{{32, 20}, {50, 20}, {32, 30}}, {{30, 18}, {44, 26}, {24, 28}}};
+  for (const BrushCode code : {BrushCode(0x1002), BrushCode(0x1005), BrushCode(0x2004)}) {
+    selectBrush(code);
+    setPaintMode(MODE_SINGLE_COLOR);
+    beginPermanent();
+    chooseLineRoutine();
+    ASSERT_EQ(lineRoutine, LINE_SWEEPER);
+    for (const CurvePoints& c : curves) {
+      rig.screenFill(0);
+      drawCurve(c.p0, c.m, c.p2);
+      const std::vector<int> swept = rig.screenPixels();
+      rig.screenFill(0);
+      traceCurve(c, stampAt);
+      ASSERT_EQ(rig.screenPixels(), swept) << std::hex << code << std::dec << " curve from " << c.p0.x;
+    }
+    for (const EllipsePoints& e : ellipses) {
+      rig.screenFill(0);
+      drawEllipse(e);
+      const std::vector<int> swept = rig.screenPixels();
+      rig.screenFill(0);
+      traceEllipse(e, stampAt);
+      ASSERT_EQ(rig.screenPixels(), swept) << std::hex << code << std::dec << " ellipse at " << e.c.x;
+    }
+    endPermanent();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PaintOutlineSweep, ::testing::ValuesIn(kLayouts), layoutName);
 
 }  // namespace
 }  // namespace painttest
