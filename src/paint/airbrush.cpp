@@ -1,10 +1,10 @@
 #include "paint/airbrush.h"
 
+#include "display/random_numbers.h"
 #include "input/tool_state.h"
 #include "input/tool_table.h"
 #include "paint/airbrush_size.h"
 #include "paint/freehand_tools.h"
-#include "paint/random_words.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
 #include "paint/tool_feedback.h"

@@ -1,6 +1,6 @@
 // The stroke tools through the tool state machine: the curve's two drags, the multi-point
 // curve until Space, the rotated ellipse's two stages and its key, and the airbrush with
-// its random dots inside the radius; the dot spacing set as the frame-type requester sets
+// its dots inside the radius; the dot spacing set as the frame-type requester sets
 // it applies to lines and not to freehand strokes.
 #include <cstdlib>
 
@@ -9,7 +9,6 @@
 #include "paint/airbrush_size.h"
 #include "paint/frame_spacing.h"
 #include "paint/line_routines.h"
-#include "paint/random_words.h"
 #include "paint/rotated_ellipse.h"
 #include "paint/stamp.h"
 #include "unit/paint/paint_test_support.h"
@@ -116,18 +115,6 @@ TEST_F(PaintStrokeTools, TheEllipseKeyInTheRotationStageTurnsTheRotationOff) {
   EXPECT_EQ(sizeAfterTurning(true), (Rect{20, 16, 25, 9}));
   keyRotatedEllipse(CMD_KEY_FILLED_ELLIPSE);
   EXPECT_EQ(toolState.currentTool, 49);
-}
-
-TEST_F(PaintStrokeTools, TheGeneratorStartsFromItsTable) {
-  randomReset();
-  EXPECT_EQ(randomNext(), 0x1488);  // T[15] + T[0] = 0xD736 + 0x3D52
-  EXPECT_EQ(randomNext(), 0x1700);  // T[16] + T[1] = 0x97CF + 0x7F31
-  randomReset();
-  for (int i = 0; i < 200; ++i) {
-    const int v = randomBelow(7);
-    EXPECT_GE(v, 0);
-    EXPECT_LT(v, 7);
-  }
 }
 
 TEST_F(PaintStrokeTools, AirbrushDotsStayWithinTheRadius) {
