@@ -109,6 +109,11 @@ TEST_P(PaintShapeTools, SquaresEndAtTheAnchor) {
   EXPECT_EQ(lit(), rectInside(5, 5, 16, 16));
 }
 
+TEST_P(PaintShapeTools, ShiftAtThePressSquaresARectangle) {
+  drag(7, 10, 5, 30, 10, BUTTON_LEFT, MOD_SHIFT);
+  EXPECT_EQ(lit(), rectInside(10, 5, 21, 21));
+}
+
 TEST_P(PaintShapeTools, CirclesAreTheMidpointCircleInAllOctants) {
   drag(8, 32, 20, 42, 20);
   EXPECT_EQ(lit(), midpointCircle(32, 20, 10));
