@@ -237,11 +237,11 @@ Rect lineArea(int x0, int y0, int x1, int y1) {
   return r;
 }
 
-void runLine(int x0, int y0, int x1, int y1, PointFunction fn) {
+bool runLine(int x0, int y0, int x1, int y1, PointFunction fn) {
   switch (lineRoutine) {
-    case LINE_THIN: thinLine(x0, y0, x1, y1); break;
-    case LINE_SWEEPER: sweepLine(x0, y0, x1, y1); break;
-    default: walkLine(x0, y0, x1, y1, fn); break;
+    case LINE_THIN: thinLine(x0, y0, x1, y1); return true;
+    case LINE_SWEEPER: return sweepLine(x0, y0, x1, y1);
+    default: return walkLine(x0, y0, x1, y1, fn);
   }
 }
 
@@ -293,20 +293,48 @@ bool sweeperPaintsEffects() {
   return (antiAliasInForce() ? brushes.fineSweep.rows : brushes.sweep.rows) > 0;
 }
 
+void rubberLine(int x0, int y0, int x1, int y1) {
+  if (!plotTarget) return;
+  PaintModeState& m = paintModes;
+  const PaintModeState savedModes = m;
+  const PlotTarget savedPlot = *plotTarget;
+  m.mode = MODE_COMPLEMENT;
+  m.eraseDepth = 0;
+  plotTarget->mode = PLOT_XOR;
+  thinLine(x0, y0, x1, y1);
+  if (rectContainsPoint(surface.visible, x0, y0)) {
+    const int sx = x0 + surface.offsetX, sy = y0 + surface.offsetY;
+    PointerOff off(sx, sy, sx, sy);
+    plotTarget->raster = &surfaceRaster();
+    plotTarget->colour = complementColour();
+    plot(sx, sy);
+  }
+  m = savedModes;
+  *plotTarget = savedPlot;
+  // Rubber bands are feedback even during permanent drawing: the preview erase removes them.
+  const bool permanent = surface.permanent;
+  surface.permanent = false;
+  Rect r;
+  damageNotify(*rectFromCorners(&r, x0, y0, x1, y1));
+  surface.permanent = permanent;
+}
+
 void drawSegment(int x0, int y0, int x1, int y1) {
   runLine(x0, y0, x1, y1, stampAt);
   damageNotify(lineArea(x0, y0, x1, y1));
 }
 
-void drawLine(int x0, int y0, int x1, int y1) {
+bool drawLine(int x0, int y0, int x1, int y1) {
+  bool done;
   if (strokeNeedsCount()) {
     beginStroke();
     beginCount();
-    walkLine(x0, y0, x1, y1, strokeStamp);
+    done = walkLine(x0, y0, x1, y1, strokeStamp);
     endCount(false);
-    walkLine(x0, y0, x1, y1, strokeStamp);
+    done = done && walkLine(x0, y0, x1, y1, strokeStamp);
   } else {
-    runLine(x0, y0, x1, y1, strokeStamp);
+    done = runLine(x0, y0, x1, y1, strokeStamp);
   }
   damageNotify(lineArea(x0, y0, x1, y1));
+  return done;
 }

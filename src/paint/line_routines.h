@@ -29,7 +29,12 @@ void chooseLineRoutine();
 // have none and are stamped).
 bool sweeperPaintsEffects();
 
+// A rubber band: a complement thin line without its first point, so that chained bands do
+// not cancel at their joints; drawing it again removes it. Notified as feedback.
+void rubberLine(int x0, int y0, int x1, int y1);
+
 // A freehand segment: the line routine with plain stamps (no spacing), notified.
 void drawSegment(int x0, int y0, int x1, int y1);
-// A line of the brush with spacing and Cycle spreading, notified.
-void drawLine(int x0, int y0, int x1, int y1);
+// A line of the brush with spacing and Cycle spreading, notified; false when the user
+// stopped it.
+bool drawLine(int x0, int y0, int x1, int y1);

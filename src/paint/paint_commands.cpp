@@ -2,6 +2,7 @@
 
 #include "input/commands.h"
 #include "input/tool_state.h"
+#include "paint/airbrush.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
 #include "paint/surface.h"
@@ -14,8 +15,12 @@ void commandUndo(uint16_t) {
 void commandClear(uint16_t) { clearPicture(); }
 
 void commandBrushSize(uint16_t code) {
-  if (toolState.currentTool == TOOL_AIRBRUSH) return;
-  brushSizeKey(code == CMD_KEY_BRUSH_BIGGER);
+  const bool larger = code == CMD_KEY_BRUSH_BIGGER;
+  if (toolState.currentTool == TOOL_AIRBRUSH) {
+    airbrushSizeKey(larger);
+    return;
+  }
+  brushSizeKey(larger);
 }
 
 void commandOnePixelBrush(uint16_t) { requestBrush(brushes.built == 0 ? brushes.lastNonZero : BrushCode(0)); }

@@ -4,6 +4,7 @@
 #include "input/commands_keys.h"
 #include "paint/mode_commands.h"
 #include "requesters/dialogs/print_requester.h"
+#include "paint/rotated_ellipse.h"
 #include "shell/colour_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
@@ -71,8 +72,8 @@ constexpr Installed kCommands[] = {
     {CMD_KEY_POINTER_OVER_BRUSH, keyPointerOverBrush}, {CMD_KEY_FINISH_TOOL, keyFinishTool},
     {CMD_KEY_COLOUR_PICK, keySelectTool}, {CMD_KEY_CIRCLE, keySelectTool},
     {CMD_KEY_FILLED_CIRCLE, keySelectTool}, {CMD_KEY_FREEHAND, keySelectTool},
-    {CMD_KEY_FILLED_FREEHAND, keySelectTool}, {CMD_KEY_ELLIPSE, keySelectTool},
-    {CMD_KEY_FILLED_ELLIPSE, keySelectTool}, {CMD_KEY_FILL, keyToolboxIcon},
+    {CMD_KEY_FILLED_FREEHAND, keySelectTool}, {CMD_KEY_ELLIPSE, keyRotatedEllipse},
+    {CMD_KEY_FILLED_ELLIPSE, keyRotatedEllipse}, {CMD_KEY_FILL, keyToolboxIcon},
     {CMD_KEY_CURVE, keySelectTool}, {CMD_KEY_RECTANGLE, keySelectTool},
     {CMD_KEY_FILLED_RECTANGLE, keySelectTool}, {CMD_KEY_DOTTED_FREEHAND, keySelectTool},
     {CMD_KEY_TEXT, keySelectTool}, {CMD_KEY_LINE, keySelectTool},
