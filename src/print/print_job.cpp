@@ -5,6 +5,7 @@
 
 #include "input/input_events.h"
 #include "page/page_document.h"
+#include "page/page_window.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
 #include "platform/near_heap.h"
@@ -24,12 +25,10 @@ constexpr int kPlaneTableBytes = 12;
 // with blank bands instead of a paper skip.
 constexpr int kBlankBandDpi = 180;
 
+// A pixel of the picture, through the page file's window when the page is kept on disk.
 uint16_t pagePixel(int x, int y) {
-  const Rect& w = picture.pageWindow;
-  const int px = x - w.x;
-  const int py = y - w.y;
-  if (px < 0 || py < 0 || px >= picture.page.bounds.w || py >= picture.page.bounds.h) return 0;
-  return getPixel(picture.page, px, py);
+  if (x < 0 || y < 0 || x >= picture.pictureWidth || y >= picture.pictureHeight) return 0;
+  return pageGetPixel(x, y);
 }
 
 struct Job {
@@ -143,6 +142,9 @@ int printBandCount() {
 
 uint16_t printJob() {
   printStatus = PRINT_OK;
+  // Reading a picture kept in the page file moves its window; the view's window comes back
+  // after the job, so the screen and the page agree again.
+  const Rect window = picture.pageWindow;
   printLayout();
   Job job;
   job.l = printCurrentLayout;
@@ -170,5 +172,6 @@ uint16_t printJob() {
   }
   nearFree(job.planeTable);
   dosFree(job.bandBlock);
+  if (picture.pageOnDisk) pageFileWindowMove(window.x, window.y);
   return printStatus;
 }
