@@ -10,6 +10,7 @@
 #include "paint/paint_mode.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 
 namespace {
 
@@ -24,9 +25,13 @@ void cycleStep() {
 void ghostAtPointer() { moveGhost(toolState.current.x, toolState.current.y); }
 void ghostOff() { hideGhost(currentBrush()); }
 
-void segment() {
+void paintSegment() {
   const ToolState& t = toolState;
   drawSegment(t.previous.x, t.previous.y, t.current.x, t.current.y);
+}
+
+void segment() {
+  replicateToolPoints(3, paintSegment);
   cycleStep();
 }
 
@@ -37,8 +42,10 @@ void segmentToRelease() {
   segment();
 }
 
+void paintDab() { dab(toolState.current.x, toolState.current.y); }
+
 void dabAtPointer() {
-  dab(toolState.current.x, toolState.current.y);
+  replicateToolPoints(toolState.currentEntry ? toolState.currentEntry->symmetryPoints : 1, paintDab);
   cycleStep();
 }
 

@@ -14,6 +14,7 @@
 #include "paint/square_units.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/symmetry_tools.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void paintStart(const PaintSettings& settings) {
   installHooks();
   freehandToolsInstall();
   brushSizeToolInstall();
+  symmetryToolsInstall();
   brushes.built = kCustomBrush;
   selectBrush(brushes.requested);
 }

@@ -20,9 +20,11 @@
 #include "input/menu_bar.h"
 #include "input/menu_layout.h"
 #include "input/menu_marks.h"
+#include "input/tool_state.h"
 #include "page/page_document.h"
 #include "paint/paint_commands.h"
 #include "paint/paint_start.h"
+#include "paint/symmetry.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
@@ -181,7 +183,10 @@ void startText() {
 }
 
 void startPicture() {
-  static_assert(!kHaveSymmetry, "centre the symmetry on the page, grid origin to (0, 0)");
+  initSymmetry(symmetry.symmetryPoints, symmetry.symmetryMirror, picture.requestedWidth / 2,
+               picture.pageRect.h / 2);
+  toolState.gridOriginX = 0;
+  toolState.gridOriginY = 0;
   static_assert(!kHavePerspective, "reset the perspective view");
   if (!runState.initialFileSet) return;
   validateInitialFile();
