@@ -19,6 +19,7 @@
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/symmetry_requester.h"
 #include "text/text_commands.h"
 
 void shutDown() {
@@ -30,6 +31,7 @@ void shutDown() {
   scratchFree();
   textStop();
   fontRequesterFree();
+  symmetryRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();

@@ -45,6 +45,7 @@
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/symmetry_requester.h"
 #include "shell/test_hooks.h"
 #include "text/font_catalogue.h"
 #include "text/font_select.h"
@@ -180,6 +181,7 @@ void startText() {
             f.aspect.x, f.aspect.y);
   textStart(runState.kerning);
   fontRequesterInstall();
+  symmetryRequesterInstall();
 }
 
 void startPicture() {
