@@ -8,6 +8,7 @@
 #include "paint/brush_selector.h"
 #include "paint/brush_size_tool.h"
 #include "paint/freehand_tools.h"
+#include "paint/grid_tool.h"
 #include "paint/line_routines.h"
 #include "paint/paint_commands.h"
 #include "paint/paint_mode.h"
@@ -87,6 +88,7 @@ void paintStart(const PaintSettings& settings) {
   freehandToolsInstall();
   brushSizeToolInstall();
   symmetryToolsInstall();
+  gridToolInstall();
   brushes.built = kCustomBrush;
   selectBrush(brushes.requested);
 }

@@ -5,7 +5,7 @@
 #include "input/toolbox_actions.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
-#include "paint/line_routines.h"
+#include "paint/complement_draw.h"
 #include "paint/paint_mode.h"
 #include "paint/stamp.h"
 #include "paint/symmetry.h"
@@ -54,13 +54,11 @@ constexpr int kMarkerArm = 4;
 
 // A small cross at the current point, drawn in complement: drawn again it is gone.
 void centreMarker() {
-  const uint8_t mode = paintModes.mode;
-  setPaintMode(MODE_COMPLEMENT);
+  ComplementMode complement;
   const int x = toolState.current.x, y = toolState.current.y;
   thinLine(x - kMarkerArm, y, x + kMarkerArm, y);
   thinLine(x, y - kMarkerArm, x, y - 1);
   thinLine(x, y + 1, x, y + kMarkerArm);
-  setPaintMode(mode);
 }
 
 void placeCentre() { setSymmetryCentre(toolState.current.x, toolState.current.y); }

@@ -19,6 +19,7 @@
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/grid_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
 #include "text/text_commands.h"
 
@@ -32,6 +33,7 @@ void shutDown() {
   textStop();
   fontRequesterFree();
   symmetryRequesterFree();
+  gridRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();

@@ -45,6 +45,7 @@
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/grid_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
 #include "shell/test_hooks.h"
 #include "text/font_catalogue.h"
@@ -182,6 +183,7 @@ void startText() {
   textStart(runState.kerning);
   fontRequesterInstall();
   symmetryRequesterInstall();
+  gridRequesterInstall();
 }
 
 void startPicture() {
