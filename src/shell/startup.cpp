@@ -160,6 +160,8 @@ void startPainting() {
   settings.fastFeedback = prefs.fastFeedback;
   paintStart(settings);
   paintCommandsInstall();
+  // A new page size puts the symmetry centre back in the middle.
+  pageHooks.sizeChanged = recentreSymmetry;
 }
 
 void buildMainScreen(int pageResult) {
