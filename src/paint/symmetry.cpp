@@ -156,9 +156,3 @@ void replicateList(int* count, Point* list, ReplicatedOperation operation) {
   for (int k = 0; k < n; ++k) pointers[k] = &list[k];
   replicate(n, pointers, operation);
 }
-
-Point symmetricPoint(const Point& p, int index, bool mirrored) {
-  const Point o = offsetOf(p);
-  const Point q = turned(o.x, o.y, index);
-  return mirrored ? mirroredPoint(q) : q;
-}

@@ -62,8 +62,6 @@ void replicateToolPoints(int count, ReplicatedOperation operation);
 // A figure's point list; with symmetry on a longer list is cut to 100 points.
 void replicateList(int* count, Point* list, ReplicatedOperation operation);
 
-// The position of copy `index` (0 .. n-1, mirrored or not) of page point p.
-Point symmetricPoint(const Point& p, int index, bool mirrored);
 // Whether the background fixed for painting over forbids the tile kind; filled by the
 // room that fixes backgrounds.
 extern bool (*symmetryBackgroundFixed)();
