@@ -7,12 +7,8 @@
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/requesters.sh"
-
-layout() {
-  "$PYTHON" -c 'import sys; sys.path.insert(0, sys.argv[1]); from main_screen import Layout; l = Layout("k", 640, 480, 16); print(*l.icon_centre(12), *l.icon_centre(17), *l.view[:2])' \
-    "$QP_SOURCE/tests/scenario"
-}
-read -r grid_x grid_y sym_x sym_y view_x view_y <<<"$(layout)"
+source "$(dirname "$0")/symmetry.sh"
+sym_x=$icon_x sym_y=$icon_y
 away="move 639 479\nwait 1\n"
 open_grid="move 300 300\nwait 1\nclick $grid_x $grid_y right\nwait 1\n${away}"
 
@@ -21,7 +17,7 @@ script="move 300 300\nwait 1\n${away}shot start.png\n${open_grid}shot first.png\
 script+="${open_grid}key Home\nwait 1\nshot again.png\nkey 7\nclick CANCEL\nwait 1\n${open_grid}key Home\nwait 1\nshot kept.png\nkey Esc\nwait 1\nkey Q\n"
 # The cANCEl button's place comes from the first shot.
 session look "${open_grid}shot first.png\nkey Esc\nwait 1\nkey Q\n" k
-cancel=$("$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$WORK/look/first.png" --at | grep '^\[cANCEl\]' | cut -f2)
+cancel=$(text_at "$WORK/look/first.png" '[cANCEl]')
 [ -n "$cancel" ] || fail "gRId shows no cANCEl"
 session grid "${script/CANCEL/$cancel}" k
 
@@ -44,9 +40,8 @@ PY
 # pLACe cENTEr: the centre tool takes the next click; 2 cyclic points then paint the dab
 # and its half turn about the new centre (200, 100).
 session slook "move 300 300\nwait 1\nclick $sym_x $sym_y right\nwait 1\n${away}shot req.png\nkey Esc\nwait 1\nkey Q\n" k
-"$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$WORK/slook/req.png" --at >"$WORK/texts"
-place=$(grep '^\[pLACe cENTEr\]' "$WORK/texts" | cut -f2)
-cyclic=$(grep '^cYCLIc' "$WORK/texts" | cut -f2)
+place=$(text_at "$WORK/slook/req.png" '[pLACe cENTEr]')
+cyclic=$(text_at "$WORK/slook/req.png" cYCLIc)
 centre="$((view_x + 200)) $((view_y + 100))"
 dab="$((view_x + 260)) $((view_y + 130))"
 session centre "move 300 300\nwait 1\nclick $sym_x $sym_y right\nwait 1\nclick $cyclic\nwait 1\nkey 2\nclick $place\nwait 1\nmove $centre\nwait 1\nclick $centre\nwait 1\nkey d\nwait 1\nmove $dab\nwait 1\nclick $dab\nwait 1\nmove $sym_x $((sym_y + 60))\nwait 1\nshot dabs.png\nkey Q\n" k

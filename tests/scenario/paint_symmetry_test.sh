@@ -9,12 +9,7 @@
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/requesters.sh"
-
-layout() {
-  "$PYTHON" -c 'import sys; sys.path.insert(0, sys.argv[1]); from main_screen import Layout; l = Layout("k", 640, 480, 16); print(*l.icon_centre(17), *l.view)' \
-    "$QP_SOURCE/tests/scenario"
-}
-read -r icon_x icon_y view_x view_y view_w view_h <<<"$(layout)"
+source "$(dirname "$0")/symmetry.sh"
 rest="move $icon_x $((icon_y + 60))\nwait 1\n"
 open_requester="move 300 300\nwait 1\nclick $icon_x $icon_y right\nwait 1\n"
 
@@ -24,9 +19,8 @@ session look "${open_requester}move 639 479\nwait 1\nshot req.png\nkey Esc\nwait
 for t in oFF cYCLIc mIRROr tILe pOINTz: wIDTh: hEIGHt: '[pLACe cENTEr]' '[cANCEl]' '[OK]'; do
   grep -q "^$(printf '%s' "$t" | sed 's/\[/\\[/; s/\]/\\]/')"$'\t' "$WORK/texts" || fail "the requester does not show $t: $(cat "$WORK/texts")"
 done
-where() { grep "^$1"$'\t' "$WORK/texts" | cut -f2; }
-cyclic=$(where cYCLIc)
-tile=$(where tILe)
+cyclic=$(text_at "$WORK/look/req.png" cYCLIc)
+tile=$(text_at "$WORK/look/req.png" tILe)
 
 # The dab: page point (470, 180), 150 right of and 60 above the centre (320, 240).
 dab="move $((view_x + 470)) $((view_y + 180))\nwait 1\nclick $((view_x + 470)) $((view_y + 180))\nwait 1\n"

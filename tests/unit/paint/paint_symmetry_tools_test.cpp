@@ -29,6 +29,18 @@ struct PaintSymmetryTools : ::testing::TestWithParam<Layout>, PaintToolRig {
     for (const auto& p : path) mouse(MOUSE_MOVE, BUTTON_NONE, p[0], p[1]);
     mouse(MOUSE_LEAVE, BUTTON_NONE, 70, 43);
   }
+  // Selects tool n; its hover feedback along a path leaves the screen as it was. Answers
+  // the screen, with the pointer back in the view.
+  std::vector<int> selectToolHoverLeavesNoTrace(int n) {
+    selectTool(n);
+    mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
+    mouse(MOUSE_LEAVE, BUTTON_NONE, 70, 43);
+    const std::vector<int> before = rig.screenPixels();
+    hoverPath();
+    EXPECT_EQ(rig.screenPixels(), before) << "tool " << n;
+    mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
+    return before;
+  }
 };
 
 TEST_P(PaintSymmetryTools, AFreehandClickPaintsAtEveryTurnedPlace) {
@@ -52,13 +64,7 @@ TEST_P(PaintSymmetryTools, FeedbackCopiesLeaveNoTrace) {
 }
 
 TEST_P(PaintSymmetryTools, TheCentreToolPlacesTheCentre) {
-  selectTool(TOOL_SYMMETRY_CENTRE);
-  mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
-  mouse(MOUSE_LEAVE, BUTTON_NONE, 70, 43);
-  const std::vector<int> before = rig.screenPixels();
-  hoverPath();
-  EXPECT_EQ(rig.screenPixels(), before);
-  mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
+  selectToolHoverLeavesNoTrace(TOOL_SYMMETRY_CENTRE);
   click(12, 7);
   EXPECT_EQ(symmetry.centreX, 12);
   EXPECT_EQ(symmetry.centreY, 7);
@@ -66,13 +72,7 @@ TEST_P(PaintSymmetryTools, TheCentreToolPlacesTheCentre) {
 
 TEST_P(PaintSymmetryTools, TheGridToolDragsOutFourCells) {
   symmetry.symmetryOn = false;
-  selectTool(TOOL_GRID_CELL);
-  mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
-  mouse(MOUSE_LEAVE, BUTTON_NONE, 70, 43);
-  const std::vector<int> before = rig.screenPixels();
-  hoverPath();
-  EXPECT_EQ(rig.screenPixels(), before);
-  mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
+  const std::vector<int> before = selectToolHoverLeavesNoTrace(TOOL_GRID_CELL);
   // The origin four default cells (8) before the press; the drag's end is the far corner.
   mouse(MOUSE_MOVE, BUTTON_NONE, 30, 30);
   mouse(MOUSE_DOWN, BUTTON_LEFT, 30, 30);
