@@ -1,6 +1,4 @@
-// Signed 16.16 fixed point.
+// Signed 16.16 fixed point; the numbers live below the painting engine, which uses them too.
 #pragma once
 
-#include <cstdint>
-
-using Fixed = int32_t;
+#include "platform/fixed.h"

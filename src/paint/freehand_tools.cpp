@@ -8,14 +8,19 @@
 #include "paint/stamp.h"
 #include "paint/surface.h"
 #include "paint/tool_feedback.h"
+#include "paint/symmetry.h"
 
 namespace {
 
 constexpr int kSingleDabTool = 40;
 
-void segment() {
+void paintSegment() {
   const ToolState& t = toolState;
   drawSegment(t.previous.x, t.previous.y, t.current.x, t.current.y);
+}
+
+void segment() {
+  replicateToolPoints(3, paintSegment);
   cycleStep();
 }
 
@@ -26,8 +31,10 @@ void segmentToRelease() {
   segment();
 }
 
+void paintDab() { dab(toolState.current.x, toolState.current.y); }
+
 void dabAtPointer() {
-  dab(toolState.current.x, toolState.current.y);
+  replicateToolPoints(toolState.currentEntry ? toolState.currentEntry->symmetryPoints : 1, paintDab);
   cycleStep();
 }
 

@@ -6,6 +6,7 @@
 #include "paint/brush.h"
 #include "paint/brush_select.h"
 #include "paint/surface.h"
+#include "paint/symmetry_tools.h"
 
 void commandUndo(uint16_t) {
   removeFeedback();
@@ -31,4 +32,5 @@ void paintCommandsInstall() {
   commandSet(CMD_KEY_BRUSH_BIGGER, commandBrushSize);
   commandSet(CMD_KEY_BRUSH_SMALLER, commandBrushSize);
   commandSet(CMD_KEY_ONE_PIXEL_BRUSH, commandOnePixelBrush);
+  commandSet(CMD_KEY_SYMMETRY, commandSymmetry);
 }

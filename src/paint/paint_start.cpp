@@ -13,6 +13,7 @@
 #include "paint/colour_pick.h"
 #include "paint/filled_polygon_tools.h"
 #include "paint/freehand_tools.h"
+#include "paint/grid_tool.h"
 #include "paint/line_tools.h"
 #include "paint/line_routines.h"
 #include "paint/paint_commands.h"
@@ -23,6 +24,7 @@
 #include "paint/square_units.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/symmetry_tools.h"
 #include "paint/tool_feedback.h"
 
 namespace {
@@ -95,6 +97,8 @@ void paintStart(const PaintSettings& settings) {
   rotatedEllipseInstall();
   polygonToolsInstall();
   filledPolygonToolsInstall();
+  symmetryToolsInstall();
+  gridToolInstall();
   brushes.built = kCustomBrush;
   selectBrush(brushes.requested);
 }

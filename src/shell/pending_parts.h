@@ -15,8 +15,6 @@ inline constexpr bool kHaveRequesters = true;
 inline constexpr bool kHaveFileRequester = false;
 // Perspective parameters and view.
 inline constexpr bool kHavePerspective = false;
-// Symmetry centre and grid origin.
-inline constexpr bool kHaveSymmetry = false;
 // The picture Load and Save commands, with their questions, page sizes, stencils and ranges.
 inline constexpr bool kHavePictureCommands = false;
 // The page view's scrolling and the magnified view; the page file's window.

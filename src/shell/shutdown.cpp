@@ -22,6 +22,8 @@
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/grid_requester.h"
+#include "requesters/dialogs/symmetry_requester.h"
 #include "text/text_commands.h"
 
 void shutDown() {
@@ -33,6 +35,8 @@ void shutDown() {
   scratchFree();
   textStop();
   fontRequesterFree();
+  symmetryRequesterFree();
+  gridRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();

@@ -20,11 +20,13 @@
 #include "input/menu_bar.h"
 #include "input/menu_layout.h"
 #include "input/menu_marks.h"
+#include "input/tool_state.h"
 #include "page/page_document.h"
 #include "page/page_file.h"
 #include "page/spare_page.h"
 #include "paint/paint_commands.h"
 #include "paint/paint_start.h"
+#include "paint/symmetry.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
@@ -48,6 +50,8 @@
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/grid_requester.h"
+#include "requesters/dialogs/symmetry_requester.h"
 #include "shell/test_hooks.h"
 #include "text/font_catalogue.h"
 #include "text/font_select.h"
@@ -168,6 +172,8 @@ void startPainting() {
   settings.fastFeedback = prefs.fastFeedback;
   paintStart(settings);
   paintCommandsInstall();
+  // A new page size puts the symmetry centre back in the middle.
+  pageHooks.sizeChanged = recentreSymmetry;
 }
 
 void buildMainScreen(int pageResult) {
@@ -190,10 +196,15 @@ void startText() {
             f.aspect.x, f.aspect.y);
   textStart(runState.kerning);
   fontRequesterInstall();
+  symmetryRequesterInstall();
+  gridRequesterInstall();
 }
 
 void startPicture() {
-  static_assert(!kHaveSymmetry, "centre the symmetry on the page, grid origin to (0, 0)");
+  initSymmetry(symmetry.symmetryPoints, symmetry.symmetryMirror, picture.requestedWidth / 2,
+               picture.pageRect.h / 2);
+  toolState.gridOriginX = 0;
+  toolState.gridOriginY = 0;
   static_assert(!kHavePerspective, "reset the perspective view");
   if (!runState.initialFileSet) return;
   validateInitialFile();

@@ -2,7 +2,8 @@
 """The texts of the requester in a shot, read back with the program's 8 x 8 font.
 
 requester_text.py FONT_SOURCE SHOT prints one line per run of text inside the requester
-(the white area), top to bottom and left to right; button texts come in brackets. The
+(the white area), top to bottom and left to right; button texts come in brackets. With
+--at after SHOT each line also gives the screen point at the middle of the text. The
 font is the build's generated code-page table (generated/fonts/cp437_fonts.cpp). The
 pointer must not be over the requester.
 """
@@ -103,8 +104,10 @@ def main():
         if any(y < ty + 8 and ty < y + 8 and x < tx + tw and tx < x + width for ty, tx, tw, _ in taken):
             continue
         taken.append((y, x, width, text))
+    at = sys.argv[3:] == ["--at"]
     for y, x, width, text in sorted(taken):
-        print(f"[{text}]" if in_button(im, box, y, x, len(text)) else text)
+        shown = f"[{text}]" if in_button(im, box, y, x, len(text)) else text
+        print(f"{shown}\t{box[0] + x + width // 2} {box[1] + y + 4}" if at else shown)
 
 
 if __name__ == "__main__":
