@@ -8,6 +8,7 @@
 #include "paint/paint_mode.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ void cycleStep() {
 }
 
 bool keepFeedbackAtRelease() {
-  if (!feedbackIsTheFigure()) return false;
+  // With symmetry on, the feedback holds complement copies that are not the figure.
+  if (symmetry.symmetryOn || !feedbackIsTheFigure()) return false;
   WorkingSurface& s = surface;
   if (rectNonEmpty(&s.preview)) rectUnion(&s.changed, s.preview);
   rectClear(&s.preview);

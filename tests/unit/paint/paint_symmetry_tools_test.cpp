@@ -63,6 +63,26 @@ TEST_P(PaintSymmetryTools, FeedbackCopiesLeaveNoTrace) {
   EXPECT_EQ(rig.screenPixels(), before);
 }
 
+// With symmetry on, the rectangle's drag feedback holds complement copies at the other
+// places, so the release may not keep the feedback as the figure: nothing is left there.
+TEST_P(PaintSymmetryTools, AShapeReleaseLeavesNoFeedbackCopies) {
+  selectTool(6);
+  mouse(MOUSE_ENTER, BUTTON_NONE, 10, 10);
+  mouse(MOUSE_DOWN, BUTTON_LEFT, 10, 10);
+  mouse(MOUSE_MOVE, BUTTON_LEFT, 20, 15);
+  mouse(MOUSE_UP, BUTTON_LEFT, 20, 15);
+  mouse(MOUSE_LEAVE, BUTTON_NONE, 70, 43);
+  EXPECT_EQ(rig.onScreen(10, 10), 1);
+  EXPECT_EQ(rig.onScreen(20, 15), 1);
+  const Rect& page = surface.visible;
+  for (int y = page.y; y < page.y + page.h; ++y) {
+    for (int x = page.x; x < page.x + page.w; ++x) {
+      if (x >= 10 && x <= 20 && y >= 10 && y <= 15) continue;
+      ASSERT_EQ(rig.onScreen(x, y), 0) << x << "," << y;
+    }
+  }
+}
+
 TEST_P(PaintSymmetryTools, TheCentreToolPlacesTheCentre) {
   selectToolHoverLeavesNoTrace(TOOL_SYMMETRY_CENTRE);
   click(12, 7);
