@@ -1,5 +1,8 @@
 #include "paint/tool_feedback.h"
 
+#include <algorithm>
+
+#include "input/tool_table.h"
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/colour_range.h"
@@ -27,6 +30,37 @@ bool feedbackIsTheFigure() {
   if (m.antiAlias || m.colorize || m.translucent || m.mode == MODE_CYCLE) return false;
   const bool brushless = t.currentFlags & TF_ONE_PIXEL_FEEDBACK;
   return brushless || !m.fastFeedback || isSinglePixel(brushes.built);
+}
+
+constexpr int kMostFigurePoints = 4;
+
+// What drawPermanently replicates, for the copies' operation.
+struct ReplicatedFigure {
+  void (*draw)() = nullptr;
+  Point* points[kMostFigurePoints] = {};
+  int count = 0;
+};
+ReplicatedFigure replicated;
+
+// The tool's symmetry points, then the figure's points not among them: a point moved
+// twice would be mirrored back.
+int pointsToMove(Point** moved) {
+  ToolState& t = toolState;
+  Point* const tool[] = {&t.current, &t.previous, &t.anchor, &t.releasePoint,
+                         &t.previousAnchor, &t.previousRelease};
+  const int count = t.currentEntry ? std::clamp(int(t.currentEntry->symmetryPoints), 0, 6) : 1;
+  int n = 0;
+  for (int k = 0; k < count; ++k) moved[n++] = tool[k];
+  for (int k = 0; k < replicated.count; ++k) {
+    Point* const p = replicated.points[k];
+    if (std::find(moved, moved + n, p) == moved + n) moved[n++] = p;
+  }
+  return n;
+}
+
+void drawReplicated() {
+  Point* moved[6 + kMostFigurePoints];
+  replicate(pointsToMove(moved), moved, replicated.draw);
 }
 
 }  // namespace
@@ -64,12 +98,21 @@ void permanentOff() {
   drawingChanged();
 }
 
-void drawPermanently(void (*draw)()) {
+void drawPermanentlyOnce(void (*draw)()) {
   const bool already = surface.permanent;
   if (!already) permanentOn();
   draw();
   cycleStep();
   if (!already) permanentOff();
+}
+
+void drawPermanently(void (*draw)(), std::initializer_list<Point*> figure) {
+  replicated.draw = draw;
+  replicated.count = 0;
+  for (Point* p : figure) {
+    if (replicated.count < kMostFigurePoints) replicated.points[replicated.count++] = p;
+  }
+  drawPermanentlyOnce(drawReplicated);
 }
 
 void cycleStep() {
