@@ -1,6 +1,7 @@
 // Symmetry through the shape tools: with four cyclic copies about the centre, a line, a
-// rectangle, a circle, a polygon and a filled polygon are painted at all four turned
-// places, exactly as each drawn alone from its turned points; with symmetry off, once.
+// rectangle, a circle, a polygon, a filled polygon, an ellipse, a curve and the filled
+// freehand shape are painted at all four turned places, exactly as each drawn alone from
+// its turned points; with symmetry off, once.
 #include <set>
 #include <utility>
 #include <vector>
@@ -36,6 +37,7 @@ enum StepKind { DRAG, CLICK, SPACE };
 struct Step {
   StepKind kind;
   int x0, y0, x1, y1;
+  int viaX = -1, viaY = -1;  // where a drag passes; its middle when -1
 };
 
 struct Figure {
@@ -51,6 +53,9 @@ const Figure kFigures[] = {
     {"circle", 8, {{DRAG, 40, 14, 44, 14}}, true},
     {"polygon", 26, {{DRAG, 36, 8, 44, 8}, {CLICK, 44, 16}, {SPACE}}, true},
     {"filled polygon", 28, {{DRAG, 36, 8, 46, 8}, {CLICK, 46, 16}, {SPACE}}, false},
+    {"ellipse", 10, {{DRAG, 36, 8, 46, 14}}, true},
+    {"curve", 4, {{DRAG, 36, 8, 46, 8}, {CLICK, 41, 15}}, false},
+    {"filled freehand shape", 59, {{DRAG, 36, 8, 46, 16, 46, 8}}, false},
 };
 
 struct PaintSymmetryShapes : ::testing::TestWithParam<Layout>, PaintToolRig {
@@ -61,9 +66,10 @@ struct PaintSymmetryShapes : ::testing::TestWithParam<Layout>, PaintToolRig {
   }
   ~PaintSymmetryShapes() override { symmetry = SymmetrySettings{}; }
 
+  bool mirrored = false;  // the figure drawn alone from its points' mirror images
   void at(int code, int button, int x, int y, int quarters) {
     const auto [tx, ty] = turnedQuarter(x, y, quarters);
-    mouse(code, button, tx, ty);
+    mouse(code, button, mirrored ? 2 * kCentreX - tx : tx, ty);
   }
   void run(const Step& s, int quarters) {
     if (s.kind == SPACE) {
@@ -74,7 +80,8 @@ struct PaintSymmetryShapes : ::testing::TestWithParam<Layout>, PaintToolRig {
     const int x1 = s.kind == DRAG ? s.x1 : s.x0, y1 = s.kind == DRAG ? s.y1 : s.y0;
     at(MOUSE_MOVE, BUTTON_NONE, s.x0, s.y0, quarters);
     at(MOUSE_DOWN, BUTTON_LEFT, s.x0, s.y0, quarters);
-    at(MOUSE_MOVE, BUTTON_LEFT, (s.x0 + x1) / 2, (s.y0 + y1) / 2, quarters);
+    const bool via = s.viaX >= 0;
+    at(MOUSE_MOVE, BUTTON_LEFT, via ? s.viaX : (s.x0 + x1) / 2, via ? s.viaY : (s.y0 + y1) / 2, quarters);
     at(MOUSE_MOVE, BUTTON_LEFT, x1, y1, quarters);
     at(MOUSE_UP, BUTTON_LEFT, x1, y1, quarters);
   }
@@ -110,6 +117,22 @@ TEST_P(PaintSymmetryShapes, EveryFigureIsPaintedAtTheFourTurnedPlaces) {
     symmetry.symmetryOn = true;
     EXPECT_EQ(draw(f, 0), copies) << f.name;
     EXPECT_EQ(toolState.currentTool, f.tool) << f.name;
+  }
+}
+
+// One turn with its mirror image: each figure twice, the second from its points mirrored
+// about the vertical through the centre (a point moved twice would be mirrored back).
+TEST_P(PaintSymmetryShapes, OneMirroredCopyMirrorsEveryFigure) {
+  initSymmetry(1, true, kCentreX, kCentreY);
+  for (const Figure& f : kFigures) {
+    symmetry.symmetryOn = false;
+    Pixels both = draw(f, 0);
+    mirrored = true;
+    const Pixels image = draw(f, 0);
+    mirrored = false;
+    both.insert(image.begin(), image.end());
+    symmetry.symmetryOn = true;
+    EXPECT_EQ(draw(f, 0), both) << f.name;
   }
 }
 
