@@ -2,10 +2,12 @@
 // rectangle, a circle, a polygon, a filled polygon, an ellipse, a curve and the filled
 // freehand shape are painted at all four turned places, exactly as each drawn alone from
 // its turned points; with symmetry off, once.
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "paint/airbrush_size.h"
 #include "paint/symmetry.h"
 #include "unit/paint/paint_test_support.h"
 
@@ -134,6 +136,22 @@ TEST_P(PaintSymmetryShapes, OneMirroredCopyMirrorsEveryFigure) {
     symmetry.symmetryOn = true;
     EXPECT_EQ(draw(f, 0), both) << f.name;
   }
+}
+
+// Every sprayed dot is turned on its own: the spray looks the same turned by 90 degrees.
+TEST_P(PaintSymmetryShapes, EveryAirbrushDotIsPaintedAtTheFourTurnedPlaces) {
+  const int16_t radius = airbrushRadius;
+  setAirbrushRadius(5);
+  symmetry.symmetryOn = true;
+  const Pixels spray = draw({"airbrush", TOOL_AIRBRUSH, {{DRAG, 38, 14, 40, 12}}, false}, 0);
+  airbrushRadius = radius;
+  EXPECT_GT(spray.size(), 8u);
+  // Only where all four places are on the page.
+  Pixels near;
+  for (const auto& [x, y] : spray) {
+    if (std::abs(x - kCentreX) < 20 && std::abs(y - kCentreY) < 20) near.insert({x, y});
+  }
+  EXPECT_EQ(turned(near, 1), near);
 }
 
 // The rectangle's first corner moved with every copy but is the user's again afterwards.
