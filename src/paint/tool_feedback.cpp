@@ -1,7 +1,5 @@
 #include "paint/tool_feedback.h"
 
-#include <algorithm>
-
 #include "input/tool_table.h"
 #include "page/page_document.h"
 #include "paint/brush.h"
@@ -32,8 +30,6 @@ bool feedbackIsTheFigure() {
   return brushless || !m.fastFeedback || isSinglePixel(brushes.built);
 }
 
-constexpr int kMostFigurePoints = 4;
-
 // What drawPermanently replicates, for the copies' operation.
 struct ReplicatedFigure {
   void (*draw)() = nullptr;
@@ -42,25 +38,10 @@ struct ReplicatedFigure {
 };
 ReplicatedFigure replicated;
 
-// The tool's symmetry points, then the figure's points not among them: a point moved
-// twice would be mirrored back.
-int pointsToMove(Point** moved) {
-  ToolState& t = toolState;
-  Point* const tool[] = {&t.current, &t.previous, &t.anchor, &t.releasePoint,
-                         &t.previousAnchor, &t.previousRelease};
-  const int count = t.currentEntry ? std::clamp(int(t.currentEntry->symmetryPoints), 0, 6) : 1;
-  int n = 0;
-  for (int k = 0; k < count; ++k) moved[n++] = tool[k];
-  for (int k = 0; k < replicated.count; ++k) {
-    Point* const p = replicated.points[k];
-    if (std::find(moved, moved + n, p) == moved + n) moved[n++] = p;
-  }
-  return n;
-}
-
 void drawReplicated() {
-  Point* moved[6 + kMostFigurePoints];
-  replicate(pointsToMove(moved), moved, replicated.draw);
+  const ToolEntry* entry = toolState.currentEntry;
+  replicateToolPointsWith(entry ? entry->symmetryPoints : 1, replicated.points, replicated.count,
+                          replicated.draw);
 }
 
 }  // namespace
