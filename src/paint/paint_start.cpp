@@ -1,6 +1,5 @@
 #include "paint/paint_start.h"
 
-#include "input/page_view_region.h"
 #include "input/tool_state.h"
 #include "input/toolbox_actions.h"
 #include "paint/brush.h"
@@ -8,8 +7,11 @@
 #include "paint/brush_selector.h"
 #include "paint/brush_size_tool.h"
 #include "paint/freehand_tools.h"
+#include "paint/hand_tool.h"
 #include "paint/line_routines.h"
 #include "paint/paint_commands.h"
+#include "paint/page_view.h"
+#include "paint/page_view_commands.h"
 #include "paint/paint_mode.h"
 #include "paint/square_units.h"
 #include "paint/stamp.h"
@@ -46,15 +48,6 @@ void eraseOff() { endErase(); }
 // The pointer byte's brush switch: the one-pixel brush, or the user's brush back.
 void brushSwitch(bool onePixel) { selectBrush(onePixel ? 0 : brushes.requested); }
 
-// A view that moved takes what the screen shows into the page first: the changes since the
-// last commit are only on the screen, at the old place.
-void viewRedraw(const Rect& view) {
-  if (!(view == surface.view)) commit(false);
-  surfaceSetView(view, surface.scrollX, surface.scrollY);
-  redrawView();
-}
-
-
 void installHooks() {
   ToolHooks& t = toolHooks;
   t.brushSwitch = brushSwitch;
@@ -72,7 +65,6 @@ void installHooks() {
   b.brushSizeFor = brushSizeFor;
   b.undo = [] { commandUndo(0); };
   b.clear = clearPicture;
-  pageViewHooks.redraw = viewRedraw;
 }
 
 }  // namespace
@@ -83,7 +75,10 @@ void paintStart(const PaintSettings& settings) {
   paintModes.fastFeedback = settings.fastFeedback;
   surface = WorkingSurface{};
   installHooks();
+  pageViewInstall();
+  pageViewCommandsInstall();
   freehandToolsInstall();
+  handToolInstall();
   brushSizeToolInstall();
   brushes.built = kCustomBrush;
   selectBrush(brushes.requested);

@@ -11,10 +11,15 @@
 #include "raster/raster_draw.h"
 
 WorkingSurface surface;
+SurfaceHooks surfaceHooks;
 
 namespace {
 
 bool intersect(Rect* out, const Rect& a, const Rect& b) { return rectIntersect(out, a, &b); }
+
+void screenChanged(const Rect& r) {
+  if (surfaceHooks.screenChanged) surfaceHooks.screenChanged(r);
+}
 
 // The busy pointer for the life of the guard.
 struct BusyPointer {
@@ -53,6 +58,7 @@ void fillOnScreen(const Rect& pageRect, uint16_t colour) {
   ScreenArea area(r);
   const int x1 = r.x + surface.offsetX;
   for (int y = r.y; y < r.y + r.h; ++y) spanFill(screen, x1, x1 + r.w - 1, y + surface.offsetY, colourPattern[colour]);
+  screenChanged(r);
 }
 
 // The block of a page rectangle between the screen and the page: to the page, from it, or
@@ -66,9 +72,11 @@ void moveBlock(const Rect& pageRect, Move move) {
   const int sx = r.x + surface.offsetX, sy = r.y + surface.offsetY;
   if (move == Move::FromPage) {
     rasterCopyAligned(page, r.x, r.y, screen, sx, sy, r.w, r.h, false);
+    screenChanged(r);
     return;
   }
   rasterCopyAlignedClipped(screen, sx, sy, page, r.x, r.y, r.w, r.h, move == Move::Exchange);
+  if (move == Move::Exchange) screenChanged(r);
   markChanged();
 }
 
@@ -135,6 +143,7 @@ void damageNotify(const Rect& r) {
   if (!rectNonEmpty(&r)) return;
   const Rect wide = storageUnits(r);
   rectUnion(surface.permanent ? &surface.changed : &surface.preview, wide);
+  screenChanged(r);
 }
 
 void beginPermanent() { surface.permanent = true; }
