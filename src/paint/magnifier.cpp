@@ -98,6 +98,7 @@ void splitterMouse(ScreenRegion& region, int code, int, int16_t x, int16_t) {
 void installRegions() {
   magnifiedRegion.mouseHandler = magnifiedMouse;
   magnifiedRegion.redrawHandler = magnifiedRedraw;
+  splitterRegion.flags = RGF_KEEP_WHILE_HELD;
   splitterRegion.mouseHandler = splitterMouse;
   splitterRegion.redrawHandler = splitterRedraw;
 }
