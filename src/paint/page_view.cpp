@@ -116,6 +116,14 @@ void toolPageFromView(int16_t* x, int16_t* y) {
   *y = p.y;
 }
 
+// A new page starts at its top-left corner, where the kept part of the old one is.
+void pageSizeChanged() {
+  surface.scrollX = surface.scrollY = 0;
+  pageView.mx = pageView.my = 0;
+  layoutViews();
+  clampViews(VIEW_NORMAL);
+}
+
 }  // namespace
 
 int viewUnit() {
@@ -219,6 +227,7 @@ void pageViewInstall() {
   pageView = PageViewLayout{};
   pageViewHooks.redraw = viewRedraw;
   pageHooks.viewScroll = scrollOf;
+  pageHooks.sizeChanged = pageSizeChanged;
   toolHooks.pageFromView = toolPageFromView;
   surfaceHooks.screenChanged = refreshMagnified;
 }

@@ -3,6 +3,7 @@
 #include "input/commands.h"
 #include "input/commands_keys.h"
 #include "paint/page_view_commands.h"
+#include "requesters/dialogs/page_size_requester.h"
 #include "shell/colour_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
@@ -36,7 +37,7 @@ constexpr Installed kCommands[] = {
     {CMD_SWAP_SPARE, commandSwapSpare}, {CMD_COPY_TO_SPARE, commandCopyToSpare},
     {CMD_DELETE_PAGE, commandDeletePage}, {CMD_SPARE_PREFS, commandSparePreferences},
     // The page, the view and the magnifier.
-    {CMD_VIEW_PAGE, viewPage}, notYet(CMD_PAGE_SIZE), {CMD_KEY_CENTRE_VIEW, commandMagnifierKey},
+    {CMD_VIEW_PAGE, viewPage}, {CMD_PAGE_SIZE, commandPageSize}, {CMD_KEY_CENTRE_VIEW, commandMagnifierKey},
     {CMD_KEY_MAGNIFIER_OFF, commandMagnifierKey}, {CMD_KEY_MAGNIFY_2, commandMagnifierKey},
     {CMD_KEY_MAGNIFY_2 + 1, commandMagnifierKey}, {CMD_KEY_MAGNIFY_2 + 2, commandMagnifierKey},
     {CMD_KEY_MAGNIFY_2 + 3, commandMagnifierKey}, {CMD_KEY_MAGNIFY_2 + 4, commandMagnifierKey},
