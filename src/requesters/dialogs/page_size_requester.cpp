@@ -45,7 +45,10 @@ struct Texts {
   char height[kFieldLength + 1] = {};
 };
 
-void writeNumber(char* field, int value) { std::snprintf(field, kFieldLength + 1, "%d", value); }
+// Sizes are at most 8000 when shown; the clamp keeps any value within the field.
+void writeNumber(char* field, int value) {
+  std::snprintf(field, kFieldLength + 1, "%d", std::clamp(value, 0, 99999));
+}
 
 void showSize(Size s, bool select) {
   char text[kFieldLength + 1];
