@@ -47,11 +47,6 @@ void placeRegions() {
   placeRegion(magnifiedRegion, pageView.magnified);
 }
 
-void removeRegions() {
-  regionRemove(magnifiedRegion);
-  regionRemove(splitterRegion);
-}
-
 // The bar of the splitter's size at screen column x, in complement.
 void dragBar(int x) {
   const Rect& s = pageView.splitter;
@@ -122,6 +117,11 @@ void enlargeRow(Raster& screen, int pageY, int x0, int x1, int screenX, int y, i
 
 }  // namespace
 
+void magnifierRegionsRemove() {
+  regionRemove(magnifiedRegion);
+  regionRemove(splitterRegion);
+}
+
 ScreenRegion& magnifiedViewRegion() { return magnifiedRegion; }
 
 bool magnifierRegionCurrent() { return magnifiedCall; }
@@ -171,7 +171,7 @@ void magnifierOff() {
   if (!v.magnifierActive) return;
   commit(false);
   v.magnifierActive = false;
-  removeRegions();
+  magnifierRegionsRemove();
   layoutViews();
   surface.scrollX = v.savedX;
   surface.scrollY = v.savedY;

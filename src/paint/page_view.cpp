@@ -231,3 +231,13 @@ void pageViewInstall() {
   toolHooks.pageFromView = toolPageFromView;
   surfaceHooks.screenChanged = refreshMagnified;
 }
+
+void pageViewStop() {
+  magnifierRegionsRemove();
+  pageView = PageViewLayout{};
+  surfaceHooks = SurfaceHooks{};
+  pageHooks.viewScroll = nullptr;
+  pageHooks.sizeChanged = nullptr;
+  toolHooks.pageFromView = nullptr;
+  pageViewHooks.redraw = nullptr;
+}

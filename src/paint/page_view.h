@@ -56,3 +56,5 @@ void redrawViews();
 
 // The views take the page view region: its redraw lays them out again.
 void pageViewInstall();
+// The hooks back to none and the magnifier off without drawing (the engine stops).
+void pageViewStop();

@@ -85,6 +85,7 @@ void paintStart(const PaintSettings& settings) {
 }
 
 void paintStop() {
+  pageViewStop();
   brushesRelease();
   surface = WorkingSurface{};
 }
