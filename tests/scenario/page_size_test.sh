@@ -12,14 +12,13 @@ source "$(dirname "$0")/pictures.sh"
 dir="$WORK/size"
 make_picture "$dir" 640 480 16
 keys() { local s=''; for k in "$@"; do s+="key $k\n"; done; printf '%s' "$s"; }
-repeat() { local s=''; for ((i = 0; i < $2; i++)); do s+="key $1\n"; done; printf '%s' "$s"; }
 rest='move 639 479\nwait 1\n'
 open='move 60 8\ndown\nwait 1\nmove 60 168\nwait 1\nup\nwait 1\n'
 script="move 300 300\nwait 1\n${open}${rest}shot opened.png\n"
-script+="$(repeat Backspace 3)$(keys 9 0 0 0)${rest}shot alert.png\nkey Enter\nwait 1\nkey Tab\n${rest}shot field.png\nkey Tab\n"
-script+="$(repeat Backspace 4)$(keys 2 0 0 0 Tab Backspace Backspace Backspace 1 5 0 0 Tab)${rest}shot typed.png\n"
+script+="$(repeat_key Backspace 3)$(keys 9 0 0 0)${rest}shot alert.png\nkey Enter\nwait 1\nkey Tab\n${rest}shot field.png\nkey Tab\n"
+script+="$(repeat_key Backspace 4)$(keys 2 0 0 0 Tab Backspace Backspace Backspace 1 5 0 0 Tab)${rest}shot typed.png\n"
 script+="key Enter\nwait 1\n${rest}shot resized.png\n"
-script+="move 300 300\nwait 1\n$(repeat Right 100)$(repeat Down 80)${rest}shot corner.png\nkey Q\n"
+script+="move 300 300\nwait 1\n$(repeat_key Right 100)$(repeat_key Down 80)${rest}shot corner.png\nkey Q\n"
 session size "$script" k -f pic.lbm
 
 expect_text() {

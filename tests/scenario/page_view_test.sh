@@ -12,9 +12,8 @@ source "$(dirname "$0")/pictures.sh"
 dir="$WORK/big"
 make_picture "$dir" 2000 1500 16
 rest='move 620 470\nwait 1\n'
-repeat() { local s=''; for ((i = 0; i < $2; i++)); do s+="key $1\n"; done; printf '%s' "$s"; }
-to_corner="move 300 300\nwait 1\n$(repeat Right 100)$(repeat Down 80)"
-back="move 300 300\nwait 1\n$(repeat Left 100)$(repeat Up 80)"
+to_corner="move 300 300\nwait 1\n$(repeat_key Right 100)$(repeat_key Down 80)"
+back="move 300 300\nwait 1\n$(repeat_key Left 100)$(repeat_key Up 80)"
 # Page (1900, 1400) is at screen (492, 380) with the view at the page's corner.
 paint='drag 492 380 520 400\n'
 hand_icon=$("$PYTHON" -c 'import sys; sys.path.insert(0, sys.argv[1]); from main_screen import Layout; print(*Layout("k", 640, 480, 16).icon_centre(15))' "$QP_SOURCE/tests/scenario")
