@@ -42,11 +42,6 @@ void placeRegion(ScreenRegion& r, const Rect& rect) {
   if (rect.w > 0 && rect.h > 0) regionAdd(r);
 }
 
-void placeRegions() {
-  placeRegion(splitterRegion, pageView.splitter);
-  placeRegion(magnifiedRegion, pageView.magnified);
-}
-
 // The bar of the splitter's size at screen column x, in complement.
 void dragBar(int x) {
   const Rect& s = pageView.splitter;
@@ -74,7 +69,7 @@ void splitterMouse(ScreenRegion& region, int code, int, int16_t x, int16_t) {
       commit(false);
       pageView.splitRequest = int16_t(drag.barX - pageView.area.x);
       layoutViews();
-      placeRegions();
+      magnifierPlaceRegions();
       clampViews(VIEW_NORMAL);
       redrawViews();
       return;
@@ -116,6 +111,12 @@ void enlargeRow(Raster& screen, int pageY, int x0, int x1, int screenX, int y, i
 }
 
 }  // namespace
+
+void magnifierPlaceRegions() {
+  if (!pageView.magnifierActive) return;
+  placeRegion(splitterRegion, pageView.splitter);
+  placeRegion(magnifiedRegion, pageView.magnified);
+}
 
 void magnifierRegionsRemove() {
   regionRemove(magnifiedRegion);
@@ -161,7 +162,7 @@ void magnifierOn(int x, int y) {
     v.savedY = surface.scrollY;
     v.magnifierActive = true;
     layoutViews();
-    placeRegions();
+    magnifierPlaceRegions();
   }
   centreOn(x, y);
 }
@@ -202,6 +203,6 @@ void setMagFactor(int n, int x, int y) {
   }
   v.magFactor = int16_t(n);
   layoutViews();
-  placeRegions();
+  magnifierPlaceRegions();
   centreOn(x, y);
 }

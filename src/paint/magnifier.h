@@ -12,6 +12,8 @@ void setMagFactor(int n, int x, int y);
 // The page rectangle, enlarged from the working surface into the magnified view.
 void refreshMagnified(const Rect& pageRect);
 void drawSplitter();
+// The two regions at the views' places, over the page view's (while the magnifier is on).
+void magnifierPlaceRegions();
 // Both regions out of the event loop's list.
 void magnifierRegionsRemove();
 // The magnified view's screen region (in the event loop's list while the magnifier is on).

@@ -100,6 +100,8 @@ void viewRedraw(const Rect& region) {
     if (v.area.h > 0) surface.scrollY = int16_t(surface.scrollY + region.y - v.area.y);
     v.area = region;
     layoutViews();
+    // The main screen's regions were placed anew, without the magnifier's.
+    magnifierPlaceRegions();
     clampViews(v.magnifierActive ? VIEW_MAGNIFIED : VIEW_NORMAL);
   }
   redrawViews();

@@ -2,8 +2,9 @@
 # The magnifier on a 2000 x 1500 picture in format k: at factors 2, 4, 8 and 9 (the keys
 # 2, 4, 8 and >) the magnified view shows a part of what the normal view shows, every pixel
 # enlarged; a stroke painted in the magnified view is shown in both views; after the
-# splitter is dragged to the right the two views still agree, the normal one wider; m
-# switches the magnifier off and the whole view is the normal view again.
+# splitter is dragged to the right the two views still agree, the normal one wider, and
+# again after F10 twice; m switches the magnifier off and the whole view is the normal view
+# again.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/pictures.sh"
@@ -30,6 +31,8 @@ PY
 split=$(splitter "$dir/m4.png")
 [ "$split" -gt 0 ] || fail "no splitter in the shot at factor 4"
 script="${start}move $split 240\nwait 1\ndrag $split 240 $((split + 100)) 240\n${rest}shot split.png\n"
+# The bars hidden and shown again: the views keep their regions, a stroke shows in both.
+script+="key F10\nwait 1\nkey F10\nwait 1\ndrag 500 300 540 330\n${rest}shot bars.png\n"
 script+="key m\n${rest}shot off.png\nkey Q\n"
 session mag "$script" k -f pic.lbm
 
@@ -67,7 +70,7 @@ def agree(name, f):
     return f"{name}: the magnified view is not the normal view enlarged {f} times"
 
 for name, f in (("m4.png", 4), ("painted.png", 4), ("m2.png", 2), ("m8.png", 8), ("m9.png", 9),
-                ("split.png", 4)):
+                ("split.png", 4), ("bars.png", 4)):
     problem = agree(name, f)
     if problem:
         problems.append(problem)
@@ -76,6 +79,9 @@ if before.size != after.size or ImageChops.difference(before, after).getbbox() i
     problems.append("the stroke in the magnified view is not in the normal view")
 if views(load("split.png"))[0].width <= before.width:
     problems.append("the splitter did not move right")
+split, bars = views(load("split.png"))[0], views(load("bars.png"))[0]
+if split.size != bars.size or ImageChops.difference(split, bars).getbbox() is None:
+    problems.append("after F10 twice the stroke in the magnified view is not in the normal view")
 if views(load("off.png"))[0] is not None:
     problems.append("m left the magnifier on")
 print("; ".join(problems))
