@@ -1,7 +1,9 @@
 // The page view: layout with the magnifier, clamping both scrolls, page positions from view
 // positions, and painting through the magnified view, in every pixel layout.
 #include "paint/magnifier.h"
+#include "input/commands_codes.h"
 #include "paint/page_view.h"
+#include "paint/page_view_commands.h"
 #include "unit/paint/paint_test_support.h"
 
 namespace painttest {
@@ -104,6 +106,30 @@ TEST_P(PageViewTest, OffRestoresTheNormalScroll) {
   EXPECT_FALSE(pageView.magnifierActive);
   EXPECT_EQ(surface.scrollX, 64);
   EXPECT_EQ(surface.scrollY, 40);
+  EXPECT_EQ(surface.view.w, 288);
+}
+
+TEST_P(PageViewTest, FactorKeysStopAtTheirLimitsAndOneDoesNothingWhileOff) {
+  const std::vector<int> before = rig.screenPixels();
+  commandMagnifierKey(CMD_KEY_MAGNIFIER_OFF);
+  EXPECT_FALSE(pageView.magnifierActive);
+  EXPECT_EQ(rig.screenPixels(), before);
+  struct Case {
+    int factor;
+    uint16_t key;
+    int after;
+  } const cases[] = {
+      {2, CMD_KEY_MAGNIFY_LESS, 2}, {24, CMD_KEY_MAGNIFY_MORE, 24},
+      {4, CMD_KEY_MAGNIFY_MORE, 5}, {4, CMD_KEY_MAGNIFY_LESS, 3},
+  };
+  for (const Case& c : cases) {
+    setMagFactor(c.factor, 100, 60);
+    commandMagnifierKey(c.key);
+    EXPECT_EQ(pageView.magFactor, c.after) << c.factor;
+    expectInsideNormal();
+  }
+  commandMagnifierKey(CMD_KEY_MAGNIFIER);
+  EXPECT_FALSE(pageView.magnifierActive);
   EXPECT_EQ(surface.view.w, 288);
 }
 
