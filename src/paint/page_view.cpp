@@ -197,11 +197,15 @@ int viewAt(int x, int y) {
 
 void scrollViewsTo(int driver, int x, int y, int mx, int my) {
   commit(false);
+  PageViewLayout& v = pageView;
+  const int16_t before[4] = {surface.scrollX, surface.scrollY, v.mx, v.my};
   surface.scrollX = int16_t(x);
   surface.scrollY = int16_t(y);
-  pageView.mx = int16_t(mx);
-  pageView.my = int16_t(my);
-  if (clampViews(driver)) redrawViews();
+  v.mx = int16_t(mx);
+  v.my = int16_t(my);
+  clampViews(driver);
+  const int16_t after[4] = {surface.scrollX, surface.scrollY, v.mx, v.my};
+  if (!std::equal(before, before + 4, after)) redrawViews();
 }
 
 void scrollByKey(int dx, int dy) {

@@ -1,10 +1,9 @@
 #!/bin/bash
 # A 2000 x 1500 picture in format k, larger than the screen: the arrow keys and the hand
-# tool scroll to its bottom-right corner alike, a stroke painted there is kept when the view
-# scrolls away and back, and the overview (V) shows it at the corner; the magnifier at
-# several factors shows what the normal view shows, enlarged, a stroke painted in the
-# magnified view appears in both views, and after the splitter is dragged both views still
-# agree. The pointer rests on the toolbox for every shot.
+# tool scroll to its bottom-right corner alike; a stroke painted there stays when the view
+# scrolls away and back, and the overview (V) shows it at the corner; single steps show at
+# once, and F10 leaves the picture in place on the screen. The pointer rests on the
+# toolbox for every shot.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/pictures.sh"
@@ -29,6 +28,10 @@ session big "$script" k -f pic.lbm
 script="click $hand_icon\n$(for i in 1 2 3 4 5 6; do printf '%s' "$hand_drag"; done)${rest}shot hand_corner.png\n"
 script+="key d\n${paint}${rest}shot hand_painted.png\n"
 script+="key u\nwait 1\nkey V\nwait 1\n${rest}shot plain_overview.png\nkey Enter\nwait 1\nkey Q\n"
+session big "$script" k -f pic.lbm
+
+# Three steps down and one right, then F10: the bars go and the picture stays in place.
+script="move 300 300\nwait 1\n$(repeat_key Down 3)key Right\n${rest}shot steps.png\nkey F10\n${rest}shot bars_off.png\nkey Q\n"
 session big "$script" k -f pic.lbm
 
 message=$("$PYTHON" - "$dir" "$QP_SOURCE/tests/scenario" <<'PY'
@@ -62,6 +65,12 @@ over = ImageChops.difference(load("overview.png"), load("plain_overview.png")).g
 # The overview reduces 2000 x 1500 by 4: page (1900, 1400) near (475, 350).
 if over is None or not (465 <= over[0] <= 480 and 340 <= over[1] <= 360):
     problems.append(f"the overview shows the stroke at {over}")
+# One step is 16 pixels either way.
+if ImageChops.difference(view("steps.png"), src.crop((16, 48, 16 + vw, 48 + vh))).getbbox() is not None:
+    problems.append("three steps down and one right do not show the picture from (16, 48)")
+steps = load("steps.png").crop((0, vy, vw, 480))
+if ImageChops.difference(steps, load("bars_off.png").crop((0, vy, vw, 480))).getbbox() is not None:
+    problems.append("F10 moved the picture on the screen")
 print("; ".join(problems))
 PY
 )
