@@ -49,4 +49,27 @@ print("; ".join(problems))
 PY
 )
 [ -z "$message" ] || fail "$message"
-echo "1 passed, 0 failed"
+
+# A changed picture larger than the screen: OK asks "Size change will lose" / "part of
+# picture."; cANCEl there goes back to the requester, Esc leaves the size alone, so the
+# arrow keys still scroll.
+big="$WORK/size_big"
+make_picture "$big" 1200 900 16
+script="move 300 300\nwait 1\ndrag 100 100 140 140\n${open}$(repeat_key Backspace 4)$(keys 6 4 0 Tab)"
+script+="$(repeat_key Backspace 3)$(keys 4 8 0)key Enter\nwait 1\n${rest}shot question.png\nkey Esc\nwait 1\n"
+script+="${rest}shot back.png\nkey Esc\nwait 1\nmove 300 300\nwait 1\n$(repeat_key Right 4)${rest}shot scrolled.png\nkey Q\n"
+session size_big "$script" k -f pic.lbm
+dir="$big"
+expect_text question.png "Size change will lose"
+expect_text question.png "part of picture."
+expect_text back.png "cUSTOm sIZe"
+"$PYTHON" - "$big" <<'PY' || fail "after cANCEl and Esc the picture is no longer 1200 wide"
+import sys
+from PIL import Image, ImageChops
+d = sys.argv[1]
+# Below the stroke: four steps of 16 to the right.
+view = Image.open(f"{d}/scrolled.png").convert("RGB").crop((0, 216, 592, 480))
+src = Image.open(f"{d}/pic.ppm").convert("RGB").point(lambda v: round((v >> 2) * 255 / 63))
+assert ImageChops.difference(view, src.crop((64, 200, 656, 464))).getbbox() is None
+PY
+echo "2 passed, 0 failed"

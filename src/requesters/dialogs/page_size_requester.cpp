@@ -135,7 +135,6 @@ bool ask(Size* s) {
 }
 
 int resize(Size s) {
-  commit(false);
   setPointerShapeIndex(POINTER_BUSY);
   const int result = pageSetSize(s.w, s.h, picture.page.planeCount, true);
   mainScreenRedraw();
@@ -167,6 +166,8 @@ void commandPageSize(uint16_t) {
     alertDeleteSpareFirst();
     return;
   }
+  // What the screen holds counts as a change of the picture.
+  commit(false);
   Size s{picture.requestedWidth, picture.pictureHeight};
   while (ask(&s)) {
     const int result = resize(s);
