@@ -3,7 +3,7 @@
 # a width typed past 8000 gives "The picture cannot be" / "this large." at the fourth
 # digit and the field then reads 8000; a custom 2000 x 1500 makes the picture that showed
 # the top-left corner of the new page, the rest the background, which the arrow keys now
-# scroll to.
+# scroll to. On a changed 1200 x 900 picture OK first asks before losing part of it.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/requesters.sh"
 set -e
