@@ -12,6 +12,7 @@
 #include "paint/colour_blend.h"
 #include "paint/colour_pick.h"
 #include "paint/filled_polygon_tools.h"
+#include "paint/flood_fill.h"
 #include "paint/freehand_tools.h"
 #include "paint/grid_tool.h"
 #include "paint/line_tools.h"
@@ -99,6 +100,8 @@ void paintStart(const PaintSettings& settings) {
   filledPolygonToolsInstall();
   symmetryToolsInstall();
   gridToolInstall();
+  floodFillInstall();
+  toolboxHooks.fillAvailable = fillAvailable;
   brushes.built = kCustomBrush;
   selectBrush(brushes.requested);
 }
