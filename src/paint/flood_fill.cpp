@@ -9,6 +9,7 @@
 #include "input/tool_table.h"
 #include "page/page_document.h"
 #include "paint/fill_type.h"
+#include "paint/gradient.h"
 #include "paint/paint_mode.h"
 #include "paint/pixel_rows.h"
 #include "paint/span_fill.h"
@@ -19,8 +20,6 @@
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
 #include "raster/raster_rows.h"
-
-FillSettings fillSettings;
 
 namespace {
 
@@ -141,9 +140,18 @@ namespace {
 
 bool stopped = false;
 
+// The kinds that spread over the region's bounding box measure it with a fill first.
+bool measured(int kind) { return kind == FILL_BRUSH_WRAP || kind == FILL_VERTICAL || kind == FILL_HORIZONTAL; }
+
 void fillAtRelease() {
   if (stopped) return;
   const Point p = toolState.releasePoint;
+  Rect frame = surface.visible;
+  if (measured(fillKind())) {
+    if (floodFill(p.x, p.y, false) != FLOOD_DONE) return;
+    frame = flood.painted;
+  }
+  fillSetup(frame);
   stopped = floodFill(p.x, p.y, true) != FLOOD_DONE;
 }
 
