@@ -31,6 +31,7 @@ struct FillSettings {
   int16_t level = 100;     // 0..200
   int16_t contrast = 100;  // 0..200
   int16_t pattern = 7;     // the pattern number of the pattern kind
+  uint8_t lastGradient = FILL_HORIZONTAL;  // the last kind of 5 or above confirmed
   bool videoPatterns = false;  // the preferences that choose the dither table
   bool halftones = false;
 };

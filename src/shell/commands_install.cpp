@@ -3,6 +3,7 @@
 #include "input/commands.h"
 #include "input/commands_keys.h"
 #include "paint/mode_commands.h"
+#include "requesters/dialogs/fill_type_requester.h"
 #include "requesters/dialogs/print_requester.h"
 #include "paint/rotated_ellipse.h"
 #include "shell/colour_commands.h"
@@ -79,7 +80,7 @@ constexpr Installed kCommands[] = {
     {CMD_KEY_TEXT, keySelectTool}, {CMD_KEY_LINE, keySelectTool},
     {CMD_KEY_POLYGON, keySelectTool}, {CMD_KEY_FILLED_POLYGON, keySelectTool},
     {CMD_KEY_GRID, keyGrid}, {CMD_KEY_GRID_REALIGN, keyGrid}, notYet(CMD_KEY_SYMMETRY),
-    notYet(CMD_KEY_UNDO), notYet(CMD_KEY_CLEAR), notYet(CMD_KEY_FILL_TYPE),
+    notYet(CMD_KEY_UNDO), notYet(CMD_KEY_CLEAR), {CMD_KEY_FILL_TYPE, [](uint16_t) { fillTypeRequester(); }},
     // Colours, the palette and colour cycling.
     {CMD_KEY_FOREGROUND_ROW_DOWN, keyColourStep}, {CMD_KEY_FOREGROUND_ROW_UP, keyColourStep},
     {CMD_KEY_FOREGROUND_DOWN, keyColourStep}, {CMD_KEY_FOREGROUND_UP, keyColourStep},

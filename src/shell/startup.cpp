@@ -50,6 +50,7 @@
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/fill_type_requester.h"
 #include "requesters/dialogs/grid_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
 #include "shell/test_hooks.h"
@@ -198,6 +199,7 @@ void startText() {
   fontRequesterInstall();
   symmetryRequesterInstall();
   gridRequesterInstall();
+  fillTypeRequesterInstall();
 }
 
 void startPicture() {
