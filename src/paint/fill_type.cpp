@@ -1,9 +1,11 @@
 #include "paint/fill_type.h"
 
 #include "input/fill_patterns.h"
+#include "input/toolbox_actions.h"
 #include "page/page_document.h"
 #include "paint/gradient.h"
 #include "paint/surface.h"
+#include "platform/alert_messages.h"
 
 FillSettings fillSettings;
 
@@ -45,4 +47,13 @@ bool fillTypeColours(int x1, int x2, int from, int y, int n, uint8_t* out) {
   }
   if (!surface.permanent) return false;
   return gradientColours(kind, x1, x2, from, y, n, out);
+}
+
+void fillTypeInstall() {
+  toolboxHooks.choosePattern = [](int n) {
+    if (!choosePattern(n)) alertFillTypeNeedsBrush();
+  };
+  toolboxHooks.rangeChosen = [] {
+    if (fillKind() < FILL_VERTICAL) fillSettings.type = fillSettings.lastGradient;
+  };
 }

@@ -50,3 +50,6 @@ bool choosePattern(int n);
 // span being x1..x2 before clipping; false when the span is painted in the plot colour
 // (solid fills, and other kinds but the pattern while drawing is not permanent).
 bool fillTypeColours(int x1, int x2, int from, int y, int n, uint8_t* out);
+
+// The toolbox's pattern selector and colour-range selector choose the fill.
+void fillTypeInstall();

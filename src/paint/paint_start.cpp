@@ -11,6 +11,7 @@
 #include "paint/brush_size_tool.h"
 #include "paint/colour_blend.h"
 #include "paint/colour_pick.h"
+#include "paint/fill_type.h"
 #include "paint/filled_polygon_tools.h"
 #include "paint/flood_fill.h"
 #include "paint/freehand_tools.h"
@@ -101,6 +102,7 @@ void paintStart(const PaintSettings& settings) {
   symmetryToolsInstall();
   gridToolInstall();
   floodFillInstall();
+  fillTypeInstall();
   toolboxHooks.fillAvailable = fillAvailable;
   brushes.built = kCustomBrush;
   selectBrush(brushes.requested);
