@@ -3,6 +3,7 @@
 #include "input/fill_patterns.h"
 #include "input/toolbox_actions.h"
 #include "page/page_document.h"
+#include "paint/fill_level.h"
 #include "paint/gradient.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
@@ -46,6 +47,10 @@ bool fillTypeColours(int x1, int x2, int from, int y, int n, uint8_t* out) {
     return true;
   }
   if (!surface.permanent) return false;
+  if (kind == FILL_LEVEL) {
+    levelColours(out, n);
+    return true;
+  }
   return gradientColours(kind, x1, x2, from, y, n, out);
 }
 

@@ -47,7 +47,7 @@ inline int fillKind() { return fillSettings.type & 0xFF; }
 bool choosePattern(int n);
 
 // The colours of page pixels from..from + n - 1 of row y for the current fill type, the
-// span being x1..x2 before clipping; false when the span is painted in the plot colour
+// span being x1..x2 before clipping; out holds the pixels there now; false when the span is painted in the plot colour
 // (solid fills, and other kinds but the pattern while drawing is not permanent).
 bool fillTypeColours(int x1, int x2, int from, int y, int n, uint8_t* out);
 

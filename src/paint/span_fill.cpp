@@ -52,6 +52,7 @@ void paintSpan(int x1, int x2, int y) {
   const int first = x1, last = x2;
   if (!clipSpan(x1, x2, y)) return;
   SurfaceSpan s(x1, x2, y);
+  if (fillKind() != FILL_SOLID) readPixels(s.screen, s.x, s.y, s.n, pixels);
   if (fillTypeColours(first, last, x1, y, s.n, pixels)) {
     writePixels(s.screen, s.x, s.y, s.n, pixels, nullptr);
     return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/gradient_settings.h"
+#include "paint/fill_level.h"
 #include "paint/fill_type.h"
 #include "paint/gradient.h"
 #include "paint/shape_fill.h"
@@ -133,6 +134,33 @@ TEST_F(PaintFillType, FilledRectanglePaintsTheGradient) {
   for (int y = 6; y < 11; ++y)
     for (int x = 4; x < 20; ++x) EXPECT_EQ(rig.onScreen(x, y), 2 + (x - 4) / 2) << x << "," << y;
   EXPECT_EQ(rig.onScreen(3, 6), 0);
+}
+
+TEST_F(PaintFillType, LevelAndContrastAtHundredChangeNoColour) {
+  paletteDefaultEntries(picture.palette, 256);
+  for (int c = 0; c < 256; ++c) EXPECT_EQ(picture.palette[levelColour(c, 100, 100)], picture.palette[c]) << c;
+}
+
+TEST_F(PaintFillType, LevelBrightensAndContrastZeroGivesGrey) {
+  paletteDefaultEntries(picture.palette, 256);
+  const auto sum = [](PaletteEntry e) { return redOf(e) + greenOf(e) + blueOf(e); };
+  for (int c = 0; c < 256; ++c) EXPECT_GE(sum(picture.palette[levelColour(c, 200, 100)]), sum(picture.palette[c]) - 24) << c;
+  EXPECT_EQ(picture.palette[levelColour(0, 100, 100)], picture.palette[0]);
+  const PaletteEntry flat = picture.palette[levelColour(4, 100, 0)];
+  for (const int c : {1, 2, 9, 15}) EXPECT_EQ(picture.palette[levelColour(c, 100, 0)], flat) << c;
+}
+
+TEST_F(PaintFillType, LevelFillRemapsWhatIsThere) {
+  paletteDefaultEntries(picture.palette, 256);
+  fillSettings.type = FILL_LEVEL;
+  fillSettings.level = 0;
+  fillSettings.contrast = 100;
+  for (int x = 0; x < 8; ++x) setPixel(rig.screen, x + surface.offsetX, 3 + surface.offsetY, 15);
+  surface.permanent = true;
+  fillRect(Rect{0, 3, 8, 1});
+  surface.permanent = false;
+  EXPECT_EQ(rig.onScreen(4, 3), levelColour(15, 0, 100));
+  EXPECT_NE(rig.onScreen(4, 3), 15);
 }
 
 }  // namespace
