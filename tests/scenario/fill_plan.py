@@ -12,30 +12,13 @@ import sys
 
 from PIL import Image
 
-from main_screen import Layout
+from script_plan import ScriptPlan, run_plan
 
-FORMATS = {"k": (640, 480, 16), "w": (1024, 768, 256)}
 BOX = (10, 10, 71, 51)  # x, y, w, h of the outline
 SEED = (300, 250)
 
 
-class FillPlan:
-    def __init__(self, letter):
-        width, height, colours = FORMATS[letter]
-        self.layout = Layout(letter, width, height, colours)
-        self.top = self.layout.view[1]
-        self.away = (self.layout.toolbox_x + 4, height - 4)
-        self.lines = ["key ."]  # the one-pixel brush
-
-    def at(self, p):
-        return f"{p[0]} {p[1] + self.top}"
-
-    def drag(self, a, b):
-        self.lines += [f"move {self.at(a)}", "wait 1", "down", f"move {self.at(b)}", "up"]
-
-    def click(self, p):
-        self.lines += [f"move {self.at(p)}", "wait 1", "down", "up"]
-
+class FillPlan(ScriptPlan):
     def build(self):
         x, y, w, h = BOX
         self.lines.append("key r")
@@ -52,9 +35,6 @@ class FillPlan:
         self.lines += [f"move {self.away[0]} {self.away[1]}", "wait 1", "shot fill.png"]
         self.lines += [f"move {self.at(SEED)}", "wait 1", "down", "up", "poll 150 key Space",
                        f"move {self.away[0]} {self.away[1]}", "wait 1", "shot abort.png", "key Q"]
-
-    def script(self):
-        return "\n".join(self.lines + ["end"]) + "\n"
 
     def check(self, directory):
         errors = []
@@ -87,18 +67,5 @@ class FillPlan:
         return errors
 
 
-def main():
-    mode, letter = sys.argv[1], sys.argv[2]
-    plan = FillPlan(letter)
-    plan.build()
-    if mode == "script":
-        sys.stdout.write(plan.script())
-        return 0
-    errors = plan.check(sys.argv[3])
-    for e in errors:
-        print(e)
-    return 1 if errors else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_plan(FillPlan))

@@ -12,9 +12,8 @@ import sys
 
 from PIL import Image
 
-from main_screen import Layout
+from script_plan import ScriptPlan, run_plan
 
-FORMATS = {"w": (1024, 768, 256)}
 # The requester's "rIDGEz" and "OK" on the screen of each format.
 GADGETS = {"w": ((420, 414), (577, 460))}
 RECT = ((100, 100), (420, 180))
@@ -22,21 +21,7 @@ CIRCLE = ((260, 400), (260 + 90, 400))
 RANGE_COLOURS = 16  # the default first range of the 256-colour formats
 
 
-class GradientPlan:
-    def __init__(self, letter):
-        width, height, colours = FORMATS[letter]
-        self.letter = letter
-        self.layout = Layout(letter, width, height, colours)
-        self.top = self.layout.view[1]
-        self.away = (self.layout.toolbox_x + 4, height - 4)
-        self.lines = ["key ."]
-
-    def at(self, p):
-        return f"{p[0]} {p[1] + self.top}"
-
-    def drag(self, a, b):
-        self.lines += [f"move {self.at(a)}", "wait 1", "down", f"move {self.at(b)}", "up"]
-
+class GradientPlan(ScriptPlan):
     def build(self):
         ridges, ok = GADGETS[self.letter]
         self.lines += ["key F", "wait 2", f"click {ridges[0]} {ridges[1]}", "wait 1", f"click {ok[0]} {ok[1]}",
@@ -46,9 +31,6 @@ class GradientPlan:
         self.lines.append("key C")
         self.drag(*CIRCLE)
         self.lines += [f"move {self.away[0]} {self.away[1]}", "wait 1", "shot gradient.png", "key Q"]
-
-    def script(self):
-        return "\n".join(self.lines + ["end"]) + "\n"
 
     def row_order(self, px, y, x0, x1, paper):
         xs = [x for x in range(x0, x1 + 1) if px[x, y + self.top] != paper]
@@ -87,18 +69,5 @@ class GradientPlan:
         return errors
 
 
-def main():
-    mode, letter = sys.argv[1], sys.argv[2]
-    plan = GradientPlan(letter)
-    plan.build()
-    if mode == "script":
-        sys.stdout.write(plan.script())
-        return 0
-    errors = plan.check(sys.argv[3])
-    for e in errors:
-        print(e)
-    return 1 if errors else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_plan(GradientPlan))
