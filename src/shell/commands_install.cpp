@@ -3,6 +3,7 @@
 #include "input/commands.h"
 #include "input/commands_keys.h"
 #include "paint/mode_commands.h"
+#include "requesters/dialogs/about_requester.h"
 #include "requesters/dialogs/fill_type_requester.h"
 #include "requesters/dialogs/print_requester.h"
 #include "paint/rotated_ellipse.h"
@@ -27,7 +28,7 @@ void quit(uint16_t) { requestQuit(); }
 constexpr Installed kCommands[] = {
     // The program.
     {CMD_QUIT, quit},
-    notYet(CMD_ABOUT),
+    {CMD_ABOUT, aboutRequester},
     // Picture, brush and stencil files.
     notYet(CMD_NEW_PICTURE), notYet(CMD_REVERT), notYet(CMD_LOAD_PICTURE),
     notYet(CMD_SAVE_PICTURE), notYet(CMD_SAVE_PICTURE_AS), notYet(CMD_LOAD_BRUSH),

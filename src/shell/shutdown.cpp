@@ -22,6 +22,7 @@
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/about_requester.h"
 #include "requesters/dialogs/fill_type_requester.h"
 #include "requesters/dialogs/grid_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
@@ -39,6 +40,7 @@ void shutDown() {
   symmetryRequesterFree();
   gridRequesterFree();
   fillTypeRequesterFree();
+  aboutRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();
