@@ -24,6 +24,7 @@
 #include "requesters/dialogs/font_requester.h"
 #include "requesters/dialogs/about_requester.h"
 #include "requesters/dialogs/fill_type_requester.h"
+#include "requesters/dialogs/frame_type_requester.h"
 #include "requesters/dialogs/grid_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
 #include "text/text_commands.h"
@@ -40,6 +41,7 @@ void shutDown() {
   symmetryRequesterFree();
   gridRequesterFree();
   fillTypeRequesterFree();
+  frameTypeRequesterFree();
   aboutRequesterFree();
   releaseSystemFont();
   inputStop();

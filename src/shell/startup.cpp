@@ -51,6 +51,7 @@
 #include "display/screen_formats.h"
 #include "requesters/dialogs/font_requester.h"
 #include "requesters/dialogs/fill_type_requester.h"
+#include "requesters/dialogs/frame_type_requester.h"
 #include "shell/preference_commands.h"
 #include "requesters/dialogs/grid_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
@@ -202,6 +203,7 @@ void startText() {
   symmetryRequesterInstall();
   gridRequesterInstall();
   fillTypeRequesterInstall();
+  frameTypeRequesterInstall();
 }
 
 void startPicture() {
