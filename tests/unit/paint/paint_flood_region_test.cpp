@@ -76,8 +76,8 @@ std::vector<std::string> serpentine(int w, int h) {
   return g;
 }
 
-TEST(PaintFloodRegionQueue, SerpentineFillsWithinTheQueue) {
-  auto g = serpentine(40, 401);
+TEST(PaintFloodRegionQueue, MazeOfThousandsOfTurnsFillsWithinTheQueue) {
+  auto g = serpentine(40, 4001);  // 2000 turns
   EXPECT_EQ(fill(g, 0, 0), FLOOD_DONE);
   for (const std::string& row : grid) EXPECT_EQ(row.find('.'), std::string::npos) << row;
 }
@@ -92,6 +92,15 @@ TEST(PaintFloodRegionQueue, OverflowKeepsWhatWasPainted) {
   EXPECT_NE(grid[6].find('.'), std::string::npos);
   EXPECT_EQ(fill(g, 0, 0), FLOOD_DONE);
   for (const std::string& row : grid) EXPECT_EQ(row.find('.'), std::string::npos) << row;
+}
+
+// 2050 teeth wait at once: more than the full queue holds.
+TEST(PaintFloodRegionQueue, TheFullQueueOverflowsOnAWideComb) {
+  std::vector<std::string> g(3, std::string(4101, '.'));
+  for (int x = 1; x < 4101; x += 2) g[1][size_t(x)] = '#';
+  EXPECT_EQ(fill(g, 0, 0), FLOOD_OVERFLOW);
+  EXPECT_EQ(grid[0], std::string(4101, 'o'));
+  EXPECT_NE(grid[2].find('.'), std::string::npos);
 }
 
 TEST(PaintFloodRegionQueue, StopKeepsThePaintedRuns) {
