@@ -10,7 +10,9 @@
 #include "paint/brush_size_tool.h"
 #include "paint/colour_blend.h"
 #include "paint/colour_pick.h"
+#include "paint/fill_type.h"
 #include "paint/filled_polygon_tools.h"
+#include "paint/flood_fill.h"
 #include "paint/freehand_tools.h"
 #include "paint/grid_tool.h"
 #include "paint/hand_tool.h"
@@ -94,6 +96,9 @@ void paintStart(const PaintSettings& settings) {
   filledPolygonToolsInstall();
   symmetryToolsInstall();
   gridToolInstall();
+  floodFillInstall();
+  fillTypeInstall();
+  toolboxHooks.fillAvailable = fillAvailable;
   brushes.built = kCustomBrush;
   selectBrush(brushes.requested);
 }

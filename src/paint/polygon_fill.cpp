@@ -1,6 +1,7 @@
 #include "paint/polygon_fill.h"
 
 #include "paint/scratch_table.h"
+#include "paint/gradient.h"
 #include "paint/span_fill.h"
 #include "paint/surface.h"
 
@@ -88,6 +89,7 @@ void fillPolygon(const Point* points, int n) {
   for (int i = 0; i < n; ++i) table.add(points[i], points[(i + 1) % n]);
   Rect box{points[0].x, points[0].y, 1, 1};
   for (int i = 1; i < n; ++i) rectUnion(&box, Rect{points[i].x, points[i].y, 1, 1});
+  fillSetup(box);
   if (table.count >= 2) {
     Active a;
     for (int y = table.get(0).top;; ++y) {

@@ -4,6 +4,7 @@
 
 #include "paint/filled_ellipse.h"
 #include "paint/scratch_table.h"
+#include "paint/gradient.h"
 #include "paint/span_fill.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
@@ -57,6 +58,7 @@ Rect ellipseBox(const EllipsePoints& e) {
 }  // namespace
 
 void fillRect(const Rect& r) {
+  fillSetup(r);
   for (int y = r.y; y < r.y + r.h; ++y) {
     fillSpan(r.x, r.x + r.w - 1, y);
     if (userAbort()) break;
@@ -66,8 +68,10 @@ void fillRect(const Rect& r) {
 
 void fillCircle(int cx, int cy, int radius) {
   const int ry = verticalFor(radius);
+  const Rect box{int16_t(cx - radius), int16_t(cy - ry), int16_t(2 * radius + 1), int16_t(2 * ry + 1)};
+  fillSetup(box);
   fillEllipseAxes(cx, cy, radius, ry, SpanSink{spanOrStop, nullptr});
-  damageNotify(Rect{int16_t(cx - radius), int16_t(cy - ry), int16_t(2 * radius + 1), int16_t(2 * ry + 1)});
+  damageNotify(box);
 }
 
 void fillEllipse(const EllipsePoints& e) {
@@ -77,6 +81,7 @@ void fillEllipse(const EllipsePoints& e) {
   const bool traced = traceEllipse(e, widenRow, false);
   rowTables = nullptr;
   if (traced) {
+    fillSetup(ellipseBox(e));
     for (int row = tables.first; row <= tables.last; ++row) {
       const int left = tables.left.get(row), right = tables.right.get(row);
       if (left <= right) fillSpan(left, right, row + surface.visible.y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "paint/colour_blend.h"
+#include "paint/fill_type.h"
 #include "paint/paint_mode.h"
 #include "paint/pixel_rows.h"
 #include "paint/surface.h"
@@ -48,8 +49,14 @@ struct SurfaceSpan {
 
 // A whole span in the plot colour, blended with what is there under colorize or translucent.
 void paintSpan(int x1, int x2, int y) {
+  const int first = x1, last = x2;
   if (!clipSpan(x1, x2, y)) return;
   SurfaceSpan s(x1, x2, y);
+  if (fillKind() != FILL_SOLID) readPixels(s.screen, s.x, s.y, s.n, pixels);
+  if (fillTypeColours(first, last, x1, y, s.n, pixels)) {
+    writePixels(s.screen, s.x, s.y, s.n, pixels, nullptr);
+    return;
+  }
   const uint16_t colour = plotColour();
   if (!(effectsInForce() & (FX_COLORIZE | FX_TRANSLUCENT))) {
     spanFill(s.screen, s.x, s.x + s.n - 1, s.y, colourPattern[colour & 0xFF]);

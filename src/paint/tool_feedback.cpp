@@ -4,6 +4,7 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/colour_range.h"
+#include "paint/fill_type.h"
 #include "paint/ghost.h"
 #include "paint/line_routines.h"
 #include "paint/paint_mode.h"
@@ -27,6 +28,8 @@ bool feedbackIsTheFigure() {
   if (!t.feedbackShown || !samePoint) return false;
   if (m.antiAlias || m.colorize || m.translucent || m.mode == MODE_CYCLE) return false;
   const bool brushless = t.currentFlags & TF_ONE_PIXEL_FEEDBACK;
+  // Filled figures preview other fills than patterns in the plot colour.
+  if (brushless && fillKind() != FILL_SOLID && fillKind() != FILL_PATTERN) return false;
   return brushless || !m.fastFeedback || isSinglePixel(brushes.built);
 }
 

@@ -4,6 +4,8 @@
 #include "input/commands_keys.h"
 #include "paint/mode_commands.h"
 #include "paint/page_view_commands.h"
+#include "requesters/dialogs/about_requester.h"
+#include "requesters/dialogs/fill_type_requester.h"
 #include "paint/rotated_ellipse.h"
 #include "requesters/dialogs/page_size_requester.h"
 #include "requesters/dialogs/print_requester.h"
@@ -28,7 +30,7 @@ void quit(uint16_t) { requestQuit(); }
 constexpr Installed kCommands[] = {
     // The program.
     {CMD_QUIT, quit},
-    notYet(CMD_ABOUT),
+    {CMD_ABOUT, aboutRequester},
     // Picture, brush and stencil files.
     notYet(CMD_NEW_PICTURE), notYet(CMD_REVERT), notYet(CMD_LOAD_PICTURE),
     notYet(CMD_SAVE_PICTURE), notYet(CMD_SAVE_PICTURE_AS), notYet(CMD_LOAD_BRUSH),
@@ -84,7 +86,7 @@ constexpr Installed kCommands[] = {
     {CMD_KEY_TEXT, keySelectTool}, {CMD_KEY_LINE, keySelectTool},
     {CMD_KEY_POLYGON, keySelectTool}, {CMD_KEY_FILLED_POLYGON, keySelectTool},
     {CMD_KEY_GRID, keyGrid}, {CMD_KEY_GRID_REALIGN, keyGrid}, notYet(CMD_KEY_SYMMETRY),
-    notYet(CMD_KEY_UNDO), notYet(CMD_KEY_CLEAR), notYet(CMD_KEY_FILL_TYPE),
+    notYet(CMD_KEY_UNDO), notYet(CMD_KEY_CLEAR), {CMD_KEY_FILL_TYPE, [](uint16_t) { fillTypeRequester(); }},
     // Colours, the palette and colour cycling.
     {CMD_KEY_FOREGROUND_ROW_DOWN, keyColourStep}, {CMD_KEY_FOREGROUND_ROW_UP, keyColourStep},
     {CMD_KEY_FOREGROUND_DOWN, keyColourStep}, {CMD_KEY_FOREGROUND_UP, keyColourStep},

@@ -2,6 +2,7 @@
 
 #include "input/commands_codes.h"
 #include "input/menu_marks.h"
+#include "paint/fill_type.h"
 #include "paint/square_units.h"
 #include "paint/symmetry.h"
 #include "shell/preferences.h"
@@ -37,10 +38,16 @@ void togglePreference(uint16_t code) {
   *on = *on ? 0 : 1;
   setMark(*on, code);
   runState.preferencesDirty = true;
+  applyDitherPreferences();
   if (code != CMD_SQUARE_ASPECT) return;
   // The square-unit centre depends on the preference.
   aspectConversion.squareAspect = *on;
   recentreSymmetry();
+}
+
+void applyDitherPreferences() {
+  fillSettings.videoPatterns = prefs.videoPatterns != 0;
+  fillSettings.halftones = prefs.halftones != 0;
 }
 
 bool preferenceOn(uint16_t code) {

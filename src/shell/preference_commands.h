@@ -6,5 +6,7 @@
 
 void togglePreference(uint16_t code);
 bool preferenceOn(uint16_t code);
+// The gradients' dither table follows the video-patterns and halftones switches.
+void applyDitherPreferences();
 void chooseMeasuringUnit(uint16_t code);
 bool measuringUnitChosen(uint16_t code);

@@ -22,6 +22,9 @@
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/about_requester.h"
+#include "requesters/dialogs/fill_type_requester.h"
+#include "requesters/dialogs/frame_type_requester.h"
 #include "requesters/dialogs/grid_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
 #include "text/text_commands.h"
@@ -37,6 +40,9 @@ void shutDown() {
   fontRequesterFree();
   symmetryRequesterFree();
   gridRequesterFree();
+  fillTypeRequesterFree();
+  frameTypeRequesterFree();
+  aboutRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();

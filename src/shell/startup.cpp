@@ -50,6 +50,9 @@
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
 #include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/fill_type_requester.h"
+#include "requesters/dialogs/frame_type_requester.h"
+#include "shell/preference_commands.h"
 #include "requesters/dialogs/grid_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
 #include "shell/test_hooks.h"
@@ -171,6 +174,7 @@ void startPainting() {
   settings.squareAspect = prefs.squareAspect;
   settings.fastFeedback = prefs.fastFeedback;
   paintStart(settings);
+  applyDitherPreferences();
   paintCommandsInstall();
   // A new page size puts the symmetry centre back in the middle.
   pageHooks.sizeChanged = recentreSymmetry;
@@ -198,6 +202,8 @@ void startText() {
   fontRequesterInstall();
   symmetryRequesterInstall();
   gridRequesterInstall();
+  fillTypeRequesterInstall();
+  frameTypeRequesterInstall();
 }
 
 void startPicture() {

@@ -31,11 +31,11 @@ Space 3'
 # Not built yet, or nothing to show: each leaves the screen as it was (Tab starts cycling,
 # but the default ranges do not move). The brush size keys, u and K paint (the painting
 # tests check them); F9, Ctrl-A, | and Alt-O show the information bar (fonts_test.sh); p
-# opens the palette requester (below); / switches symmetry (paint_symmetry_test.sh); 2-8, <,
-# > and m switch the magnifier (its tests). With the magnifier off and a screen-sized page,
-# 1, n and the arrows change nothing.
+# opens the palette requester (below); F the fill-type requester (paint_gradient_test.sh); /
+# switches symmetry (paint_symmetry_test.sh); 2-8, <, > and m switch the magnifier (its
+# tests). With the magnifier off and a screen-sized page, 1, n and the arrows change nothing.
 idle_keys='F1 F2 F3 F4 F5 F6 F7 Tab 1 n Up Down
-Left Right h H i o j J L l M O S x y z X Y Z B ` Alt+a Alt+r Alt+t F'
+Left Right h H i o j J L l M O S x y z X Y Z B ` Alt+a Alt+r Alt+t'
 
 script='move 300 300\nwait 1\nshot base.png\n'
 n=0
@@ -51,6 +51,7 @@ script+='key F10\nwait 1\nshot hidden.png\nkey F10\nwait 1\nshot shown.png\n'
 script+='key Insert\nwait 1\nshot perspective.png\nkey Enter\nwait 1\nshot after_perspective.png\n'
 script+='key V\nwait 1\nshot view.png\nkey Enter\nwait 1\nshot after_view.png\n'
 script+='key p\nwait 1\nshot palette.png\nkey Esc\nwait 1\nshot after_palette.png\n'
+script+='key F\nwait 1\nkey Esc\nwait 1\n'
 n=0
 for key in $idle_keys; do
   script+="key $key\nwait 1\nshot idle$n.png\n"
