@@ -12,7 +12,7 @@
 #include "bench/large_picture.h"
 #include "files/body_rows.h"
 #include "files/image_file.h"
-#include "files/picture_startup.h"
+#include "files/load_save.h"
 #include "tests/interop/tools/iff_tool_machine.h"
 
 namespace {
@@ -87,8 +87,8 @@ struct Rig {
     dosClose(handle);
     return !failed;
   }
-  // Into the page, as the program loads a picture at start-up.
-  bool load() { return loadPictureAtStartup(name.c_str()) == nullptr; }
+  // Into the page, as the program loads a picture.
+  bool load() { return loadNamedPicture(name.c_str()); }
   // The page the program gets for the picture becomes the target, the picture loaded.
   bool usePage(benchmark::State& state) {
     const int placed = placeBenchPage(source.bounds.w, source.bounds.h);

@@ -15,7 +15,7 @@
 
 #include "bench/large_picture.h"
 #include "files/image_file.h"
-#include "files/picture_startup.h"
+#include "files/load_save.h"
 #include "platform/dos.h"
 #include "tests/interop/tools/iff_tool_machine.h"
 
@@ -73,12 +73,10 @@ int readWhole(const std::string& name, const ImageFileInfo& header, bool verbose
 int readIntoPage(const std::string& name, const ImageFileInfo& header, bool verbose) {
   const int placed = placeBenchPage(header.width, header.height);
   if (placed == PAGE_NONE) return fail("no page");
-  const char* failure = loadPictureAtStartup(name.c_str());
+  const bool loaded = loadNamedPicture(name.c_str());
   if (verbose) std::fprintf(stderr, "%s\n", benchPageLabel(header.width, header.height, placed).c_str());
   pageRelease();
-  if (!failure) return 0;
-  std::fprintf(stderr, "iffread: read: %s\n", failure);
-  return 1;
+  return loaded ? 0 : 1;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "display/palette_commands.h"
 #include "page/page_document.h"
 #include "raster/ems_placement.h"
 #include "raster/raster.h"
@@ -20,6 +21,7 @@ inline constexpr unsigned kLargeEmsKb = 20480;
 // pageSetSize for the picture's size, as the load command asks for it; answers its result.
 inline int placeBenchPage(int width, int height) {
   pageDocumentReset();
+  paletteAttach(picture.palette);
   pageSetScreen(kBenchScreenWidth, kBenchScreenHeight, false);
   return pageSetSize(width, height, pixelLayout.planeCount, false);
 }

@@ -11,14 +11,10 @@ inline constexpr bool kHaveSystemFont = true;
 inline constexpr bool kHaveMainScreen = true;
 // The requester hooks, alerts and the save-changes question.
 inline constexpr bool kHaveRequesters = true;
-// The file requester and its directory.
-inline constexpr bool kHaveFileRequester = false;
 // Perspective parameters and view.
 inline constexpr bool kHavePerspective = false;
 // Symmetry centre and grid origin.
 inline constexpr bool kHaveSymmetry = false;
-// The picture Load and Save commands, with their questions, page sizes, stencils and ranges.
-inline constexpr bool kHavePictureCommands = false;
 // The spare page.
 inline constexpr bool kHaveSparePage = false;
 // Stencil and background rasters; font buffers.

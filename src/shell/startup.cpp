@@ -13,6 +13,7 @@
 #include "display/system_font.h"
 #include "display/tandy_memory.h"
 #include "display/video_state.h"
+#include "files/load_save.h"
 #include "input/commands.h"
 #include "input/input_events.h"
 #include "input/key_table.h"
@@ -34,6 +35,7 @@
 #include "shell/commands_install.h"
 #include "shell/directories.h"
 #include "shell/fatal_cleanup.h"
+#include "shell/file_commands.h"
 #include "shell/format_screen.h"
 #include "shell/initial_file.h"
 #include "shell/pending_parts.h"
@@ -168,9 +170,7 @@ void startPicture() {
   if (!runState.initialFileSet) return;
   validateInitialFile();
   if (!runState.initialFileSet) return;
-  static_assert(!kHavePictureCommands, "load through the Load picture command instead");
-  loadInitialPicture();
-  mainScreenRedraw();
+  loadNamedPicture(runState.initialFileName);
 }
 
 }  // namespace
@@ -179,6 +179,7 @@ void startupOnce(int argc, char** argv) {
   runStateReset();
   pageDocumentReset();
   paletteAttach(picture.palette);
+  loadSaveReset();
   installCommands();
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
@@ -196,12 +197,12 @@ void startupForFormat(bool restart) {
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
   if (runState.emsSwitch) emsBasicInit();
   requesterHooksInstall();
+  fileCommandsStart();
   setUpDisplay(runState.currentFormat);
   paletteSlotsCreate(picture.palette);
   paletteHardwareInit(formatPaletteKind(runState.currentFormat));
   cycleInit();
   paletteInstallDefault(picture.palette);
-  static_assert(!kHaveFileRequester, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   const int page = allocatePageAndScratch();
   startPainting();

@@ -26,23 +26,31 @@ def font_cells(source):
 
 def requester_box(im):
     """The white area around the screen's centre: the requester's body (the menu bar and the
-    toolbox, white too, are not joined to it)."""
+    toolbox, white too, are not joined to it). The centre row may cross a glyph, whose
+    holes are white too: of the areas met along the row the largest is the body."""
     w, h = im.size
     px = im.load()
     y = h // 2
     starts = [x for x in sorted(range(w), key=lambda x: abs(x - w // 2)) if px[x, y] == WHITE]
     if not starts:
         sys.exit("no requester in the shot")
-    seen = {(starts[0], y)}
-    todo = [(starts[0], y)]
-    while todo:
-        x, y = todo.pop()
-        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-            if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
-                seen.add(n)
-                todo.append(n)
-    xs = [p[0] for p in seen]
-    ys = [p[1] for p in seen]
+    best, taken = None, set()
+    for start in starts[:64]:
+        if (start, y) in taken:
+            continue
+        seen = {(start, y)}
+        todo = [(start, y)]
+        while todo:
+            x, yy = todo.pop()
+            for n in ((x + 1, yy), (x - 1, yy), (x, yy + 1), (x, yy - 1)):
+                if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
+                    seen.add(n)
+                    todo.append(n)
+        taken |= seen
+        if best is None or len(seen) > len(best):
+            best = seen
+    xs = [p[0] for p in best]
+    ys = [p[1] for p in best]
     return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
 

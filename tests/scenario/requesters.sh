@@ -26,3 +26,16 @@ check_alert() {
     fail "$name: shows '$(cat "$WORK/shown")', expected '$(cat "$WORK/expected")'"
   cmp -s "$dir/alert.png" "$dir/esc.png" || fail "$name: Esc changed the screen"
 }
+
+# A picture with more colours than the screen: the colour question is shot with the pointer
+# in the corner (question.png), Enter loads, and with the pointer back at the centre of a
+# 640 x 480 screen the picture is shot (shot.png).
+COLOUR_QUESTION_SCRIPT='move 639 479\nwait 1\nshot question.png\nkey Enter\nmove 320 240\nwait 1\nshot shot.png\nkey Q\n'
+
+# check_colour_question NAME SHOT: SHOT shows the colour question of a 256-colour picture.
+check_colour_question() {
+  printf 'pICTURe bEINg lOADEd hAs\n256 cOLORz.\n[cANCEl]\n[lOAd]\n' >"$WORK/expected"
+  shown_text "$2" >"$WORK/shown" 2>&1 || fail "$1: no question: $(cat "$WORK/shown")"
+  cmp -s "$WORK/shown" "$WORK/expected" ||
+    fail "$1: the question shows '$(cat "$WORK/shown")', expected '$(cat "$WORK/expected")'"
+}

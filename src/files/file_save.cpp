@@ -1,0 +1,76 @@
+// Saving under a scratch name first: the old file is replaced only by a complete new one.
+#include <cstdio>
+#include <cstring>
+
+#include "files/image_file.h"
+#include "files/load_save_parts.h"
+#include "files/pcx_file.h"
+#include "platform/alert_messages.h"
+#include "platform/dos.h"
+
+namespace {
+constexpr char kScratchName[] = "zu_save.$$$";
+constexpr char kBackupStem[] = "old_bkup.";
+constexpr int kExtensionChars = 3;
+
+bool fileExists(const char* name) {
+  const int attributes = dosGetAttributes(name);
+  return lastCriticalError() == 0 && attributes >= 0;
+}
+
+// "old_bkup." and the name's extension.
+void backupNameOf(const char* name, char* out, size_t size) {
+  const char* dot = std::strrchr(name, '.');
+  std::snprintf(out, size, "%s%.*s", kBackupStem, kExtensionChars, dot ? dot + 1 : "");
+}
+
+// An existing file of the name becomes the backup; what fails here is not reported.
+void keepBackup(const char* name) {
+  if (!fileExists(name)) return;
+  char backup[kFileNameBuffer];
+  backupNameOf(name, backup, sizeof backup);
+  dosDelete(backup);
+  lastCriticalError();
+  dosRename(name, backup);
+  lastCriticalError();
+}
+
+void dropScratch() {
+  dosDelete(kScratchName);
+  lastCriticalError();
+}
+
+// The written scratch file takes the name, replacing the file there in one step.
+bool takeName(const char* name) {
+  const int result = dosRename(kScratchName, name);
+  return lastCriticalError() == 0 && result == 0;
+}
+}  // namespace
+
+bool saveFile(const char* name, bool backup, FileWriter write, void* context) {
+  if (backup) keepBackup(name);
+  takeCriticalError();
+  const int file = dosCreate(kScratchName);
+  const uint16_t createError = lastCriticalError();
+  if (createError != 0 || file < 0) {
+    if (file >= 0) dosClose(file);
+    alertCreateFailed(createError);
+    return false;
+  }
+  const char* failure = write(file, context);
+  const bool closed = dosClose(file) == 0;
+  if (!failure && (!closed || criticalErrorSince() != 0)) failure = "I/O eRROr.";
+  if (!failure && !takeName(name)) failure = "I/O eRROr.";
+  if (!failure) return true;
+  dropScratch();
+  alertCantSave(failure);
+  return false;
+}
+
+const char* writeImageAs(int file, ImageFileInfo& info, PaletteEntry* palette, bool pcx,
+                         bool thumbnail) {
+  if (pcx) return writePcxFile(file, info, palette, thumbnail) == PCX_OK ? nullptr : "";
+  writeImageFile(file, info, palette, thumbnail);
+  const IffResult result = takeWriteResult();
+  return result == iff::Ok ? nullptr : iffResultMessage(result);
+}

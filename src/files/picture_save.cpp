@@ -1,0 +1,55 @@
+// Saving the page as a picture file, IFF or PCX, with the picture's palette and ranges.
+#include <cstdio>
+#include <cstring>
+
+#include "display/colour_cycling.h"
+#include "files/load_save_parts.h"
+#include "page/page_document.h"
+
+namespace {
+
+struct PictureWrite {
+  ImageFileInfo info;
+  PaletteEntry* palette;
+  bool pcx;
+};
+
+const char* writePicture(int file, void* context) {
+  auto& w = *static_cast<PictureWrite*>(context);
+  return writeImageAs(file, w.info, w.palette, w.pcx, true);
+}
+
+ImageFileInfo pictureInfo() {
+  ImageFileInfo info;
+  info.flags = IMF_CMAP_READ | IMF_RANGES;
+  info.raster = &picture.page;
+  info.width = picture.requestedWidth;
+  info.pageWidth = picture.screenRect.w;
+  info.pageHeight = picture.screenRect.h;
+  info.masking = MASK_NONE;  // a stencil in use goes along as the mask plane once stencils exist
+  info.transparentColour = uint8_t(picture.backgroundColour);
+  info.ranges = paletteState.cycleRanges;
+  info.rangeCount = CYCLE_RANGE_COUNT;
+  return info;
+}
+
+}  // namespace
+
+bool savePicture(const char* givenName) {
+  FileRequest request;
+  request.title = "sAVe pICTURe";
+  request.kind = FILE_PICTURE;
+  copyName(request.name, sizeof request.name, givenName ? givenName : picture.pictureName);
+  if (!givenName && (!loadSaveHooks.saveRequester || !loadSaveHooks.saveRequester(request))) {
+    return false;
+  }
+  WorkPalette work;
+  CycleSuspended still;
+  PictureWrite w{pictureInfo(), work.entries(), fileTypes.picture == FILE_TYPE_PCX};
+  const bool backup = loadSaveHooks.backupWanted && loadSaveHooks.backupWanted();
+  if (!saveFile(request.name, backup, writePicture, &w)) return false;
+  copyName(picture.pictureName, sizeof picture.pictureName, request.name);
+  if (loadSaveHooks.infoRefresh) loadSaveHooks.infoRefresh();
+  clearChanged();
+  return true;
+}

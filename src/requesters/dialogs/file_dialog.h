@@ -1,0 +1,78 @@
+// What the open, save and delete requesters share: the list of the current directory,
+// the directory line, the drive buttons, the size-and-colours line with the thumbnail,
+// double clicks and the keys that move in the list.
+#pragma once
+
+#include <cstdint>
+
+#include "files/load_save.h"
+#include "platform/dos_directories.h"
+#include "requesters/dialogs/file_list.h"
+#include "requesters/requester.h"
+
+inline constexpr int kDriveButtons = 6;  // A: to F:
+inline constexpr int kInfoChars = 40;  // room for the line with numbers of any width
+inline constexpr char kInfoTemplate[] = "9999 x 9999, 999 cOLORz";
+// Answers of the requesters' filters, above every gadget number.
+enum : int { ANSWER_PARENT = 3000, ANSWER_MOVED = 3001 };
+
+// Gadget numbers of one requester; 0 where it has no such gadget.
+struct FileDialogLayout {
+  int list = 0;
+  int directory = 0;
+  int info = 0;
+  int thumbnail = 0;
+  int driveA = 0;  // A: has this number, F: five less
+};
+
+struct FileDialog {
+  Requester req{};
+  FileDialogLayout layout;
+  FileItems items;
+  char directoryText[kDirectoryTextBytes + 8] = {};
+  char infoText[kInfoChars + 8] = {};
+  char pattern[8] = {};  // "*." and the extension
+  int previewed = -2;    // the item the info line shows (-1: none)
+  int clickedItem = -1;  // the item the last click in the list highlighted
+  uint32_t clickedAt = 0;
+};
+
+// The extension a format button lists and saves: the kind's own, "PCX" ("PCC" for
+// brushes) or "BBM"; and the PCX button's text ("" for stencils).
+const char* typeExtension(uint8_t kind, uint8_t type);
+const char* pcxButtonText(uint8_t kind);
+
+// The item table, then the gadgets from the definition; false without room for the table.
+bool fileDialogBuild(FileDialog& d, const uint8_t* definition, const char* const* texts);
+// After requesterOpen: the preview's palette hooks, the directory line, the drive button.
+void fileDialogStart(FileDialog& d);
+// Before requesterClose: the program's palette back.
+void fileDialogStop(FileDialog& d);
+// Frees the requester and the list; fileDialogEnd closes the requester first.
+void fileDialogFree(FileDialog& d);
+void fileDialogEnd(FileDialog& d);
+
+// The list for "*." + extension, and the line of the directory (withDirectories).
+void fileDialogList(FileDialog& d, const char* extension, bool withDirectories);
+// Changes to `path` (the root if that fails; nullptr: stays) and shows where it is.
+void fileDialogShowDirectory(FileDialog& d, const char* path);
+// The highlighted item: -1 for none.
+int fileDialogSelected(FileDialog& d);
+const char* fileDialogSelectedName(FileDialog& d);
+bool fileDialogSelectedIsDirectory(FileDialog& d);
+// Enters the highlighted directory and lists it again.
+void fileDialogEnter(FileDialog& d, bool withDirectories);
+// The info line and the thumbnail for the highlighted item, when it changed.
+void fileDialogPreview(FileDialog& d);
+
+// A list answer: true when it was the highlighted item clicked again within 9 ticks.
+bool fileDialogDoubleClick(FileDialog& d);
+// Drive button `number` was chosen: the drive and its directory, or the previous drive
+// again when the drive answers with a critical error. True when the drive changed.
+bool fileDialogDrive(FileDialog& d, int number);
+bool isDriveButton(const FileDialog& d, int number);
+// The click filter's part: a press on the directory line answers ANSWER_PARENT.
+int fileDialogClick(FileDialog& d, int x, int y);
+// Up, Down, Page Up, Page Down (and, with homeEnd, Home and End) move in the list and
+// answer ANSWER_MOVED; letters too with letters. 0 for other keys.
+int fileDialogKey(FileDialog& d, uint16_t key, bool homeEnd, bool letters);
