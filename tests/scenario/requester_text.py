@@ -5,6 +5,9 @@ requester_text.py FONT_SOURCE SHOT prints one line per run of text inside the re
 (the white area), top to bottom and left to right; button texts come in brackets. The
 font is the build's generated code-page table (generated/fonts/cp437_fonts.cpp). The
 pointer must not be over the requester.
+
+requester_text.py FONT_SOURCE SHOT --where TEXT prints the screen position "X Y" of the
+middle of the first run that reads TEXT, for a script to click there (status 1 without).
 """
 import re
 import sys
@@ -24,10 +27,25 @@ def font_cells(source):
     return cells
 
 
+def flood(px, w, h, start):
+    seen = {start}
+    todo = [start]
+    while todo:
+        x, y = todo.pop()
+        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
+                seen.add(n)
+                todo.append(n)
+    xs = [p[0] for p in seen]
+    ys = [p[1] for p in seen]
+    return seen, (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
+
+
 def requester_box(im):
     """The white area around the screen's centre: the requester's body (the menu bar and the
     toolbox, white too, are not joined to it). The centre row may cross a glyph, whose
-    holes are white too: of the areas met along the row the largest is the body."""
+    holes are white too: of the areas met along the row the largest is the body. Rules
+    across the requester cut its body into bands as wide as the body, which are joined."""
     w, h = im.size
     px = im.load()
     y = h // 2
@@ -38,20 +56,23 @@ def requester_box(im):
     for start in starts[:64]:
         if (start, y) in taken:
             continue
-        seen = {(start, y)}
-        todo = [(start, y)]
-        while todo:
-            x, yy = todo.pop()
-            for n in ((x + 1, yy), (x - 1, yy), (x, yy + 1), (x, yy - 1)):
-                if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
-                    seen.add(n)
-                    todo.append(n)
+        seen, box = flood(px, w, h, (start, y))
         taken |= seen
-        if best is None or len(seen) > len(best):
-            best = seen
-    xs = [p[0] for p in best]
-    ys = [p[1] for p in best]
-    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+        if best is None or len(seen) > best[0]:
+            best = (len(seen), box)
+    x0, y0, x1, y1 = best[1]
+    for step in (-1, 1):
+        while True:
+            edge = y0 - 1 if step < 0 else y1
+            beyond = [edge + step * k for k in range(1, 5)]
+            band = next((b for b in beyond if 0 <= b < h and px[x0, b] == WHITE), None)
+            if band is None:
+                break
+            _, (bx0, by0, bx1, by1) = flood(px, w, h, (x0, band))
+            if (bx0, bx1) != (x0, x1):
+                break
+            y0, y1 = min(y0, by0), max(y1, by1)
+    return x0, y0, x1, y1
 
 
 def runs(im, box, cells):
@@ -97,6 +118,12 @@ def main():
         if any(y < ty + 8 and ty < y + 8 and x < tx + tw and tx < x + width for ty, tx, tw, _ in taken):
             continue
         taken.append((y, x, width, text))
+    if len(sys.argv) > 4 and sys.argv[3] == "--where":
+        for y, x, width, text in sorted(taken):
+            if text == sys.argv[4]:
+                print(box[0] + x + width // 2, box[1] + y + 4)
+                return
+        sys.exit(f"no {sys.argv[4]!r} in the requester")
     for y, x, width, text in sorted(taken):
         print(f"[{text}]" if in_button(im, box, y, x, len(text)) else text)
 
