@@ -13,6 +13,7 @@ struct MachineConfig {
   std::string video = "vga-vesa";
   unsigned videoMemoryKb = 1024;        // of the Super-VGA cards: 256, 512 or 1024
   std::map<char, std::string> drives;  // upper-case letter -> host directory
+  std::map<char, unsigned> driveKb;     // upper-case letter -> the most free space, in KB
   std::string lpt1, lpt2;               // printer port destinations: file or "|command"
 };
 

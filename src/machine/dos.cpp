@@ -55,6 +55,7 @@ Dos::Dos(Machine& m)
   const DosLayout layout = planDosLayout(m.config().conventionalKb);
   arena_.format(layout);
   m.memory().write8(at(kDosDataSegment, kListOfListsOffset + kListLastDrive), drives_.count());
+  for (const auto& [letter, kb] : m.config().driveKb) space_.cap(uint8_t(letter - 'A'), uint64_t(kb) * 1024);
   psp_ = layout.psp;
   dta_ = FarAddr{psp_, kPspCommandTail};
   initPsp();
