@@ -108,7 +108,7 @@ std::string applyName(std::string& field, const std::string& value) {
 constexpr unsigned kMaxEmsKb = 32768;  // LIM 4.0 addresses at most 32 MB
 constexpr unsigned kMaxConventionalKb = 640;
 
-const std::array<OptionRow, 14> kOptions = {{
+const std::array<OptionRow, 15> kOptions = {{
     {"--headless", "", "no window; virtual clock; pixels only through shots",
      [](HostOptions& o, const std::string&) { o.headless = true; return std::string(); }},
     {"--script", "FILE", "input script; without --headless it drives the real window",
