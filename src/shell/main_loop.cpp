@@ -4,6 +4,7 @@
 #include "input/screen_regions.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/close_aware.h"
 #include "shell/pending_parts.h"
@@ -12,6 +13,9 @@
 
 bool confirmQuit() {
   removeFeedback();
+  // The strokes since the last press live on the screen only: they count as changes and
+  // go into a save.
+  commit(true);
   if (picture.changed && !askSaveBeforeQuitting()) return false;
   clearChanged();
   static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");

@@ -13,9 +13,14 @@ printed_nothing
 [ ! -f after_shift_q.png ] || fail "Q did not end the run"
 passed=$((passed + 1))
 
-# Q quits with the pointer over the screen and after a click.
-session clicked 'move 100 100\nclick 200 150\nkey Q\nwait 1\nshot after.png\n' f
+# Q quits with the pointer over the screen and after a click that changes nothing (a
+# colour of the palette panel); a click in the page paints a dot, and then Q asks first.
+session clicked 'move 100 100\nclick 310 190\nkey Q\nwait 1\nshot after.png\n' f
 printed_nothing
 [ ! -f after.png ] || fail "Q after a click did not end the run"
+passed=$((passed + 1))
+session painted 'move 100 100\nclick 200 150\nkey Q\nwait 1\nshot asked.png\nkey d\nwait 1\nshot after.png\n' f
+printed_nothing
+[ -f asked.png ] && [ ! -f after.png ] || fail "a dot in the page and Q: no question, or dISCARd did not end the run"
 passed=$((passed + 1))
 echo "$passed passed, 0 failed"
