@@ -11,6 +11,7 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
+#include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/dos.h"
 #include "raster/pixel_layout.h"
@@ -81,6 +82,7 @@ void readBrush(const char* name, const WorkPalette& work) {
   uint16_t critical = 0;
   const int file = openToRead(name, critical);
   if (file < 0) return alertOpenFailed(critical);
+  BusyPointer busy;
   const char* failure = readImageAs(file, info, work.entries(), brushHeaderCheck, nullptr, nullptr);
   dosClose(file);
   paletteSlotSave(PALETTE_SLOT_BRUSH, work.entries());

@@ -5,6 +5,7 @@
 #include "files/image_file.h"
 #include "files/load_save_parts.h"
 #include "files/pcx_file.h"
+#include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/dos.h"
 
@@ -57,7 +58,11 @@ bool saveFile(const char* name, bool backup, FileWriter write, void* context) {
     alertCreateFailed(createError);
     return false;
   }
-  const char* failure = write(file, context);
+  const char* failure = nullptr;
+  {
+    BusyPointer busy;
+    failure = write(file, context);
+  }
   const bool closed = dosClose(file) == 0;
   if (!failure && (!closed || criticalErrorSince() != 0)) failure = "I/O eRROr.";
   if (!failure && !takeName(name)) failure = "I/O eRROr.";

@@ -10,6 +10,7 @@
 #include "files/load_save_parts.h"
 #include "files/pcx_file.h"
 #include "page/page_document.h"
+#include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
@@ -99,6 +100,7 @@ bool readPicture(const char* name, const WorkPalette& work) {
     return false;
   }
   bool pcx = false;
+  BusyPointer busy;
   const char* failure = readImageAs(file, info, work.entries(), pictureHeaderCheck, nullptr, &pcx);
   dosClose(file);
   if (failure) {
