@@ -45,7 +45,9 @@ inline bool request(FileRequest& r) {
 
 class LoadSaveRig {
  public:
-  explicit LoadSaveRig(iff_test::Layout layout, int width = 320, int height = 200) : m(layout) {
+  // driveKb: the room C: has for new files (0: the host's).
+  explicit LoadSaveRig(iff_test::Layout layout, int width = 320, int height = 200, unsigned driveKb = 0)
+      : m(layout, 560, driveKb) {
     told = Told{};
     paletteState = PaletteState{};
     pageDocumentReset();
