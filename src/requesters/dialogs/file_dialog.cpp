@@ -192,13 +192,25 @@ bool isDriveButton(const FileDialog& d, int number) {
   return number <= d.layout.driveA && number > d.layout.driveA - kDriveButtons;
 }
 
+namespace {
+
+// The drive chosen, and changed into its current directory: a drive without a disk
+// answers that with a critical error.
+bool enterDrive(uint8_t drive) {
+  dosSetDrive(drive);
+  lastCriticalError();
+  char path[kDosPathText];
+  if (dosGetDrive() != drive || !currentDrivePath(path)) return false;
+  const int result = dosChangeDirectory(path);
+  return lastCriticalError() == 0 && result == 0;
+}
+
+}  // namespace
+
 bool fileDialogDrive(FileDialog& d, int number) {
   const uint8_t before = dosGetDrive();
   const uint8_t drive = singleFloppyDrive(uint8_t(d.layout.driveA - number));
-  dosSetDrive(drive);
-  lastCriticalError();
-  char probe[kDirectoryTextBytes];
-  if (dosGetDrive() == drive && readCurrentDirectory(probe)) {
+  if (enterDrive(drive)) {
     gadgetSet(d.layout.driveA - drive, 1);
     fileDialogShowDirectory(d, nullptr);
     return true;

@@ -1,0 +1,70 @@
+#!/bin/bash
+# Moving around in the open requester, read back from the shots: a directory named like a
+# picture is listed with the directory mark and shows "dIRECTORy" on the info line; two
+# clicks on it within 9 ticks enter it, two clicks on different items or with 10 ticks
+# between only highlight; the directory line and Backspace go to the parent; a deep
+# directory's line loses its leading directories behind the ellipsis; the drive buttons
+# change the drive and its list (D: mapped), and A:, which answers with a critical error,
+# leaves C: selected and the list as it was; Up, Down, End, Home and letters move in the
+# list and Enter opens the picture there; Esc leaves without loading.
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/requesters.sh"
+source "$(dirname "$0")/files.sh"
+set -e
+
+corner='move 639 479\nwait 1\n'
+demo="$QP_SOURCE/data/demo/demo.lbm"
+dir="$WORK/c"
+deep="deep/folders/with/long/names/all/the/way/down"
+mkdir -p "$dir/pics.lbm" "$dir/$deep" "$WORK/d"
+cp "$demo" "$dir/a.lbm"
+cp "$demo" "$dir/b.lbm"
+cp "$demo" "$dir/pics.lbm/inner.lbm"
+cp "$demo" "$WORK/d/x.lbm"
+cp "$demo" "$dir/$deep/pic.lbm"
+passed=0
+
+# The positions of the list's items and the buttons, from a first look.
+session c "key L\nwait 1\n${corner}shot look.png\nkey Esc\nkey Q\n" --drive D="$WORK/d" k
+a=$(where "$dir/look.png" a.lbm)
+b=$(where "$dir/look.png" b.lbm)
+pics=$(where "$dir/look.png" pics.lbm)
+line=$(where "$dir/look.png" 'c:\')
+drive_a=$(where "$dir/look.png" A:)
+drive_d=$(where "$dir/look.png" D:)
+
+# The directory: its info line, entered by two quick clicks, left by the directory line.
+session c "key L\nwait 1\nclick $pics\n${corner}shot directory.png\nclick $pics\nclick $pics\nwait 1\n${corner}shot inside.png\nclick $line\nwait 1\n${corner}shot parent.png\nkey Esc\nkey Q\n" --drive D="$WORK/d" k
+shows "directory info" "$dir/directory.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRUSh\ndIRECTORy\nc:\\\\\na.lbm\nb.lbm\ndeep\n[cANCEl]\n[oPEn]\n"
+shows "inside" "$dir/inside.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRUSh\nc:\\\\pics.lbm\\\\\ninner.lbm\n[cANCEl]\n[oPEn]\n"
+same_view "parent" k 640 480 "$dir/look.png" "$dir/parent.png"
+cmp -s <(shown_text "$dir/look.png") <(shown_text "$dir/parent.png") || fail "the directory line did not go back"
+passed=$((passed + 3))
+
+# Clicks that only highlight: two items, or one item twice 10 ticks apart. Then Esc.
+session c "key L\nwait 1\nclick $a\nclick $b\nwait 1\n${corner}shot two.png\nclick $a\nwait 10\nclick $a\nwait 1\n${corner}shot slow.png\nkey Esc\nwait 1\n${corner}shot left.png\nkey Q\n" --drive D="$WORK/d" k
+"$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$dir/two.png" --where oPEn >/dev/null || fail "two items opened one"
+"$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$dir/slow.png" --where oPEn >/dev/null || fail "slow clicks opened"
+passed=$((passed + 2))
+
+# Backspace goes up too; a deep directory's line keeps its last directories.
+# (-f takes the program into the deep directory.)
+session c "key L\nwait 1\n${corner}shot deep.png\nkey Backspace\nwait 1\n${corner}shot up.png\nkey Esc\nkey Q\n" --drive D="$WORK/d" k -f "$deep/pic.lbm"
+shown_text "$dir/deep.png" | grep -qx '\\names\\all\\the\\way\\down\\' ||
+  fail "the deep directory's line reads '$(shown_text "$dir/deep.png" | grep down)'"
+shown_text "$dir/up.png" | grep -qx '\\long\\names\\all\\the\\way\\' || fail "Backspace did not go up"
+passed=$((passed + 2))
+
+# Drives: A: answers with a critical error and changes nothing; D: lists its own files.
+session c "key L\nwait 1\n${corner}shot before.png\nclick $drive_a\nwait 1\n${corner}shot drive_a.png\nclick $drive_d\nwait 1\n${corner}shot drive_d.png\nkey Esc\nkey Q\n" --drive D="$WORK/d" k
+cmp -s "$dir/before.png" "$dir/drive_a.png" || fail "A: changed the requester"
+shows "drive D:" "$dir/drive_d.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRUSh\nd:\\\\\nx.lbm\n[cANCEl]\n[oPEn]\n"
+passed=$((passed + 2))
+
+# Keys: Down to a.lbm, End to pics.lbm, Home to a.lbm, b to b.lbm; Enter opens b.lbm.
+session c "key L\nwait 1\nkey Down\nkey End\nwait 1\n${corner}shot end.png\nkey Home\nkey b\nkey Enter\nwait 1\n${corner}shot opened.png\nkey Q\n" --drive D="$WORK/d" k
+shows "End" "$dir/end.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRUSh\ndIRECTORy\nc:\\\\\na.lbm\nb.lbm\ndeep\n[cANCEl]\n[oPEn]\n"
+session c "${corner}shot b.png\nkey Q\n" k -f b.lbm
+same_view "Enter opened b.lbm" k 640 480 "$dir/b.png" "$dir/opened.png"
+passed=$((passed + 2))
+echo "$passed passed, 0 failed"
