@@ -6,6 +6,10 @@ files_check.py menu LETTER WIDTH TITLE ITEM [SUB]
     sub-item, whose menu opens right of the item).
 files_check.py same-view LETTER WIDTH HEIGHT A.png B.png
     the page views of two shots are the same, pixel for pixel.
+files_check.py thumbnail LETTER WIDTH HEIGHT SHOT PAINTED PICTURE-W PICTURE-H
+    SHOT (an open requester) shows the thumbnail of a one-byte-per-pixel picture: every
+    step-th pixel of every step-th row of what PAINTED's page view shows, the step and
+    the thumbnail's size as the TINY rules give them, somewhere in the requester.
 files_check.py decoded LETTER WIDTH HEIGHT SHOT DECODED PICTURE-W PICTURE-H
     an image decoded by another program (any format Pillow reads, or "pillow:FILE" to let
     Pillow decode FILE itself) has the picture's size and shows, pixel for pixel, what the
@@ -87,12 +91,38 @@ def decoded(letter, width, height, shot, image, pw, ph):
                  f"{got.getpixel((x, y))}, the screen shows {view.getpixel((x, y))}")
 
 
+def thumbnail_step(w, h):
+    if w <= 80 and h <= 100:
+        return 1, w, h
+    k, w, h = 2, w >> 2, h >> 2
+    while w > 80 or h > 100:
+        k, w, h = k + 1, w >> 1, h >> 1
+    return 1 << k, w, h
+
+
+def thumbnail(letter, width, height, shot, painted, pw, ph):
+    step, tw, th = thumbnail_step(pw, ph)
+    view = view_of(painted, letter, width, height).load()
+    want = [[view[x * step, y * step] for x in range(tw)] for y in range(th)]
+    got = Image.open(shot).convert("RGB")
+    px = got.load()
+    for y0 in range(got.height - th + 1):
+        for x0 in range(got.width - tw + 1):
+            if px[x0, y0] != want[0][0] or px[x0 + tw - 1, y0] != want[0][tw - 1]:
+                continue
+            if all(px[x0 + x, y0 + y] == want[y][x] for y in range(th) for x in range(tw)):
+                return
+    sys.exit(f"no {tw} x {th} thumbnail of every {step}th pixel in {shot}")
+
+
 def main():
     what, args = sys.argv[1], sys.argv[2:]
     if what == "menu":
         menu(args[0], int(args[1]), int(args[2]), int(args[3]), int(args[4]) if len(args) > 4 else None)
     elif what == "same-view":
         same_view(args[0], int(args[1]), int(args[2]), args[3], args[4])
+    elif what == "thumbnail":
+        thumbnail(args[0], int(args[1]), int(args[2]), args[3], args[4], int(args[5]), int(args[6]))
     elif what == "decoded":
         decoded(args[0], int(args[1]), int(args[2]), args[3], args[4], int(args[5]), int(args[6]))
     else:

@@ -5,9 +5,10 @@
 # PCX button clicked where the requester shows it), and the program quits. New runs load
 # each file through the open requester (a letter and Enter; the PCX button for the PCX
 # file) and with -f: every page view is the one painted. The open requester's line reads
-# the file's size and colours (the highlighted cat.* is inverted, which the text reader does
-# not read, and makes pic.lbm below it look like a button). netpbm, ffmpeg, ImageMagick and Pillow decode the files to
-# exactly what the screen showed.
+# the file's size and colours (the highlighted cat.* is inverted, which the text reader
+# does not read, and makes pic.lbm below it look like a button); in 256 colours it shows
+# the thumbnail of every 4th pixel. netpbm, ffmpeg, ImageMagick and Pillow decode the
+# files to exactly what the screen showed.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
 source "$(dirname "$0")/requesters.sh"
@@ -60,6 +61,10 @@ c:\\\\
 TEXT
 )\n"
   same_view "$name, IFF through the requester" "$letter" "$sw" "$sh" painted.png iff.png
+  if [ "$colours" -eq 256 ]; then
+    message=$("$PYTHON" "$FILES_CHECK" thumbnail "$letter" "$sw" "$sh" open_iff.png painted.png "$pw" "$ph" 2>&1) ||
+      fail "$name: $message"
+  fi
   session "$name" "key L\nwait 1\nclick ${open_pcx}\nwait 1\ntype c\nkey Enter\nwait 1\n${corner}shot pcx.png\nkey Q\n" "$letter"
   same_view "$name, PCX through the requester" "$letter" "$sw" "$sh" painted.png pcx.png
   for file in cat.lbm cat.pcx; do
