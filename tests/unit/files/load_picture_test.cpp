@@ -201,3 +201,27 @@ TEST(LoadPicture, CommandAsksAboutChangesAndTakesTheRequestersName) {
 }
 
 }  // namespace
+
+namespace {
+using namespace iff_test;
+using load_save_test::LoadSaveRig;
+using load_save_test::told;
+
+// A picture the memory cannot hold whole: the memory alert, and the picture loaded into
+// the screen-sized page as far as it goes.
+TEST(LoadPicture, NoMemoryForThePageSizeLoadsWhatFits) {
+  LoadSaveRig rig(k256);
+  const unsigned w = 2000, h = 2000;
+  // Uncompressed rows of the row number, as many as the screen-sized page takes.
+  Bytes body;
+  for (unsigned y = 0; y < 200; ++y) body.insert(body.end(), w, uint8_t(y));
+  rig.m.put("BIG.LBM", form("PBM ", bmhd({w, h, 8, 0, 0, 0}) + chunk("BODY", body)));
+  loadNamedPicture("BIG.LBM");
+  EXPECT_EQ(told.lines, (std::vector<std::string>{
+                            "rEFEr To mANUAl: mANAGINg mEMORy.|nOt eNOUGh bASe mEMORy|to load entire picture."}));
+  EXPECT_EQ(picture.pageRect.w, 320);
+  EXPECT_EQ(picture.pageRect.h, 200);
+  EXPECT_EQ(getPixel(picture.page, 319, 199), 199);
+}
+
+}  // namespace
