@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kItemBytes = 15;  // prefix, 12 characters of 8.3 and the NUL
 constexpr uint16_t kAllAttributes = 31;
-constexpr int kNoMoreFiles = 18;
 constexpr int kFindFirst = 0x4E;
 constexpr int kFindNext = 0x4F;
 constexpr int kAttributeAt = 21;
