@@ -93,17 +93,6 @@ void readBrush(const char* name, const WorkPalette& work) {
   requestBrush(brushes.lastSelector);
 }
 
-struct BrushWrite {
-  ImageFileInfo info;
-  PaletteEntry* palette;
-  bool pcx;
-};
-
-const char* writeBrush(int file, void* context) {
-  auto& w = *static_cast<BrushWrite*>(context);
-  return writeImageAs(file, w.info, w.palette, w.pcx, true);
-}
-
 ImageFileInfo brushInfo() {
   const Brush& b = brushes.custom;
   ImageFileInfo info;
@@ -146,7 +135,7 @@ void commandSaveBrush(uint16_t) {
   if (!loadSaveHooks.saveRequester || !loadSaveHooks.saveRequester(request)) return;
   WorkPalette work;
   CycleSuspended still;
-  BrushWrite w{brushInfo(), work.entries(), fileTypes.brush == FILE_TYPE_PCX};
-  if (!saveFile(request.name, false, writeBrush, &w)) return;
+  ImageWrite w{brushInfo(), work.entries(), fileTypes.brush == FILE_TYPE_PCX};
+  if (!saveFile(request.name, false, w)) return;
   copyName(loadSave.brushFileName, sizeof loadSave.brushFileName, request.name);
 }

@@ -36,6 +36,15 @@ void keepBackup(const char* name) {
   lastCriticalError();
 }
 
+// The IFF or the PCX writer; nullptr, or the second line of "cAN't sAVe fILe:" (empty for
+// PCX files). IFF files get a thumbnail; PCX files have none.
+const char* writeImage(int file, ImageWrite& w) {
+  if (w.pcx) return writePcxFile(file, w.info, w.palette, false) == PCX_OK ? nullptr : "";
+  writeImageFile(file, w.info, w.palette, true);
+  const IffResult result = takeWriteResult();
+  return result == iff::Ok ? nullptr : iffResultMessage(result);
+}
+
 void dropScratch() {
   dosDelete(kScratchName);
   lastCriticalError();
@@ -48,7 +57,7 @@ bool takeName(const char* name) {
 }
 }  // namespace
 
-bool saveFile(const char* name, bool backup, FileWriter write, void* context) {
+bool saveFile(const char* name, bool backup, ImageWrite& write) {
   if (backup) keepBackup(name);
   takeCriticalError();
   const int file = dosCreate(kScratchName);
@@ -61,7 +70,7 @@ bool saveFile(const char* name, bool backup, FileWriter write, void* context) {
   const char* failure = nullptr;
   {
     BusyPointer busy;
-    failure = write(file, context);
+    failure = writeImage(file, write);
   }
   const bool closed = dosClose(file) == 0;
   if (!failure && (!closed || criticalErrorSince() != 0)) failure = "I/O eRROr.";
@@ -70,12 +79,4 @@ bool saveFile(const char* name, bool backup, FileWriter write, void* context) {
   dropScratch();
   alertCantSave(failure);
   return false;
-}
-
-const char* writeImageAs(int file, ImageFileInfo& info, PaletteEntry* palette, bool pcx,
-                         bool thumbnail) {
-  if (pcx) return writePcxFile(file, info, palette, thumbnail) == PCX_OK ? nullptr : "";
-  writeImageFile(file, info, palette, thumbnail);
-  const IffResult result = takeWriteResult();
-  return result == iff::Ok ? nullptr : iffResultMessage(result);
 }

@@ -59,18 +59,20 @@ bool loadPicture(const char* name, bool skipQuestion);
 // The page under `name`, or through the requester without one. True when it was saved.
 bool savePicture(const char* name);
 
+// What a save command writes: the descriptor, the palette for the CMAP or the PCX
+// palette, and the format.
+struct ImageWrite {
+  ImageFileInfo info;
+  PaletteEntry* palette;
+  bool pcx;
+};
+
 // Writing a file as the save commands do: the pixels go under a scratch name in the
 // current directory and take the chosen name only when they are all written, so a save
 // that fails leaves what was there before. Backup (when asked) gives an existing file of
-// that name the "old_bkup." name first. `write` answers nullptr, or the second line of
-// "cAN't sAVe fILe:". True when saved; every failure has been told.
-using FileWriter = const char* (*)(int file, void* context);
-bool saveFile(const char* name, bool backup, FileWriter write, void* context);
+// that name the "old_bkup." name first. True when saved; every failure has been told.
+bool saveFile(const char* name, bool backup, ImageWrite& write);
 
-// The IFF or the PCX writer; nullptr, or the second line of "cAN't sAVe fILe:" (empty for
-// PCX files).
-const char* writeImageAs(int file, ImageFileInfo& info, PaletteEntry* palette, bool pcx,
-                         bool thumbnail);
 // A file read by its own format, whatever its name: PCX when it starts with the PCX
 // maker's mark, IFF otherwise (with thumb, its thumbnail drawn). nullptr when it was read
 // (no critical error on the way), else the second line of "cAN't lOAd fILe:" (empty for

@@ -8,17 +8,6 @@
 
 namespace {
 
-struct PictureWrite {
-  ImageFileInfo info;
-  PaletteEntry* palette;
-  bool pcx;
-};
-
-const char* writePicture(int file, void* context) {
-  auto& w = *static_cast<PictureWrite*>(context);
-  return writeImageAs(file, w.info, w.palette, w.pcx, true);
-}
-
 ImageFileInfo pictureInfo() {
   ImageFileInfo info;
   info.flags = IMF_CMAP_READ | IMF_RANGES;
@@ -45,9 +34,9 @@ bool savePicture(const char* givenName) {
   }
   WorkPalette work;
   CycleSuspended still;
-  PictureWrite w{pictureInfo(), work.entries(), fileTypes.picture == FILE_TYPE_PCX};
+  ImageWrite w{pictureInfo(), work.entries(), fileTypes.picture == FILE_TYPE_PCX};
   const bool backup = loadSaveHooks.backupWanted && loadSaveHooks.backupWanted();
-  if (!saveFile(request.name, backup, writePicture, &w)) return false;
+  if (!saveFile(request.name, backup, w)) return false;
   copyName(picture.pictureName, sizeof picture.pictureName, request.name);
   if (loadSaveHooks.infoRefresh) loadSaveHooks.infoRefresh();
   clearChanged();

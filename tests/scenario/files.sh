@@ -1,6 +1,10 @@
 # Shared by the scenario tests of the file commands (source after common.sh and
 # requesters.sh): menu items and requester gadgets as script lines, page views compared.
 FILES_CHECK="$QP_SOURCE/tests/scenario/files_check.py"
+# In a 640 x 480 format: the pointer to the corner, off the page view and the requesters
+# (over the palette panel), and a stroke of the freehand tool across the page view.
+corner='move 639 479\nwait 1\n'
+stroke='drag 20 40 300 200\n'
 
 # menu LETTER WIDTH TITLE ITEM [SUB]: script lines (printf escapes) choosing a menu item.
 menu() {

@@ -12,8 +12,6 @@ source "$(dirname "$0")/requesters.sh"
 source "$(dirname "$0")/files.sh"
 set -e
 
-corner='move 639 479\nwait 1\n'
-stroke='drag 20 40 300 200\n'
 passed=0
 
 # pictures DIR NAME...: different pictures of 640 x 480 in 16 colours under the names.

@@ -13,8 +13,6 @@ source "$(dirname "$0")/requesters.sh"
 source "$(dirname "$0")/files.sh"
 set -e
 
-corner='move 639 479\nwait 1\n'
-stroke='drag 20 40 300 200\n'
 backup_off=$(menu k 640 8 7)
 # S asks "Save latest changes" of a picture with a name; Enter is its OK.
 save="key S\nwait 1\nkey Enter\nwait 1\n"

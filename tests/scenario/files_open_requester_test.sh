@@ -12,7 +12,6 @@ source "$(dirname "$0")/requesters.sh"
 source "$(dirname "$0")/files.sh"
 set -e
 
-corner='move 639 479\nwait 1\n'
 demo="$QP_SOURCE/data/demo/demo.lbm"
 dir="$WORK/c"
 deep="deep/folders/with/long/names/all/the/way/down"

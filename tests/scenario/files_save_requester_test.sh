@@ -11,7 +11,6 @@ source "$(dirname "$0")/requesters.sh"
 source "$(dirname "$0")/files.sh"
 set -e
 
-corner='move 639 479\nwait 1\n'
 clear='key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n'
 not_acceptable='Not an acceptable\nMS-DOS filename.\n[OK]\n'
 passed=0

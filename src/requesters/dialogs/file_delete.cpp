@@ -18,9 +18,7 @@ constexpr uint8_t kDefinition[] = {
     GK_BUTTON, 0, GK_NEW_COLUMN, GK_BUTTON, 1, kDefinitionEnd,
 };
 
-FileDialog* active = nullptr;
-
-int keyed(uint16_t key) { return fileDialogKey(*active, key, true, true); }
+int keyed(uint16_t key) { return fileDialogKey(activeFileDialog(), key, true, true); }
 
 void deleteSelected(FileDialog& d) {
   if (fileDialogSelected(d) < 0) return;
@@ -42,8 +40,6 @@ void deleteFileRequester(const char* pattern) {
   if (!fileDialogBuild(d, kDefinition, texts)) return;
   d.req.title = "dELETe dISk fILe";
   if (!requesterOpen(d.req)) return fileDialogFree(d);
-  FileDialog* const outer = active;
-  active = &d;
   fileDialogStart(d);
   fileDialogList(d, pattern, false);
   for (;;) {
@@ -54,5 +50,4 @@ void deleteFileRequester(const char* pattern) {
   }
   fileDialogStop(d);
   fileDialogEnd(d);
-  active = outer;
 }

@@ -23,6 +23,8 @@ constexpr int kThumbWidth = 80;
 constexpr int kThumbHeight = 100;
 constexpr int kMaxShownPlanes = 15;
 
+FileDialog* active = nullptr;
+
 void showPictureColours(PaletteEntry* entries) { paletteShow(entries); }
 void showOwnColours() { paletteShow(picture.palette); }
 
@@ -98,6 +100,8 @@ bool fileDialogBuild(FileDialog& d, const uint8_t* definition, const char* const
 }
 
 void fileDialogStart(FileDialog& d) {
+  d.outer = active;
+  active = &d;
   imagePreviewHooks = ImagePreviewHooks{picture.screen, showPictureColours, showOwnColours};
   if (d.layout.directory == 0) return;
   const uint8_t drive = dosGetDrive();
@@ -118,7 +122,10 @@ void fileDialogFree(FileDialog& d) {
 void fileDialogEnd(FileDialog& d) {
   requesterClose();
   fileDialogFree(d);
+  active = d.outer;
 }
+
+FileDialog& activeFileDialog() { return *active; }
 
 void fileDialogList(FileDialog& d, const char* extension, bool withDirectories) {
   std::snprintf(d.pattern, sizeof d.pattern, "*.%s", extension);
@@ -225,7 +232,8 @@ bool fileDialogDrive(FileDialog& d, int number) {
   return false;
 }
 
-int fileDialogClick(FileDialog& d, int x, int y) {
+int fileDialogClickFilter(int x, int y, int) {
+  FileDialog& d = *active;
   if (d.layout.directory == 0) return 0;
   const Gadget& label = gadget(d, d.layout.directory);
   const bool onLine = y >= label.y && y < label.y + label.h && x >= 2 && x < d.req.rect.w - 2;

@@ -3,6 +3,8 @@
 // double clicks and the keys that move in the list.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "files/load_save.h"
@@ -27,6 +29,7 @@ struct FileDialogLayout {
 
 struct FileDialog {
   Requester req{};
+  FileDialog* outer = nullptr;  // the file requester this one was opened over
   FileDialogLayout layout;
   FileItems items;
   char directoryText[kDirectoryTextBytes + 8] = {};
@@ -37,6 +40,23 @@ struct FileDialog {
   uint32_t clickedAt = 0;
 };
 
+// The head of the open and save requesters' definitions: the drive buttons A: to F: in
+// one row and the three format buttons in the next; the rest of a definition after it.
+inline constexpr uint8_t kDriveAndFormatRows[] = {
+    GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_BESIDE,
+    GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_NEW_ROW,
+    GK_RADIO, 2, GK_BESIDE, GK_RADIO, 2, GK_BESIDE, GK_RADIO, 2, GK_NEW_ROW,
+};
+template <size_t N>
+constexpr std::array<uint8_t, sizeof kDriveAndFormatRows + N> afterDriveAndFormatRows(
+    const uint8_t (&rest)[N]) {
+  std::array<uint8_t, sizeof kDriveAndFormatRows + N> out{};
+  size_t i = 0;
+  for (const uint8_t b : kDriveAndFormatRows) out[i++] = b;
+  for (const uint8_t b : rest) out[i++] = b;
+  return out;
+}
+
 // The extension a format button lists and saves: the kind's own, "PCX" ("PCC" for
 // brushes) or "BBM"; and the PCX button's text ("" for stencils).
 const char* typeExtension(uint8_t kind, uint8_t type);
@@ -44,8 +64,10 @@ const char* pcxButtonText(uint8_t kind);
 
 // The item table, then the gadgets from the definition; false without room for the table.
 bool fileDialogBuild(FileDialog& d, const uint8_t* definition, const char* const* texts);
-// After requesterOpen: the preview's palette hooks, the directory line, the drive button.
+// After requesterOpen: the requester the filters work on, the preview's palette hooks,
+// the directory line, the drive button.
 void fileDialogStart(FileDialog& d);
+FileDialog& activeFileDialog();
 // Before requesterClose: the program's palette back.
 void fileDialogStop(FileDialog& d);
 // Frees the requester and the list; fileDialogEnd closes the requester first.
@@ -71,8 +93,9 @@ bool fileDialogDoubleClick(FileDialog& d);
 // again when the drive answers with a critical error. True when the drive changed.
 bool fileDialogDrive(FileDialog& d, int number);
 bool isDriveButton(const FileDialog& d, int number);
-// The click filter's part: a press on the directory line answers ANSWER_PARENT.
-int fileDialogClick(FileDialog& d, int x, int y);
+// The click filter: a press on the active requester's directory line answers
+// ANSWER_PARENT.
+int fileDialogClickFilter(int x, int y, int button);
 // Up, Down, Page Up, Page Down (and, with homeEnd, Home and End) move in the list and
 // answer ANSWER_MOVED; letters too with letters. 0 for other keys.
 int fileDialogKey(FileDialog& d, uint16_t key, bool homeEnd, bool letters);

@@ -15,22 +15,15 @@ enum : int {
   kBrushType = 9, kPcxType = 10, kIffType = 11, kDriveA = 17,
 };
 
-constexpr uint8_t kDefinition[] = {
-    GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_BESIDE,
-    GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_NEW_ROW,
-    GK_RADIO, 2, GK_BESIDE, GK_RADIO, 2, GK_BESIDE, GK_RADIO, 2, GK_NEW_ROW,
+constexpr auto kDefinition = afterDriveAndFormatRows({
     GK_RULE, GK_LABEL, GK_RULE, GK_LABEL, GK_NEW_ROW,
     GK_LIST, 14, 9, 0, 0xFF, GK_NEW_COLUMN, GK_SPACE, 80, 100, GK_NEW_ROW,
     GK_BUTTON, 0, GK_NEW_COLUMN, GK_BUTTON, 1, kDefinitionEnd,
-};
-
-FileDialog* active = nullptr;
-
-int clicked(int x, int y, int) { return fileDialogClick(*active, x, y); }
+});
 
 int keyed(uint16_t key) {
   if (key == KEY_BACKSPACE) return ANSWER_PARENT;
-  return fileDialogKey(*active, key, true, true);
+  return fileDialogKey(activeFileDialog(), key, true, true);
 }
 
 int typeOfButton(int number) { return kIffType - number; }
@@ -83,14 +76,12 @@ bool openFileRequester(FileRequest& request) {
       d.infoText, d.directoryText, "cANCEl", "oPEn",
   };
   copyName(d.infoText, sizeof d.infoText, kInfoTemplate);
-  if (!fileDialogBuild(d, kDefinition, texts)) return false;
+  if (!fileDialogBuild(d, kDefinition.data(), texts)) return false;
   d.req.title = request.title;
   if (!requesterOpen(d.req)) {
     fileDialogFree(d);
     return false;
   }
-  FileDialog* const outer = active;
-  active = &d;
   OpenState state{d, request, startingType(kind)};
   fileDialogStart(d);
   gadgetSet(kIffType - state.type, 1);
@@ -98,11 +89,10 @@ bool openFileRequester(FileRequest& request) {
   bool chosen = false;
   for (;;) {
     fileDialogPreview(d);
-    if (state.answer(requesterWait(clicked, keyed), chosen)) break;
+    if (state.answer(requesterWait(fileDialogClickFilter, keyed), chosen)) break;
   }
   fileDialogStop(d);
   fileDialogEnd(d);
-  active = outer;
   if (chosen && kind != FILE_STENCIL) fileTypeOf(kind) = state.type;
   return chosen;
 }

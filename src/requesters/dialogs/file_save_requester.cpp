@@ -17,19 +17,13 @@ enum : int {
   kPcxType = 9, kOldType = 10, kIffType = 11, kDriveA = 17,
 };
 
-constexpr uint8_t kDefinition[] = {
-    GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_BESIDE,
-    GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_BESIDE, GK_RADIO, 1, GK_NEW_ROW,
-    GK_RADIO, 2, GK_BESIDE, GK_RADIO, 2, GK_BESIDE, GK_RADIO, 2, GK_NEW_ROW,
+constexpr auto kDefinition = afterDriveAndFormatRows({
     GK_RULE, GK_LABEL, GK_NEW_ROW,
     GK_LABEL | GA_RIGHT, GK_BESIDE, GK_TEXT, kFileNameChars, GK_LIST, 14, 9, 0, 0xFF, GK_NEW_ROW,
     GK_BUTTON, 0, GK_NEW_COLUMN, GK_BUTTON, 0, GK_NEW_COLUMN, GK_BUTTON, 1, kDefinitionEnd,
-};
+});
 
-FileDialog* active = nullptr;
-
-int clicked(int x, int y, int) { return fileDialogClick(*active, x, y); }
-int keyed(uint16_t key) { return fileDialogKey(*active, key, false, false); }
+int keyed(uint16_t key) { return fileDialogKey(activeFileDialog(), key, false, false); }
 
 bool olderLayoutOffered(uint8_t kind) { return pixelLayout.chunky256 && kind != FILE_STENCIL; }
 
@@ -137,25 +131,22 @@ bool saveFileRequester(FileRequest& request) {
       kindLabel(kind), olderLayoutOffered(kind) ? "oLd" : "", pcxButtonText(kind),
       d.directoryText, "fILe nAMe:", field, "oPEn", "cANCEl", "SAVe",
   };
-  if (!fileDialogBuild(d, kDefinition, texts)) return false;
+  if (!fileDialogBuild(d, kDefinition.data(), texts)) return false;
   d.req.title = request.title;
   if (!requesterOpen(d.req)) {
     fileDialogFree(d);
     return false;
   }
-  FileDialog* const outer = active;
-  active = &d;
   SaveState state{d, request, field, startingButton(kind)};
   fileDialogStart(d);
   gadgetSet(state.button, 1);
   gadgetSetText(kName, stem, true);
   state.list();
   bool saved = false;
-  while (!state.answer(requesterWait(clicked, keyed), saved)) {
+  while (!state.answer(requesterWait(fileDialogClickFilter, keyed), saved)) {
   }
   fileDialogStop(d);
   fileDialogEnd(d);
-  active = outer;
   if (saved && kind != FILE_STENCIL) fileTypeOf(kind) = state.type();
   return saved;
 }
