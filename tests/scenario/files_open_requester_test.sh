@@ -6,7 +6,8 @@
 # directory's line loses its leading directories behind the ellipsis; the drive buttons
 # change the drive and its list (D: mapped), and A:, which answers with a critical error,
 # leaves C: selected and the list as it was; Up, Down, End, Home and letters move in the
-# list and Enter opens the picture there; Esc leaves without loading.
+# list and Enter opens the picture there; Esc leaves without loading, back in the directory
+# the requester was opened in.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/requesters.sh"
 source "$(dirname "$0")/files.sh"
@@ -39,6 +40,11 @@ shows "inside" "$dir/inside.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRU
 same_view "parent" k 640 480 "$dir/look.png" "$dir/parent.png"
 cmp -s <(shown_text "$dir/look.png") <(shown_text "$dir/parent.png") || fail "the directory line did not go back"
 passed=$((passed + 3))
+
+# Esc after entering a directory: the next requester opens where the first one did.
+session c "key L\nwait 1\nclick $pics\nclick $pics\nwait 1\nkey Esc\nwait 1\nkey L\nwait 1\n${corner}shot again.png\nkey Esc\nkey Q\n" --drive D="$WORK/d" k
+cmp -s <(shown_text "$dir/look.png") <(shown_text "$dir/again.png") || fail "Esc left the requester's directory behind"
+passed=$((passed + 1))
 
 # Clicks that only highlight: two items, or one item twice 10 ticks apart. Then Esc.
 session c "key L\nwait 1\nclick $a\nclick $b\nwait 1\n${corner}shot two.png\nclick $a\nwait 10\nclick $a\nwait 1\n${corner}shot slow.png\nkey Esc\nwait 1\n${corner}shot left.png\nkey Q\n" --drive D="$WORK/d" k

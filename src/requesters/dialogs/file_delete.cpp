@@ -49,5 +49,5 @@ void deleteFileRequester(const char* pattern) {
     if (a == kOk || (a == kList && fileDialogDoubleClick(d))) deleteSelected(d);
   }
   fileDialogStop(d);
-  fileDialogEnd(d);
+  fileDialogEnd(d, true);
 }

@@ -102,6 +102,7 @@ bool fileDialogBuild(FileDialog& d, const uint8_t* definition, const char* const
 void fileDialogStart(FileDialog& d) {
   d.outer = active;
   active = &d;
+  if (!readCurrentDirectory(d.startedIn)) d.startedIn[0] = '\0';
   imagePreviewHooks = ImagePreviewHooks{picture.screen, showPictureColours, showOwnColours};
   if (d.layout.directory == 0) return;
   const uint8_t drive = dosGetDrive();
@@ -119,10 +120,11 @@ void fileDialogFree(FileDialog& d) {
   fileItemsFree(d.items);
 }
 
-void fileDialogEnd(FileDialog& d) {
+void fileDialogEnd(FileDialog& d, bool chosen) {
   requesterClose();
   fileDialogFree(d);
   active = d.outer;
+  if (!chosen && d.startedIn[0]) changeToDirectory(d.startedIn);
 }
 
 FileDialog& activeFileDialog() { return *active; }

@@ -32,6 +32,7 @@ struct FileDialog {
   FileDialog* outer = nullptr;  // the file requester this one was opened over
   FileDialogLayout layout;
   FileItems items;
+  char startedIn[kDirectoryTextBytes] = {};  // the place to go back to when cancelled
   char directoryText[kDirectoryTextBytes + 8] = {};
   char infoText[kInfoChars + 8] = {};
   char pattern[8] = {};  // "*." and the extension
@@ -70,9 +71,10 @@ void fileDialogStart(FileDialog& d);
 FileDialog& activeFileDialog();
 // Before requesterClose: the program's palette back.
 void fileDialogStop(FileDialog& d);
-// Frees the requester and the list; fileDialogEnd closes the requester first.
+// Frees the requester and the list; fileDialogEnd closes the requester first and, when
+// nothing was chosen, goes back to the drive and directory it was opened in.
 void fileDialogFree(FileDialog& d);
-void fileDialogEnd(FileDialog& d);
+void fileDialogEnd(FileDialog& d, bool chosen);
 
 // The list for "*." + extension, and the line of the directory (withDirectories).
 void fileDialogList(FileDialog& d, const char* extension, bool withDirectories);

@@ -92,7 +92,7 @@ bool openFileRequester(FileRequest& request) {
     if (state.answer(requesterWait(fileDialogClickFilter, keyed), chosen)) break;
   }
   fileDialogStop(d);
-  fileDialogEnd(d);
+  fileDialogEnd(d, chosen);
   if (chosen && kind != FILE_STENCIL) fileTypeOf(kind) = state.type;
   return chosen;
 }

@@ -146,7 +146,7 @@ bool saveFileRequester(FileRequest& request) {
   while (!state.answer(requesterWait(fileDialogClickFilter, keyed), saved)) {
   }
   fileDialogStop(d);
-  fileDialogEnd(d);
+  fileDialogEnd(d, saved);
   if (saved && kind != FILE_STENCIL) fileTypeOf(kind) = state.type();
   return saved;
 }
