@@ -130,7 +130,9 @@ void fileDialogEnd(FileDialog& d, bool chosen) {
 FileDialog& activeFileDialog() { return *active; }
 
 void fileDialogList(FileDialog& d, const char* extension, bool withDirectories) {
-  std::snprintf(d.pattern, sizeof d.pattern, "*.%s", extension);
+  char pattern[sizeof d.pattern];  // the extension may be the pattern's own
+  std::snprintf(pattern, sizeof pattern, "*.%s", extension);
+  copyName(d.pattern, sizeof d.pattern, pattern);
   fileItemsList(d.items, d.pattern, withDirectories);
   Gadget& list = gadget(d, d.layout.list);
   listSetItems(list, d.items.texts, d.items.count);
