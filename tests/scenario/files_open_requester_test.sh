@@ -7,7 +7,8 @@
 # change the drive and its list (D: mapped), and A:, which answers with a critical error,
 # leaves C: selected and the list as it was; Up, Down, End, Home and letters move in the
 # list and Enter opens the picture there; Esc leaves without loading, back in the directory
-# the requester was opened in.
+# the requester was opened in. A file that is no picture gives the load alert when it is
+# highlighted, and the info line stays blank; a PCX file's line has its size and colours.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/requesters.sh"
 source "$(dirname "$0")/files.sh"
@@ -72,4 +73,26 @@ shows "End" "$dir/end.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRUSh\ndI
 session c "${corner}shot b.png\nkey Q\n" k -f b.lbm
 same_view "Enter opened b.lbm" k 640 480 "$dir/b.png" "$dir/opened.png"
 passed=$((passed + 2))
-echo "$passed passed, 0 failed"
+
+# A file that is no picture: highlighted, the load alert and a blank info line. A PCX
+# file's line under the PCX button (PCX files have no thumbnail).
+mkdir -p "$WORK/odd"
+printf 'not a picture\n' >"$WORK/odd/bad.lbm"
+make_pcx() {
+  "$PYTHON" - "$1" <<'PY'
+import sys
+from PIL import Image
+im = Image.new("P", (203, 121))
+im.putpalette([v for i in range(256) for v in (i, 255 - i, i // 2)])
+im.putdata([(x + y) % 256 for y in range(121) for x in range(203)])
+im.save(sys.argv[1], format="PCX")
+PY
+}
+make_pcx "$WORK/odd/pic.pcx"
+session odd "key L\nwait 1\n${corner}shot look.png\nkey Esc\nkey Q\n" k
+pcx=$(where "$WORK/odd/look.png" PCX)
+session odd "key L\nwait 1\nkey Down\nwait 1\n${corner}shot alert.png\nkey Enter\nwait 1\n${corner}shot blank.png\nclick $pcx\nkey Down\nwait 1\n${corner}shot pcx.png\nkey Esc\nkey Q\n" k
+shows "not a picture" "$WORK/odd/alert.png" "cAN't lOAd fILe:\nnOT aN IFF fILe.\n[OK]\n"
+shows "blank line" "$WORK/odd/blank.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRUSh\nc:\\\\\n[cANCEl]\n[oPEn]\n"
+shows "PCX line" "$WORK/odd/pcx.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRUSh\n203 x  121, 256 cOLORz\nc:\\\\\n[cANCEl]\n[oPEn]\n"
+echo "$((passed + 3)) passed, 0 failed"
