@@ -5,7 +5,8 @@
 # numbered sequence (loading the next frame, asking once to add frames, saving a changed
 # frame first, doing nothing at 99 or without two digits); the Delete items list one kind
 # of file and ask before deleting; New asks about changes and clears the page to the last
-# colour; Revert tells when it has nothing to do and otherwise asks and reloads the file.
+# colour; Revert tells when it has nothing to do and otherwise asks and reloads the file;
+# brushes load and save through their own requesters.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
 source "$(dirname "$0")/requesters.sh"
@@ -105,5 +106,26 @@ shows "revert" "$WORK/revert/question.png" 'Revert to last saved version\noF pIC
 same_view "reverted" k 640 480 "$WORK/revert/start.png" "$WORK/revert/reverted.png"
 session never "${revert}wait 1\n${corner}shot never.png\nkey Enter\nkey Q\n" k
 shows "revert never saved" "$WORK/never/never.png" 'rEVERt hAs nO eFFeCt, sINCe\nthis Picture has never been Saved.\n[OK]\n'
+passed=$((passed + 3))
+# Brushes: saving needs a custom brush; one loaded through the brush requester (its own
+# format buttons) is saved again under the brush file name.
+mkdir -p "$WORK/brush"
+make_picture "$WORK/made" 40 30 16
+cp "$WORK/made/pic.lbm" "$WORK/brush/stamp.bbm"
+session brush "$(menu k 640 3 11)wait 1\n${corner}shot none.png\nkey Enter\nwait 1\n$(menu k 640 3 10)wait 1\n${corner}shot load.png\ntype s\nkey Enter\nwait 1\n$(menu k 640 3 11)wait 1\nkey Enter\nwait 1\nkey Q\n" k
+shows "no brush" "$WORK/brush/none.png" "Must have custom brush.\n[OK]\n"
+shows "brush requester" "$WORK/brush/load.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.BBM)\nPCC\nc:\\\\\nstamp.bbm\n[cANCEl]\n[oPEn]\n"
+"$PYTHON" - "$WORK/brush/fromquol.bbm" <<'PY' || fail "brush: fromquol.bbm is not the brush"
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+at, chunks = 12, {}
+while at + 8 <= len(data):
+    size = struct.unpack_from(">I", data, at + 4)[0]
+    chunks[data[at:at + 4]] = data[at + 8:at + 8 + size]
+    at += 8 + size + (size & 1)
+w, h = struct.unpack_from(">HH", chunks[b"BMHD"])
+sys.exit(None if (w, h) == (40, 30) and struct.unpack(">hh", chunks[b"GRAB"]) == (20, 15)
+         else f"{w} x {h}, GRAB {chunks.get(b'GRAB')}")
+PY
 passed=$((passed + 3))
 echo "$passed passed, 0 failed"
