@@ -38,6 +38,8 @@ bool savePicture(const char* givenName) {
   const bool backup = loadSaveHooks.backupWanted && loadSaveHooks.backupWanted();
   if (!saveFile(request.name, backup, w)) return false;
   copyName(picture.pictureName, sizeof picture.pictureName, request.name);
+  // Revert goes back to the file last saved, wherever the requester put it.
+  readCurrentDirectory(loadSave.pictureDirectory);
   if (loadSaveHooks.infoRefresh) loadSaveHooks.infoRefresh();
   clearChanged();
   return true;

@@ -5,6 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -184,6 +187,24 @@ TEST(SavePicture, ChangedFramesAreSavedFirstAndTheQuestionComesOnce) {
   EXPECT_EQ(told.lines.size(), 1u);
   commandFrameStep(CMD_KEY_NEXT_FRAME);
   EXPECT_EQ(told.lines.size(), 2u) << "loading a frame asks again next time";
+}
+
+// Revert reloads the file last saved, from the directory it was saved in.
+TEST(SavePicture, RevertFindsTheFileWhereItWasSaved) {
+  LoadSaveRig rig(k2);
+  std::filesystem::create_directory(rig.m.dir() / "sub");
+  ASSERT_TRUE(loadNamedPicture("nowhere.lbm") == false);
+  told.lines.clear();
+  ASSERT_EQ(dosChangeDirectory("sub"), 0);
+  std::strcpy(picture.pictureName, "kept.lbm");
+  rasterFill(picture.page, 1);
+  ASSERT_TRUE(savePictureNow());
+  ASSERT_EQ(dosChangeDirectory("\\"), 0);
+  rasterFill(picture.page, 0);
+  markChanged();
+  commandRevert(0);
+  EXPECT_EQ(getPixel(picture.page, 0, 0), 1);
+  EXPECT_EQ(told.lines, (Lines{"?Revert to last saved version|oF pICTURe \"kept.lbm\"?"}));
 }
 
 TEST(SavePicture, NewAndRevert) {
