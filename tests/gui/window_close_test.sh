@@ -36,6 +36,7 @@ sleep 0.5
 import -window "$wid" "$WORK/before.png"
 close_window
 wait_for '! same_window before' "the question in the window"
+sleep 0.5
 import -window "$wid" "$WORK/question.png"
 xdotool key s
 wait_for '! same_window question' "the save requester after SAVe"
