@@ -11,8 +11,10 @@
 #include "platform/dos_directories.h"
 #include "platform/machine_link.h"
 
+// The picture's directory is the current directory: the requesters leave it at the file
+// they answer, a load or save that fails goes back (PlaceKeeper), and the spare page takes
+// its own along when the pages are swapped.
 struct LoadSaveState {
-  char pictureDirectory[kDirectoryTextBytes] = {};  // where the picture was loaded from
   char brushFileName[kFileNameBuffer] = {};
   bool framesAsked = false;  // the user agreed to add frames to the sequence
   bool userTold = false;     // a header check has told the user why the read stops
@@ -34,6 +36,21 @@ class WorkPalette {
  private:
   FarPtr block_;
   PaletteEntry* entries_;
+};
+
+// The drive and directory at the start of a load or save, gone back to unless kept.
+class PlaceKeeper {
+ public:
+  PlaceKeeper();
+  ~PlaceKeeper();
+  PlaceKeeper(const PlaceKeeper&) = delete;
+  PlaceKeeper& operator=(const PlaceKeeper&) = delete;
+  void keep() { kept_ = true; }
+
+ private:
+  char place_[kDirectoryTextBytes];
+  bool known_;
+  bool kept_ = false;
 };
 
 // Before a command opens its file: no critical error is left over from before.

@@ -52,6 +52,12 @@ WorkPalette::WorkPalette() : block_(nearAlloc(uint16_t(kWorkBytes + kAlignSlack)
 
 WorkPalette::~WorkPalette() { nearFree(block_); }
 
+PlaceKeeper::PlaceKeeper() : known_(readCurrentDirectory(place_)) {}
+
+PlaceKeeper::~PlaceKeeper() {
+  if (known_ && !kept_) changeToDirectory(place_);
+}
+
 void takeCriticalError() {
   lastCriticalError();
   fileBuffer.criticalError = 0;

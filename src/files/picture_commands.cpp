@@ -81,7 +81,6 @@ void commandRevert(uint16_t) {
   if (neverSaved()) return alertRevertNeverSaved();
   if (!picture.changed) return alertRevertNoChanges(picture.pictureName);
   if (!askRevert(picture.pictureName)) return;
-  changeToDirectory(loadSave.pictureDirectory);
   char name[kFileNameBuffer];
   copyName(name, sizeof name, picture.pictureName);
   loadPicture(name, true);

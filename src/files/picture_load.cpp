@@ -10,6 +10,7 @@
 #include "files/load_save_parts.h"
 #include "files/pcx_file.h"
 #include "page/page_document.h"
+#include "page/page_window.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/dos.h"
@@ -51,14 +52,18 @@ bool pictureHeaderCheck(ImageFileInfo& info, const BitmapHeader& header) {
     alertWrongSizeStencil();
   }
   info.mask = 0;
+  if (!rasterHasMemory(picture.page)) return true;
   rasterFill(picture.page, clampedColour(header.transparentColour), true);
+  // The reader writes picture rows; a picture in the page file gets them through its window.
+  info.raster = &pageLoadMode();
   return false;
 }
 
-// The raster's padding right of a narrower picture takes the transparent colour.
+// The raster's padding right of a narrower picture takes the transparent colour (a picture
+// narrower than the screen is not in the page file: its rows are all in the page).
 void fillRightOfPicture(const ImageFileInfo& info) {
   Raster& page = picture.page;
-  if (info.width >= page.bounds.w || !rasterHasMemory(page)) return;
+  if (info.width >= page.bounds.w || !rasterHasMemory(page) || picture.pageOnDisk) return;
   const uint16_t* pattern = colourPattern[clampedColour(info.transparentColour)];
   const int rows = std::min<int>(info.height, page.bounds.h);
   for (int y = 0; y < rows; ++y) spanFill(page, info.width, page.bounds.w - 1, y, pattern);
@@ -102,6 +107,7 @@ bool readPicture(const char* name, const WorkPalette& work) {
   bool pcx = false;
   BusyPointer busy;
   const char* failure = readImageAs(file, info, work.entries(), pictureHeaderCheck, nullptr, &pcx);
+  pageNormalMode();
   dosClose(file);
   if (failure) {
     if (!loadSave.userTold) alertCantLoad(failure);
@@ -138,12 +144,13 @@ bool loadPicture(const char* name, bool skipQuestion) {
   FileRequest request;
   request.title = "lOAd pICTURe";
   request.kind = FILE_PICTURE;
+  PlaceKeeper place;
   if (!name) {
     if (!loadSaveHooks.openRequester || !loadSaveHooks.openRequester(request)) return false;
     name = request.name;
   }
-  readCurrentDirectory(loadSave.pictureDirectory);
   const bool loaded = readPicture(name, work);
+  if (loaded) place.keep();
   if (loadSaveHooks.screenRedraw) loadSaveHooks.screenRedraw();
   return loaded;
 }

@@ -5,13 +5,14 @@
 #include "display/colour_cycling.h"
 #include "files/load_save_parts.h"
 #include "page/page_document.h"
+#include "page/page_window.h"
 
 namespace {
 
 ImageFileInfo pictureInfo() {
   ImageFileInfo info;
   info.flags = IMF_CMAP_READ | IMF_RANGES;
-  info.raster = &picture.page;
+  info.raster = &pageSaveMode();  // picture rows, through the page file's window if need be
   info.width = picture.requestedWidth;
   info.pageWidth = picture.screenRect.w;
   info.pageHeight = picture.screenRect.h;
@@ -29,6 +30,7 @@ bool savePicture(const char* givenName) {
   request.title = "sAVe pICTURe";
   request.kind = FILE_PICTURE;
   copyName(request.name, sizeof request.name, givenName ? givenName : picture.pictureName);
+  PlaceKeeper place;
   if (!givenName && (!loadSaveHooks.saveRequester || !loadSaveHooks.saveRequester(request))) {
     return false;
   }
@@ -36,10 +38,11 @@ bool savePicture(const char* givenName) {
   CycleSuspended still;
   ImageWrite w{pictureInfo(), work.entries(), fileTypes.picture == FILE_TYPE_PCX};
   const bool backup = loadSaveHooks.backupWanted && loadSaveHooks.backupWanted();
-  if (!saveFile(request.name, backup, w)) return false;
+  const bool saved = saveFile(request.name, backup, w);
+  pageNormalMode();
+  if (!saved) return false;
   copyName(picture.pictureName, sizeof picture.pictureName, request.name);
-  // Revert goes back to the file last saved, wherever the requester put it.
-  readCurrentDirectory(loadSave.pictureDirectory);
+  place.keep();
   if (loadSaveHooks.infoRefresh) loadSaveHooks.infoRefresh();
   clearChanged();
   return true;

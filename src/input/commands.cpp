@@ -32,6 +32,4 @@ void runCommand(uint16_t code) {
   menuCommandDone();
 }
 
-uint16_t lastCommand() { return menuState.lastCommand; }
-
 void repeatLastCommand(uint16_t) { runCommand(menuState.lastCommand); }

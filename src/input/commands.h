@@ -33,6 +33,5 @@ void commandNotYet(uint16_t code);
 // command may look at it). Codes without an entry do nothing. Afterwards the menu title
 // stays inverted no longer.
 void runCommand(uint16_t code);
-uint16_t lastCommand();
 // The "a" key: runs the last menu command again; nothing before the first.
 void repeatLastCommand(uint16_t code);

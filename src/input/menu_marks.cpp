@@ -39,11 +39,6 @@ bool itemMarked(uint16_t code) {
 void enableItem(uint16_t code) { setEnabled(code, true); }
 void disableItem(uint16_t code) { setEnabled(code, false); }
 
-bool itemEnabled(uint16_t code) {
-  const MenuItem* item = menuItemOf(code);
-  return item && !item->disabled;
-}
-
 void refreshMarks() {
   for (MenuTitle* t = menuState.firstTitle; t; t = t->next) {
     const int title = menuTitleNumber(*t);

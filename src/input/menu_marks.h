@@ -8,7 +8,6 @@ void setMark(bool on, uint16_t code);
 bool itemMarked(uint16_t code);
 void enableItem(uint16_t code);
 void disableItem(uint16_t code);
-bool itemEnabled(uint16_t code);
 // Every mark and enabled state from the program state, through the command table's tests;
 // the measuring unit follows its radio items.
 void refreshMarks();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "input/commands_codes.h"
 #include "input/menu_records.h"
 
 MenuState menuState;
@@ -221,8 +222,8 @@ int menuItemNumber(const MenuTitle& title, const MenuItem& item) {
 }
 
 MenuItem* menuItemOf(uint16_t code) {
-  const MenuTitle* title = menuTitleAt(code >> 8);
-  return title ? menuItemAt(*title, code & 15) : nullptr;
+  const MenuTitle* title = menuTitleAt(commandTitle(code));
+  return title ? menuItemAt(*title, commandItem(code)) : nullptr;
 }
 
 const char* menuItemTextEnd(const char* text) {

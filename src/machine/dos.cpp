@@ -51,7 +51,7 @@ const Dos::Function Dos::kFunctions[] = {
 };
 
 Dos::Dos(Machine& m)
-    : m_(m), arena_(m.memory()), drives_(m.config().drives, startDirectory()) {
+    : m_(m), arena_(m.memory()), drives_(m.config().drives, startDirectory(), m.config().programDir) {
   const DosLayout layout = planDosLayout(m.config().conventionalKb);
   arena_.format(layout);
   m.memory().write8(at(kDosDataSegment, kListOfListsOffset + kListLastDrive), drives_.count());

@@ -1,12 +1,20 @@
-// Numbers as text for requesters, the information bar and printing.
+// Number texts of the requesters, the information bar and printing: decimal integers and
+// signed 16.16 fixed-point values as the program shows them.
 #pragma once
 
 #include <cstdint>
 
-inline constexpr int kNoWidthLimit = -1;
-
-// The decimal digits of value taken as unsigned 16 bits ("0" for 0); with isSigned and a
-// negative value (as signed 16 bits) a "-" and the magnitude. A text longer than width
-// loses digits from its low end; a shorter one is right-aligned with spaces (zeros with
-// zeroFill). Width kNoWidthLimit: the text as it is. out holds width + 1 bytes, or 8.
+// The digits of value taken as unsigned 16 bits ("0" for 0); with isSigned and a negative
+// value a "-" first and the magnitude after. Digits beyond width are dropped from the low
+// end; the text is right-aligned to width with spaces (zeros with zeroFill); width -1
+// means no limit. out holds at least 8 bytes, or width + 1.
 void formatNumber(int value, char* out, int width, bool isSigned, bool zeroFill = false);
+
+// value signed 16.16: the integer part, then "." and two hundredths (a final 0 dropped)
+// when they are not 0. Negative values give "0". Without zeroFill the text is cut to
+// length characters; with it, length "0" characters are overwritten by the text (1.5 in
+// 4 gives 1.50, 2 gives 2.00). out holds length + 1 bytes, at least 12.
+void formatFixed(int32_t value, char* out, int length, bool zeroFill);
+
+// a x b / c with a signed 32-bit product and a signed 16-bit quotient.
+int16_t muldiv(int16_t a, int16_t b, int16_t c);

@@ -7,6 +7,8 @@
 #include "shell/file_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
+#include "shell/spare_commands.h"
+#include "shell/view_page_command.h"
 
 namespace {
 
@@ -34,10 +36,10 @@ constexpr Installed kCommands[] = {
     {CMD_DELETE_PCC_FILE, commandDeleteFile},
     {CMD_KEY_PREVIOUS_FRAME, commandFrameStep}, {CMD_KEY_NEXT_FRAME, commandFrameStep},
     // The spare page.
-    notYet(CMD_SWAP_SPARE), notYet(CMD_COPY_TO_SPARE), notYet(CMD_DELETE_PAGE),
-    notYet(CMD_SPARE_PREFS),
+    {CMD_SWAP_SPARE, commandSwapSpare}, {CMD_COPY_TO_SPARE, commandCopyToSpare},
+    {CMD_DELETE_PAGE, commandDeletePage}, {CMD_SPARE_PREFS, commandSparePreferences},
     // The page, the view and the magnifier.
-    notYet(CMD_VIEW_PAGE), notYet(CMD_PAGE_SIZE), notYet(CMD_KEY_CENTRE_VIEW),
+    {CMD_VIEW_PAGE, viewPage}, notYet(CMD_PAGE_SIZE), notYet(CMD_KEY_CENTRE_VIEW),
     notYet(CMD_KEY_MAGNIFIER_OFF), notYet(CMD_KEY_MAGNIFY_2), notYet(CMD_KEY_MAGNIFY_2 + 1),
     notYet(CMD_KEY_MAGNIFY_2 + 2), notYet(CMD_KEY_MAGNIFY_2 + 3), notYet(CMD_KEY_MAGNIFY_2 + 4),
     notYet(CMD_KEY_MAGNIFY_2 + 5), notYet(CMD_KEY_MAGNIFY_8), notYet(CMD_KEY_MAGNIFY_LESS),
@@ -124,4 +126,5 @@ static_assert(eachCodeOnce(), "a command is installed twice");
 void installCommands() {
   commandTableClear();
   for (const Installed& c : kCommands) commandSet(c.code, c.run, c.marked);
+  viewPageInstall();
 }

@@ -15,8 +15,8 @@ inline constexpr bool kHaveRequesters = true;
 inline constexpr bool kHavePerspective = false;
 // Symmetry centre and grid origin.
 inline constexpr bool kHaveSymmetry = false;
-// The spare page.
-inline constexpr bool kHaveSparePage = false;
+// The page view's scrolling and the magnified view; the page file's window.
+inline constexpr bool kHavePageView = false;
 // Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
-inline constexpr bool kHaveFonts = false;
+inline constexpr bool kHaveFonts = true;

@@ -8,6 +8,7 @@
 #include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "page/spare_page.h"
 #include "paint/paint_start.h"
 #include "platform/dos.h"
 #include "raster/ems_placement.h"
@@ -18,20 +19,23 @@
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
+#include "requesters/dialogs/font_requester.h"
+#include "text/text_commands.h"
 
 void shutDown() {
   cycleStop();
   paintStop();
   static_assert(!kHavePaintState, "release the stencil and the background");
-  static_assert(!kHaveSparePage, "release the spare page");
+  spareFree();
   pageRelease();
   scratchFree();
-  static_assert(!kHaveFonts, "release the loaded font's buffers");
+  textStop();
+  fontRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();
   menuRelease();
-  if (emsBasic.active) emsBasicRelease();
+  if (expandedMemory.emsActive) emsRelease();
   printerSettings.loaded = false;
   requesterHooksRemove();
   paletteSlotsDelete();

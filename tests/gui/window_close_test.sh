@@ -15,11 +15,29 @@ same_window() {
   import -window "$wid" "$WORK/now.png" && compare -metric AE "$WORK/$1.png" "$WORK/now.png" null: 2>/dev/null
 }
 
+# press_key KEY: focuses the window and types KEY, then gives the program a moment.
+press_key() {
+  xdotool windowfocus "$wid" key "$1" && sleep 0.2
+}
+
+# The window of format k, its program in the event loop: r shows the rectangle tool, d
+# the freehand tool again (the one the program starts, and stays, with).
+start_k() {
+  start_window "$PROGRAM" --scale 1 k
+  wait_for '[ "$(window_size)" = 640x480 ]' "the window of format k (now $(window_size))"
+  xdotool mousemove --window "$wid" 600 400
+  sleep 0.5
+  import -window "$wid" "$WORK/start.png"
+  # The key is sent again until it shows: on a loaded machine the first may come before
+  # the window has the focus. Both keys only select a tool, so repeats change nothing.
+  wait_for 'press_key r && ! same_window start' "the rectangle tool's icon"
+  wait_for 'press_key d && same_window start' "the freehand tool's icon"
+}
+
 # Nothing changed: the run ends, and k (the default format) writes no preferences file.
 mkdir "$WORK/plain"
 cd "$WORK/plain"
-start_window "$PROGRAM" --scale 1 k
-wait_for '[ "$(window_size)" = 640x480 ]' "the window of format k (now $(window_size))"
+start_k
 close_window
 program_ends
 [ -z "$(ls -A "$WORK/plain")" ] || fail "the quit left files: $(ls -A "$WORK/plain")"
@@ -29,22 +47,18 @@ program_ends
 # run.
 mkdir "$WORK/changed"
 cd "$WORK/changed"
-QP_TEST_PICTURE_CHANGED=1 start_window "$PROGRAM" --scale 1 k
-wait_for '[ "$(window_size)" = 640x480 ]' "the window of format k (now $(window_size))"
-xdotool mousemove --window "$wid" 600 400
-sleep 0.5
-import -window "$wid" "$WORK/before.png"
+QP_TEST_PICTURE_CHANGED=1 start_k
 close_window
-wait_for '! same_window before' "the question in the window"
+wait_for '! same_window start' "the question in the window"
 sleep 0.5
 import -window "$wid" "$WORK/question.png"
 xdotool key s
 wait_for '! same_window question' "the save requester after SAVe"
 xdotool key Escape
-wait_for 'same_window before' "the requesters gone after cANCEl"
+wait_for 'same_window start' "the requesters gone after cANCEl"
 kill -0 "$program" 2>/dev/null || fail "the program ended though the picture was not saved"
 close_window
-wait_for '! same_window before' "the question asked again"
+wait_for '! same_window start' "the question asked again"
 xdotool key d
 program_ends
 [ -z "$(ls -A "$WORK/changed")" ] || fail "the quit left files: $(ls -A "$WORK/changed")"

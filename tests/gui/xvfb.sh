@@ -78,8 +78,9 @@ d.flush()
 PY
 }
 
-# Waits for $program to end; its status must be 0.
+# Waits (ten seconds at most) for $program to end; its status must be 0.
 program_ends() {
+  poll '! kill -0 "$program" 2>/dev/null' || fail "the program did not end"
   set +e
   wait "$program"
   status=$?

@@ -11,9 +11,14 @@ menu() {
   "$PYTHON" "$FILES_CHECK" menu "$@"
 }
 
-# where SHOT TEXT: "X Y" of a text of the requester in SHOT; fails without it.
+# where SHOT TEXT: "X Y" of a text of the requester on top in SHOT; fails without it.
 where() {
-  "$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$1" --where "$2" || fail "$1: no '$2' to click"
+  "$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$1" --top --where "$2" || fail "$1: no '$2' to click"
+}
+
+# has_text SHOT TEXT: the requester on top in SHOT shows TEXT.
+has_text() {
+  "$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$1" --top --where "$2" >/dev/null
 }
 
 # same_view NAME LETTER W H A B: the page views of shots A and B are the same.
@@ -29,10 +34,10 @@ decoded() {
   message=$("$PYTHON" "$FILES_CHECK" decoded "$2" "$3" "$4" "$5" "$6" "$7" "$8" 2>&1) || fail "$1: $message"
 }
 
-# shows NAME SHOT EXPECTED: the requester in SHOT reads EXPECTED (printf escapes).
+# shows NAME SHOT EXPECTED: the requester on top in SHOT reads EXPECTED (printf escapes).
 shows() {
   printf "$3" >"$WORK/expected"
-  shown_text "$2" >"$WORK/shown" 2>&1 || true
+  shown_top "$2" >"$WORK/shown" 2>&1 || true
   cmp -s "$WORK/shown" "$WORK/expected" ||
     fail "$1: $(basename "$2") shows '$(cat "$WORK/shown")', expected '$(cat "$WORK/expected")'"
 }

@@ -39,7 +39,7 @@ passed=$((passed + 1))
 
 # Never saved: SAVe opens the save requester; a name and Enter save and end the run.
 session quit_new "${stroke}key Q\nwait 1\nkey s\nwait 1\n${corner}shot requester.png\ntype new\nkey Enter\nwait 1\nshot after.png\n" k
-"$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$WORK/quit_new/requester.png" --where SAVe >/dev/null ||
+has_text "$WORK/quit_new/requester.png" SAVe ||
   fail "quit_new: SAVe opened no save requester"
 [ -f "$WORK/quit_new/new.lbm" ] && [ ! -f "$WORK/quit_new/after.png" ] || fail "quit_new: not saved and ended"
 passed=$((passed + 1))

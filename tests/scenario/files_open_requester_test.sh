@@ -39,26 +39,26 @@ session c "key L\nwait 1\nclick $pics\n${corner}shot directory.png\nclick $pics\
 shows "directory info" "$dir/directory.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRUSh\ndIRECTORy\nc:\\\\\na.lbm\nb.lbm\ndeep\n[cANCEl]\n[oPEn]\n"
 shows "inside" "$dir/inside.png" "A:\nB:\nC:\nD:\nE:\nF:\nMavrin(.LBM)\nPCX\nbRUSh\nc:\\\\pics.lbm\\\\\ninner.lbm\n[cANCEl]\n[oPEn]\n"
 same_view "parent" k 640 480 "$dir/look.png" "$dir/parent.png"
-cmp -s <(shown_text "$dir/look.png") <(shown_text "$dir/parent.png") || fail "the directory line did not go back"
+cmp -s <(shown_top "$dir/look.png") <(shown_top "$dir/parent.png") || fail "the directory line did not go back"
 passed=$((passed + 3))
 
 # Esc after entering a directory: the next requester opens where the first one did.
 session c "key L\nwait 1\nclick $pics\nclick $pics\nwait 1\nkey Esc\nwait 1\nkey L\nwait 1\n${corner}shot again.png\nkey Esc\nkey Q\n" --drive D="$WORK/d" k
-cmp -s <(shown_text "$dir/look.png") <(shown_text "$dir/again.png") || fail "Esc left the requester's directory behind"
+cmp -s <(shown_top "$dir/look.png") <(shown_top "$dir/again.png") || fail "Esc left the requester's directory behind"
 passed=$((passed + 1))
 
 # Clicks that only highlight: two items, or one item twice 10 ticks apart. Then Esc.
 session c "key L\nwait 1\nclick $a\nclick $b\nwait 1\n${corner}shot two.png\nclick $a\nwait 10\nclick $a\nwait 1\n${corner}shot slow.png\nkey Esc\nwait 1\n${corner}shot left.png\nkey Q\n" --drive D="$WORK/d" k
-"$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$dir/two.png" --where oPEn >/dev/null || fail "two items opened one"
-"$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$dir/slow.png" --where oPEn >/dev/null || fail "slow clicks opened"
+has_text "$dir/two.png" oPEn || fail "two items opened one"
+has_text "$dir/slow.png" oPEn || fail "slow clicks opened"
 passed=$((passed + 2))
 
 # Backspace goes up too; a deep directory's line keeps its last directories.
 # (-f takes the program into the deep directory.)
 session c "key L\nwait 1\n${corner}shot deep.png\nkey Backspace\nwait 1\n${corner}shot up.png\nkey Esc\nkey Q\n" --drive D="$WORK/d" k -f "$deep/pic.lbm"
-shown_text "$dir/deep.png" | grep -qx '\\names\\all\\the\\way\\down\\' ||
-  fail "the deep directory's line reads '$(shown_text "$dir/deep.png" | grep down)'"
-shown_text "$dir/up.png" | grep -qx '\\long\\names\\all\\the\\way\\' || fail "Backspace did not go up"
+shown_top "$dir/deep.png" | grep -qx '\\names\\all\\the\\way\\down\\' ||
+  fail "the deep directory's line reads '$(shown_top "$dir/deep.png" | grep down)'"
+shown_top "$dir/up.png" | grep -qx '\\long\\names\\all\\the\\way\\' || fail "Backspace did not go up"
 passed=$((passed + 2))
 
 # Drives: A: answers with a critical error and changes nothing; D: lists its own files.

@@ -61,7 +61,7 @@ printf 'old contents' >"$WORK/replace/cat.lbm"
 session replace "key S\nwait 1\ntype cat\nkey Enter\nwait 1\n${corner}shot question.png\nkey Esc\nwait 1\nshot back.png\nkey Enter\nwait 1\nshot again.png\nkey Enter\nwait 1\nkey Q\n" k
 shows "replace" question.png 'Replace contents of\ncat.lbm?\n[cANCEl]\n[OK]\n'
 shows "replace, asked again" again.png 'Replace contents of\ncat.lbm?\n[cANCEl]\n[OK]\n'
-"$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$WORK/replace/back.png" --where SAVe >/dev/null ||
+has_text "$WORK/replace/back.png" SAVe ||
   fail "cANCEl did not go back to the save requester"
 head -c 4 "$WORK/replace/cat.lbm" | grep -q FORM || fail "OK did not replace cat.lbm"
 [ ! -e "$WORK/replace/old_bkup.lbm" ] || cmp -s "$WORK/replace/old_bkup.lbm" <(printf 'old contents') ||

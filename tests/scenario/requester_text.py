@@ -6,8 +6,13 @@ requester_text.py FONT_SOURCE SHOT prints one line per run of text inside the re
 font is the build's generated code-page table (generated/fonts/cp437_fonts.cpp). The
 pointer must not be over the requester.
 
-requester_text.py FONT_SOURCE SHOT --where TEXT prints the screen position "X Y" of the
-middle of the first run that reads TEXT, for a script to click there (status 1 without).
+The requester is found by the rows and columns of long white stretches under the menu
+bar; with --top, by the white area at the screen's centre, which is the requester on top
+of others (an alert over a file requester) and leaves those below out.
+
+requester_text.py FONT_SOURCE SHOT [--top] --where TEXT prints the screen position "X Y"
+of the middle of the first run that reads TEXT, for a script to click there (status 1
+without).
 """
 import re
 import sys
@@ -41,9 +46,9 @@ def flood(px, w, h, start):
     return seen, (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
 
 
-def requester_box(im):
-    """The white area around the screen's centre: the requester's body (the menu bar and the
-    toolbox, white too, are not joined to it). The centre row may cross a glyph, whose
+def top_requester_box(im):
+    """The white area around the screen's centre: the body of the requester on top (the
+    menu bar, the toolbox and the requesters below, white too, are not joined to it). The centre row may cross a glyph, whose
     holes are white too: of the areas met along the row the largest is the body. Rules
     across the requester cut its body into bands as wide as the body, which are joined."""
     w, h = im.size
@@ -73,6 +78,38 @@ def requester_box(im):
                 break
             y0, y1 = min(y0, by0), max(y1, by1)
     return x0, y0, x1, y1
+
+
+def run_around(values, middle):
+    """The run of consecutive values that holds middle (or starts after it)."""
+    later = [v for v in values if v >= middle]
+    if not later:
+        return []
+    first = last = later[0] if middle not in values else middle
+    while first - 1 in values:
+        first -= 1
+    while last + 1 in values:
+        last += 1
+    return list(range(first, last + 1))
+
+
+def screen_requester_box(im):
+    """Rows and columns that hold a long stretch of white: the requester's body, centred
+    on the screen under the menu bar (a white strip at the top, then its line) and apart
+    from the toolbox at the right edge."""
+    w, h = im.size
+    px = im.load()
+    top = 0
+    while top < h and px[0, top] == WHITE:
+        top += 1
+    top += 1 if top else 0
+    middle = range(w // 4, 3 * w // 4)
+    rows = [y for y in range(top, h) if sum(px[x, y] == WHITE for x in middle) > 30]
+    cols = set(x for x in range(w) if sum(px[x, y] == WHITE for y in rows) > 8)
+    cols = run_around(cols, w // 2)
+    if not rows or not cols:
+        sys.exit("no requester in the shot")
+    return cols[0], rows[0], cols[-1] + 1, rows[-1] + 1
 
 
 def runs(im, box, cells):
@@ -109,21 +146,24 @@ def in_button(im, box, y, x, length):
 
 
 def main():
-    cells = font_cells(sys.argv[1])
-    im = Image.open(sys.argv[2]).convert("RGB")
-    box = requester_box(im)
+    args = sys.argv[1:]
+    top = "--top" in args
+    args = [a for a in args if a != "--top"]
+    cells = font_cells(args[0])
+    im = Image.open(args[1]).convert("RGB")
+    box = top_requester_box(im) if top else screen_requester_box(im)
     taken = []
     for text, y, x in sorted(runs(im, box, cells), key=lambda f: -len(f[0])):
         width = 8 * len(text)
         if any(y < ty + 8 and ty < y + 8 and x < tx + tw and tx < x + width for ty, tx, tw, _ in taken):
             continue
         taken.append((y, x, width, text))
-    if len(sys.argv) > 4 and sys.argv[3] == "--where":
+    if len(args) > 3 and args[2] == "--where":
         for y, x, width, text in sorted(taken):
-            if text == sys.argv[4]:
+            if text == args[3]:
                 print(box[0] + x + width // 2, box[1] + y + 4)
                 return
-        sys.exit(f"no {sys.argv[4]!r} in the requester")
+        sys.exit(f"no {args[3]!r} in the requester")
     for y, x, width, text in sorted(taken):
         print(f"[{text}]" if in_button(im, box, y, x, len(text)) else text)
 

@@ -8,6 +8,11 @@ FONT_SOURCE="$QP_BUILD/generated/fonts/cp437_fonts.cpp"
 shown_text() {
   "$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$1"
 }
+# shown_top SHOT: the same of the requester on top, at the screen's centre, without the
+# requesters under it.
+shown_top() {
+  "$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$1" --top
+}
 
 # The pointer goes to the bottom-right corner, off the requester; alert.png shows the
 # alert, esc.png the screen after Esc, after.png the screen after Enter.
@@ -35,7 +40,7 @@ COLOUR_QUESTION_SCRIPT='move 639 479\nwait 1\nshot question.png\nkey Enter\nmove
 # check_colour_question NAME SHOT: SHOT shows the colour question of a 256-colour picture.
 check_colour_question() {
   printf 'pICTURe bEINg lOADEd hAs\n256 cOLORz.\n[cANCEl]\n[lOAd]\n' >"$WORK/expected"
-  shown_text "$2" >"$WORK/shown" 2>&1 || fail "$1: no question: $(cat "$WORK/shown")"
+  shown_top "$2" >"$WORK/shown" 2>&1 || fail "$1: no question: $(cat "$WORK/shown")"
   cmp -s "$WORK/shown" "$WORK/expected" ||
     fail "$1: the question shows '$(cat "$WORK/shown")', expected '$(cat "$WORK/expected")'"
 }

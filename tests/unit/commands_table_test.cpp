@@ -34,14 +34,14 @@ TEST_F(Commands, MenuCommandsBecomeTheLastCommandKeysDoNot) {
   runCommand(CMD_HALVE_WIDTH);
   runCommand(CMD_KEY_LINE);
   EXPECT_EQ(ran, (std::vector<uint16_t>{CMD_HALVE_WIDTH, CMD_KEY_LINE}));
-  EXPECT_EQ(lastCommand(), CMD_HALVE_WIDTH);
+  EXPECT_EQ(menuState.lastCommand, CMD_HALVE_WIDTH);
 }
 
 TEST_F(Commands, RepeatDoesNothingBeforeTheFirstCommand) {
   commandSet(CMD_KEY_REPEAT, repeatLastCommand);
   runCommand(CMD_KEY_REPEAT);
   EXPECT_TRUE(ran.empty());
-  EXPECT_EQ(lastCommand(), CMD_NONE);
+  EXPECT_EQ(menuState.lastCommand, CMD_NONE);
 }
 
 TEST_F(Commands, RepeatRunsTheLastMenuCommandAgain) {
@@ -61,7 +61,7 @@ TEST_F(Commands, CodesWithoutAnEntryRunNothing) {
   runCommand(0xFFFF);
   runCommand(CMD_NONE);
   EXPECT_EQ(commandEntry(0xFFFF).run, nullptr);
-  EXPECT_EQ(lastCommand(), CMD_NONE);
+  EXPECT_EQ(menuState.lastCommand, CMD_NONE);
 }
 
 TEST(KeyTable, KeysReachTheirCommands) {

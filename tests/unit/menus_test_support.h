@@ -1,5 +1,5 @@
-// Shared by the menu tests: a machine of their own with the built-in System font loaded,
-// which the menus measure and draw their texts with.
+// Shared by the menu and key tests: a machine of their own with the built-in System font
+// loaded, which the menus measure and draw their texts with.
 #pragma once
 
 #include <gtest/gtest.h>

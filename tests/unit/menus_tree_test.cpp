@@ -201,12 +201,11 @@ TEST_F(MenuTree, SetMarkWritesCheckAndRadioMarksOnly) {
 }
 
 TEST_F(MenuTree, EnableAndDisable) {
-  EXPECT_TRUE(itemEnabled(0x60B));
+  EXPECT_FALSE(menuItemOf(0x60B)->disabled);
   disableItem(0x60B);
-  EXPECT_FALSE(itemEnabled(0x60B));
   EXPECT_EQ(menuItemOf(0x60B)->disabled, 1);
   enableItem(0x60B);
-  EXPECT_TRUE(itemEnabled(0x60B));
+  EXPECT_FALSE(menuItemOf(0x60B)->disabled);
 }
 
 int unitChosen = 0;
@@ -231,9 +230,9 @@ TEST_F(MenuTree, RefreshTakesMarksEnabledStatesAndTheUnitFromTheCommands) {
   EXPECT_FALSE(itemMarked(CMD_TRANSLUCENT));  // no test: left as it was
   EXPECT_EQ(menuItemOf(CMD_FONT_SIZE_FIRST)->text[0], MT_RADIO_OFF);
   EXPECT_EQ(menuItemOf(CMD_FONT_SIZE_FIRST + 1)->text[0], MT_RADIO_ON);
-  EXPECT_TRUE(itemEnabled(CMD_FONT_SIZE_FIRST + 2));
-  EXPECT_FALSE(itemEnabled(CMD_FONT_SIZE_FIRST + 3));
-  EXPECT_FALSE(itemEnabled(CMD_FONT_SIZE_LAST));
+  EXPECT_FALSE(menuItemOf(CMD_FONT_SIZE_FIRST + 2)->disabled);
+  EXPECT_TRUE(menuItemOf(CMD_FONT_SIZE_FIRST + 3)->disabled);
+  EXPECT_TRUE(menuItemOf(CMD_FONT_SIZE_LAST)->disabled);
   EXPECT_TRUE(itemMarked(CMD_UNIT_POINTS));
   EXPECT_STREQ(currentUnit.name, "pOINTz");
   unitChosen = 1;

@@ -10,6 +10,7 @@
 
 #include "files/load_save.h"
 #include "page/page_document.h"
+#include "page/page_window.h"
 #include "raster/raster_draw.h"
 #include "unit/files/load_save_support.h"
 #include "unit/files/pcx_test_support.h"
@@ -207,20 +208,41 @@ using namespace iff_test;
 using load_save_test::LoadSaveRig;
 using load_save_test::told;
 
-// A picture the memory cannot hold whole: the memory alert, and the picture loaded into
-// the screen-sized page as far as it goes.
-TEST(LoadPicture, NoMemoryForThePageSizeLoadsWhatFits) {
-  LoadSaveRig rig(k256);
-  const unsigned w = 2000, h = 2000;
-  // Uncompressed rows of the row number, as many as the screen-sized page takes.
+// A picture larger than memory: into the page file behind a window; where the drive has
+// no room for that file, the memory alert and the picture loaded into the screen-sized
+// page as far as it goes.
+Bytes bigPicture(unsigned w, unsigned h) {
   Bytes body;
-  for (unsigned y = 0; y < 200; ++y) body.insert(body.end(), w, uint8_t(y));
-  rig.m.put("BIG.LBM", form("PBM ", bmhd({w, h, 8, 0, 0, 0}) + chunk("BODY", body)));
+  for (unsigned y = 0; y < h; ++y) {
+    for (unsigned left = w; left > 0;) {
+      const unsigned run = std::min(left, 128u);
+      body.push_back(uint8_t(257 - run));  // ByteRun1: a run of `run` copies
+      body.push_back(uint8_t(y));
+      left -= run;
+    }
+  }
+  return form("PBM ", bmhd({w, h, 8, 0, 1, 0}) + chunk("BODY", body));
+}
+
+TEST(LoadPicture, LargerThanMemoryGoesToThePageFile) {
+  LoadSaveRig rig(k256);
+  rig.m.put("BIG.LBM", bigPicture(2000, 2000));
+  ASSERT_TRUE(loadNamedPicture("BIG.LBM"));
+  EXPECT_TRUE(told.lines.empty());
+  EXPECT_TRUE(picture.pageOnDisk);
+  EXPECT_EQ(picture.pictureWidth, 2000);
+  EXPECT_EQ(picture.pictureHeight, 2000);
+  EXPECT_EQ(pageGetPixel(1999, 1999), 1999 & 0xFF);
+  EXPECT_EQ(pageGetPixel(0, 1000), 1000 & 0xFF);
+}
+
+TEST(LoadPicture, NoRoomForThePageSizeLoadsWhatFits) {
+  LoadSaveRig rig(k256, 320, 200, 64);
+  rig.m.put("BIG.LBM", bigPicture(2000, 2000));
   loadNamedPicture("BIG.LBM");
   EXPECT_EQ(told.lines, (std::vector<std::string>{
                             "rEFEr To mANUAl: mANAGINg mEMORy.|nOt eNOUGh bASe mEMORy|to load entire picture."}));
-  EXPECT_EQ(picture.pageRect.w, 320);
-  EXPECT_EQ(picture.pageRect.h, 200);
+  EXPECT_FALSE(picture.pageOnDisk);
   EXPECT_EQ(getPixel(picture.page, 319, 199), 199);
 }
 

@@ -14,6 +14,7 @@
 #include "files/load_save.h"
 #include "input/commands_codes.h"
 #include "page/page_document.h"
+#include "platform/dos_directories.h"
 #include "raster/raster_draw.h"
 #include "unit/files/load_save_support.h"
 
@@ -189,22 +190,36 @@ TEST(SavePicture, ChangedFramesAreSavedFirstAndTheQuestionComesOnce) {
   EXPECT_EQ(told.lines.size(), 2u) << "loading a frame asks again next time";
 }
 
-// Revert reloads the file last saved, from the directory it was saved in.
+// A requester that answers a name in the subdirectory "sub", as the real one leaves the
+// current directory at the file it answers.
+bool inSub(FileRequest& r) {
+  if (dosChangeDirectory("sub") != 0) return false;
+  return load_save_test::request(r);
+}
+
+// The picture's directory is where it was last saved; a load that fails leaves it there.
 TEST(SavePicture, RevertFindsTheFileWhereItWasSaved) {
   LoadSaveRig rig(k2);
-  std::filesystem::create_directory(rig.m.dir() / "sub");
-  ASSERT_TRUE(loadNamedPicture("nowhere.lbm") == false);
-  told.lines.clear();
-  ASSERT_EQ(dosChangeDirectory("sub"), 0);
-  std::strcpy(picture.pictureName, "kept.lbm");
+  std::filesystem::create_directories(rig.m.dir() / "sub" / "sub");
+  loadSaveHooks.saveRequester = inSub;
+  loadSaveHooks.openRequester = inSub;
+  told.requested = "kept.lbm";
   rasterFill(picture.page, 1);
-  ASSERT_TRUE(savePictureNow());
-  ASSERT_EQ(dosChangeDirectory("\\"), 0);
+  commandSavePictureAs(0);
+  EXPECT_TRUE(rig.exists("sub/kept.lbm"));
+  char place[kDosPathText];
+  ASSERT_TRUE(currentDrivePath(place));
+  EXPECT_STREQ(place, "\\SUB") << "the save left the program in sub";
+  told.requested = "missing.lbm";
+  commandLoadPicture(0);
+  ASSERT_TRUE(currentDrivePath(place));
+  EXPECT_STREQ(place, "\\SUB") << "the failed load went back from sub\\sub";
   rasterFill(picture.page, 0);
   markChanged();
   commandRevert(0);
   EXPECT_EQ(getPixel(picture.page, 0, 0), 1);
-  EXPECT_EQ(told.lines, (Lines{"?Revert to last saved version|oF pICTURe \"kept.lbm\"?"}));
+  EXPECT_EQ(told.lines, (Lines{"cAN't lOAd fILe:|I/O eRROr.",
+                               "?Revert to last saved version|oF pICTURe \"kept.lbm\"?"}));
 }
 
 TEST(SavePicture, NewAndRevert) {

@@ -81,8 +81,8 @@ TEST(HostOptions, HelpStopsTheRun) {
   EXPECT_EQ(parse({"k", "--help"}).result, OptionsResult::Help);
   const std::string help = host::hostOptionsHelp();
   for (const char* name : {"--headless", "--script", "--shot-at-exit", "--video", "--no-mouse",
-                           "--ems-kb", "--conventional-kb", "--drive", "--drive-kb", "--lpt1",
-                           "--lpt2", "--scale", "--fullscreen", "--video-memory"}) {
+                           "--ems-kb", "--conventional-kb", "--drive", "--drive-kb", "--lpt1", "--lpt2",
+                           "--scale", "--fullscreen", "--video-memory"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
   // Every kind of adapter is named and said what it is.
