@@ -11,6 +11,7 @@
 #include "files/pcx_file.h"
 #include "page/page_document.h"
 #include "page/page_window.h"
+#include "page/spare_page.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/dos.h"
@@ -24,10 +25,17 @@ int lastColour() { return pixelLayout.colourCount - 1; }
 int clampedColour(int c) { return std::min(c, lastColour()); }
 
 // The file's size when the page can take it; asked unless the page or the picture is
-// the screen's size or only the raster's padding differs.
+// the screen's size or only the raster's padding differs. Beside a spare page (which has
+// the page's size) the page never shrinks and does not grow either: the picture is loaded
+// clipped.
 void matchPageSize(int w, int h) {
   const Rect& page = picture.pageRect;
+  if (sparePage.spareExists) {
+    w = std::max<int>(w, page.w);
+    h = std::max<int>(h, page.h);
+  }
   if (w == page.w && h == page.h) return;
+  if (sparePage.spareExists) return alertDeleteSpareFirst();
   const Rect& screen = picture.screenRect;
   const bool pageIsScreen = page.w == screen.w && page.h == screen.h;
   const bool pictureIsScreen = w == screen.w && h == screen.h;

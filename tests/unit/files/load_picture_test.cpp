@@ -10,6 +10,7 @@
 
 #include "files/load_save.h"
 #include "page/page_document.h"
+#include "page/spare_page.h"
 #include "page/page_window.h"
 #include "raster/raster_draw.h"
 #include "unit/files/load_save_support.h"
@@ -155,6 +156,23 @@ TEST(LoadPicture, PageSizeFollowsThePictureOrTheQuestion) {
     EXPECT_EQ(picture.requestedWidth, c.requestedW);
     EXPECT_EQ(picture.pageRect.h, c.pageRows);
     EXPECT_EQ(getPixel(picture.page, 1, 0), 15) << "0x55 in every plane";
+  }
+}
+
+// Beside a spare page the page keeps its size: a larger picture gives the alert and is
+// loaded clipped, a smaller one into the corner.
+TEST(LoadPicture, TheSparePageKeepsThePageSize) {
+  for (const unsigned w : {640u, 100u}) {
+    LoadSaveRig rig(k16);
+    sparePage.spareExists = 1;
+    const unsigned rowBytes = (w + 15) / 16 * 2;
+    rig.m.put("P.LBM", form("ILBM", bmhd({w, 50, 4, 0, 0, 2}) + chunk("BODY", Bytes(rowBytes * 4 * 50, 0x55))));
+    EXPECT_TRUE(loadNamedPicture("P.LBM"));
+    sparePage.spareExists = 0;
+    EXPECT_EQ(told.lines, w > 320 ? Lines{"Delete spare page before|changing page size."} : Lines{}) << w;
+    EXPECT_EQ(picture.pageRect, (Rect{0, 0, 320, 200})) << w;
+    EXPECT_EQ(getPixel(picture.page, 1, 0), 15) << w;
+    EXPECT_EQ(getPixel(picture.page, 1, 100), 2) << "the transparent colour below, " << w;
   }
 }
 
