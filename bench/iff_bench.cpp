@@ -10,7 +10,7 @@
 #include "bench/large_picture.h"
 #include "files/body_rows.h"
 #include "files/image_file.h"
-#include "files/picture_startup.h"
+#include "files/load_save.h"
 #include "page/page_window.h"
 #include "tests/interop/tools/iff_tool_machine.h"
 
@@ -90,8 +90,8 @@ struct Rig {
     dosClose(handle);
     return !failed;
   }
-  // Into the page, as the program loads a picture at start-up.
-  bool load() { return loadPictureAtStartup(name.c_str()) == nullptr; }
+  // Into the page, as the load command loads a picture.
+  bool load() { return loadNamedPicture(name.c_str()); }
 };
 
 using RigStep = bool (Rig::*)();

@@ -3,7 +3,7 @@
 //
 //   iffread [-v] FILE
 //
-// The picture is loaded as the program loads it at start-up: the page of a 1024 x 768
+// The picture is loaded as the program loads it (the load command of -f): the page of a 1024 x 768
 // screen takes the picture's size (a picture larger than memory goes to the page file
 // behind a window), is cleared and filled with every row. -v tells where the pixels went.
 // FILE must have a DOS name (8.3).
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/large_picture.h"
-#include "files/picture_startup.h"
+#include "files/load_save.h"
 #include "tests/interop/tools/iff_tool_machine.h"
 
 int main(int argc, char** argv) {
@@ -30,10 +30,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string name = "D:\\" + path.filename().string();
-  const char* failure = loadPictureAtStartup(name.c_str());
+  // A failure is told through the alert stand-in, which prints it.
+  const bool loaded = loadNamedPicture(name.c_str());
   if (verbose) std::fprintf(stderr, "%s\n", benchPageLabel().c_str());
   pageRelease();
-  if (!failure) return 0;
-  std::fprintf(stderr, "iffread: read: %s\n", failure);
-  return 1;
+  return loaded ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "display/palette_commands.h"
 #include "page/page_document.h"
 #include "raster/raster.h"
 
@@ -16,6 +17,7 @@ inline constexpr unsigned kBenchEmsKb = 8192;
 // The start-up page of the screen's size, as the program has it before a load.
 inline int placeScreenPage() {
   pageDocumentReset();
+  paletteAttach(picture.palette);
   pageSetScreen(kBenchScreenWidth, kBenchScreenHeight, false);
   return pageSetSize(kBenchScreenWidth, kBenchScreenHeight, pixelLayout.planeCount, false);
 }

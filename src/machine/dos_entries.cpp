@@ -30,6 +30,16 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// A file under the new name is replaced in one step, as the host renames, so that a file
+// written under a scratch name can take the place of the old one without a moment in
+// which neither exists. Directories, read-only files and what DOS may not touch stay.
+uint16_t replaceable(const HostEntry& entry) {
+  if (entry.kind != EntryKind::File) return kErrAccessDenied;
+  EntryInfo info;
+  if (!describe(entry, info)) return kErrAccessDenied;
+  return (info.attributes & (kAttrDirectory | kAttrReadOnly)) ? kErrAccessDenied : 0;
+}
+
 }  // namespace
 
 void Dos::deleteFile(Regs& r) {
@@ -83,13 +93,22 @@ void Dos::renameFile(Regs& r) {
     return dosFail(r, error);
   }
   if (from.path.drive != to.path.drive) return dosFail(r, kErrNotSameDevice);
-  if (to.path.name.empty() || to.entry) return dosFail(r, kErrAccessDenied);
+  if (to.path.name.empty()) return dosFail(r, kErrAccessDenied);
+  if (to.entry) {
+    if (const uint16_t error = replaceable(*to.entry)) return dosFail(r, error);
+  }
   // A directory may change its name but not its place.
   if (from.entry->kind == EntryKind::Directory && from.hostDir != to.hostDir) {
     return dosFail(r, kErrAccessDenied);
   }
   if (const uint16_t error = writeProtect(from.path.drive, from.hostDir)) return dosFail(r, error);
   if (const uint16_t error = writeProtect(to.path.drive, to.hostDir)) return dosFail(r, error);
+  if (to.entry) {
+    if (std::rename(from.entry->linkPath.c_str(), to.entry->linkPath.c_str()) != 0) {
+      return dosFail(r, hostError(errno));
+    }
+    return dosOk(r);
+  }
   const std::string target = to.hostDir + "/" + dosname::hostNameFor(to.path.name);
   if (!renameNoReplace(from.entry->linkPath, target)) return dosFail(r, hostError(errno));
   dosOk(r);

@@ -10,14 +10,14 @@
 
 BrushState brushes;
 
-namespace {
-
 void customBrushFree() {
   Brush& c = brushes.custom;
   if (c.mask && c.mask != &c.image) rasterFree(c.mask);
   rasterFree(&c.image);
   c.mask = nullptr;
 }
+
+namespace {
 
 void setBuiltinHandle() {
   Brush& b = brushes.builtin;

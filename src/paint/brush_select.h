@@ -20,5 +20,7 @@ void brushSizeKey(bool larger);
 // the key does nothing.
 BrushCode nextSizeCode(BrushCode code, bool larger, bool antiAlias, int8_t& fineSize);
 
+// The custom brush's image and mask released (a new one is about to be made).
+void customBrushFree();
 // Everything the brushes hold released (the end of a screen format).
 void brushesRelease();

@@ -118,15 +118,15 @@ void toolPageFromView(int16_t* x, int16_t* y) {
   *y = p.y;
 }
 
+}  // namespace
+
 // A new page starts at its top-left corner, where the kept part of the old one is.
-void pageSizeChanged() {
+void pageViewSizeChanged() {
   surface.scrollX = surface.scrollY = 0;
   pageView.mx = pageView.my = 0;
   layoutViews();
   clampViews(VIEW_NORMAL);
 }
-
-}  // namespace
 
 int viewUnit() {
   const Raster* screen = picture.screen;
@@ -233,7 +233,6 @@ void pageViewInstall() {
   pageView = PageViewLayout{};
   pageViewHooks.redraw = viewRedraw;
   pageHooks.viewScroll = scrollOf;
-  pageHooks.sizeChanged = pageSizeChanged;
   toolHooks.pageFromView = toolPageFromView;
   surfaceHooks.screenChanged = refreshMagnified;
 }
@@ -243,7 +242,6 @@ void pageViewStop() {
   pageView = PageViewLayout{};
   surfaceHooks = SurfaceHooks{};
   pageHooks.viewScroll = nullptr;
-  pageHooks.sizeChanged = nullptr;
   toolHooks.pageFromView = nullptr;
   pageViewHooks.redraw = nullptr;
 }

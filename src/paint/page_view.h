@@ -53,6 +53,8 @@ void scrollViewsTo(int driver, int x, int y, int mx, int my);
 // One arrow key's step (dx, dy of -1, 0 or 1) of the view under the pointer.
 void scrollByKey(int dx, int dy);
 void redrawViews();
+// A new page size: the views start again at the page's top-left corner.
+void pageViewSizeChanged();
 
 // The views take the page view region: its redraw lays them out again.
 void pageViewInstall();

@@ -99,7 +99,11 @@ bool askCannotUndo();
 bool askPrinterRetry();
 bool askSizeLosesPicture();
 bool askReplaceFile(const char* name);
+// A file with more colours than the screen format shows: "lOAd" or "cANCEl".
+bool askPictureColours(int planes);
+bool askBrushColours(int planes);
 
 // The save-changes requester: true when the program may go on (saved or discarded).
 bool askSaveBeforeQuitting();
 bool askSaveBeforeNewPicture();
+bool askSaveBeforeLoading();

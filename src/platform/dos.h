@@ -67,3 +67,5 @@ void dosSetVector(uint8_t vector, FarPtr routine);
 // Critical errors: the handler stores (code & 0xFF) + 1 and answers ignore.
 void criticalErrorHandlerInstall();
 uint16_t lastCriticalError();  // read and clear; 0 = none
+// Recorded codes (the DOS code + 1) that messages tell apart.
+enum : uint16_t { DOS_CRITICAL_WRITE_PROTECT = 1, DOS_CRITICAL_NOT_READY = 3 };

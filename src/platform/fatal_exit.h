@@ -13,6 +13,7 @@ inline constexpr char kFatalNoMouse[] = "Did not find a mouse driver.\n";
 inline constexpr char kFatalNoMemory[] =
     "Not enough memory to run qUOl-pAINt! in that screen format.\n";
 inline constexpr char kFatalTemporaryStorage[] = "Couldn't allocate temporary storage.\n";
+inline constexpr char kFatalNoDataMemory[] = "nOT eNOUGh DgROUp mEMORy fOr mALLOc.";
 inline constexpr char kFatalRasterOverflow[] = "Program bug: temporary raster overflow.\n";
 // The page file: filling it failed; any later transfer of the window failed.
 inline constexpr char kFatalPageFileWrite[] =

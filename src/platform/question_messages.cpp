@@ -1,4 +1,5 @@
 // The questions and the save-changes requester's two verbs.
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/alert_messages.h"
@@ -50,5 +51,21 @@ bool askReplaceFile(const char* name) {
   return askAbout("Replace contents of", "", shown, "?");
 }
 
+namespace {
+constexpr int kMaxColourPlanes = 31;
+
+bool askColours(const char* kind, int planes) {
+  char line2[40];
+  char line3[24];
+  std::snprintf(line2, sizeof line2, "%s bEINg lOADEd hAs", kind);
+  std::snprintf(line3, sizeof line3, "%ld cOLORz.", 1L << std::min(planes, kMaxColourPlanes));
+  return ask(line2, line3, "lOAd", kButtonCancel);
+}
+}  // namespace
+
+bool askPictureColours(int planes) { return askColours("pICTURe", planes); }
+bool askBrushColours(int planes) { return askColours("bRUSh", planes); }
+
 bool askSaveBeforeQuitting() { return askSaveChanges("qUITTINg?"); }
 bool askSaveBeforeNewPicture() { return askSaveChanges("cREATINg nEw pICTURe?"); }
+bool askSaveBeforeLoading() { return askSaveChanges("lOADINg aNOTHEr pICTURe?"); }

@@ -1,5 +1,6 @@
 #include "shell/commands_install.h"
 
+#include "files/load_save.h"
 #include "input/commands.h"
 #include "input/commands_keys.h"
 #include "paint/mode_commands.h"
@@ -10,6 +11,7 @@
 #include "requesters/dialogs/page_size_requester.h"
 #include "requesters/dialogs/print_requester.h"
 #include "shell/colour_commands.h"
+#include "shell/file_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
 #include "shell/spare_commands.h"
@@ -32,12 +34,14 @@ constexpr Installed kCommands[] = {
     {CMD_QUIT, quit},
     {CMD_ABOUT, aboutRequester},
     // Picture, brush and stencil files.
-    notYet(CMD_NEW_PICTURE), notYet(CMD_REVERT), notYet(CMD_LOAD_PICTURE),
-    notYet(CMD_SAVE_PICTURE), notYet(CMD_SAVE_PICTURE_AS), notYet(CMD_LOAD_BRUSH),
-    notYet(CMD_SAVE_BRUSH), notYet(CMD_LOAD_STENCIL), notYet(CMD_SAVE_STENCIL),
-    notYet(CMD_DELETE_PICTURE_FILE), notYet(CMD_DELETE_BRUSH_FILE),
-    notYet(CMD_DELETE_STENCIL_FILE), notYet(CMD_DELETE_PCX_FILE), notYet(CMD_DELETE_PCC_FILE),
-    notYet(CMD_KEY_PREVIOUS_FRAME), notYet(CMD_KEY_NEXT_FRAME),
+    {CMD_NEW_PICTURE, commandNewPicture}, {CMD_REVERT, commandRevert},
+    {CMD_LOAD_PICTURE, commandLoadPicture}, {CMD_SAVE_PICTURE, commandSavePicture},
+    {CMD_SAVE_PICTURE_AS, commandSavePictureAs}, {CMD_LOAD_BRUSH, commandLoadBrush},
+    {CMD_SAVE_BRUSH, commandSaveBrush}, notYet(CMD_LOAD_STENCIL), notYet(CMD_SAVE_STENCIL),
+    {CMD_DELETE_PICTURE_FILE, commandDeleteFile}, {CMD_DELETE_BRUSH_FILE, commandDeleteFile},
+    {CMD_DELETE_STENCIL_FILE, commandDeleteFile}, {CMD_DELETE_PCX_FILE, commandDeleteFile},
+    {CMD_DELETE_PCC_FILE, commandDeleteFile},
+    {CMD_KEY_PREVIOUS_FRAME, commandFrameStep}, {CMD_KEY_NEXT_FRAME, commandFrameStep},
     // The spare page.
     {CMD_SWAP_SPARE, commandSwapSpare}, {CMD_COPY_TO_SPARE, commandCopyToSpare},
     {CMD_DELETE_PAGE, commandDeletePage}, {CMD_SPARE_PREFS, commandSparePreferences},

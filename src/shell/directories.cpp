@@ -1,77 +1,9 @@
 #include "shell/directories.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "platform/bios.h"
 #include "platform/dos.h"
 #include "shell/run_state.h"
-
-namespace {
-
-constexpr int kDosPathBytes = 64;
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-// "c:\" + path (without its leading backslash) + "\" unless the path is the root.
-void formatDirectory(uint8_t drive, const char* path, char* out) {
-  if (path[0] == '\\') ++path;
-  int n = 0;
-  out[n++] = char('a' + drive);
-  out[n++] = ':';
-  out[n++] = '\\';
-  for (; *path && n < kDirectoryBytes - 2; ++path) out[n++] = lower(*path);
-  if (out[n - 1] != '\\') out[n++] = '\\';
-  out[n] = '\0';
-}
-
-bool hasDrivePrefix(const char* text) {
-  const char c = lower(text[0]);
-  return c >= 'a' && c <= 'z' && text[1] == ':';
-}
-
-}  // namespace
-
-bool currentDrivePath(char* out) {
-  char path[kDosPathBytes + 1] = {};
-  const int result = dosGetCurrentDirectory(0, path);
-  if (lastCriticalError() != 0 || result != 0) return false;
-  out[0] = '\\';
-  std::snprintf(out + 1, kDosPathText - 1, "%s", path[0] == '\\' ? path + 1 : path);
-  return true;
-}
-
-bool readCurrentDirectory(char* out) {
-  const uint8_t drive = dosGetDrive();
-  char path[kDosPathText] = {};
-  if (!currentDrivePath(path)) return false;
-  formatDirectory(drive, path, out);
-  return true;
-}
-
-int changeToDirectory(const char* directory) {
-  if (!hasDrivePrefix(directory)) return 1;
-  const uint8_t drive = uint8_t(lower(directory[0]) - 'a');
-  dosSetDrive(drive);
-  if (dosGetDrive() != drive || lastCriticalError() != 0) return 1;
-  // DOS wants no closing backslash except on the root.
-  char path[kDirectoryBytes] = {};
-  std::snprintf(path, sizeof path, "%s", directory + 2);
-  const size_t length = std::strlen(path);
-  if (length > 1 && path[length - 1] == '\\') path[length - 1] = '\0';
-  if (path[0] == '\0') return 0;
-  const int result = dosChangeDirectory(path);
-  return (result != 0 || lastCriticalError() != 0) ? 1 : 0;
-}
-
-void selectSingleFloppyDrive() {
-  const uint16_t equipment = biosEquipmentWord();
-  const bool oneFloppy = (equipment & 0x0001) && (equipment & 0x00C0) == 0;
-  if (!oneFloppy || dosGetDrive() > 1) return;
-  // DOS keeps the letter the single drive stands for at 0050:0004.
-  const uint8_t standsFor = peekByte(0x0050, 0x0004) ? 1 : 0;
-  dosSetDrive(standsFor);
-}
 
 void resolveHomeDirectory(const char* argument, const char* startDirectory, char* out) {
   std::strcpy(out, startDirectory);
@@ -79,8 +11,8 @@ void resolveHomeDirectory(const char* argument, const char* startDirectory, char
   const uint8_t startDrive = dosGetDrive();
   uint8_t drive = startDrive;
   const char* path = argument;
-  if (hasDrivePrefix(argument)) {
-    drive = uint8_t(lower(argument[0]) - 'a');
+  if (drivePrefix(argument) >= 0) {
+    drive = uint8_t(drivePrefix(argument));
     path = argument + 2;
     dosSetDrive(drive);
     if (dosGetDrive() != drive || lastCriticalError() != 0) {

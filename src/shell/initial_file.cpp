@@ -2,12 +2,8 @@
 
 #include <cstring>
 
-#include "display/palette_commands.h"
-#include "files/picture_startup.h"
-#include "page/page_document.h"
 #include "platform/dos.h"
 #include "platform/alert_messages.h"
-#include "raster/pixel_layout.h"
 #include "shell/directories.h"
 #include "shell/run_state.h"
 
@@ -68,14 +64,4 @@ void validateInitialFile() {
   lastCriticalError();
   runState.initialFileSet = false;
   runState.initialFileName[0] = '\0';
-}
-
-void loadInitialPicture() {
-  if (const char* failure = loadPictureAtStartup(runState.initialFileName)) {
-    alertCantLoad(failure);
-    pageClear(true);
-    return;
-  }
-  paletteApply(picture.palette);
-  showPageOnScreen();
 }

@@ -6,6 +6,3 @@
 // file's and the name is reduced to the file's own name; after an alert the directory is
 // back where it was and the name is cleared.
 void validateInitialFile();
-// Loads the validated name as the picture, its colours into the hardware and the page onto
-// the screen. A failure gives the load alert and leaves an empty picture.
-void loadInitialPicture();

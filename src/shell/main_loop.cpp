@@ -5,6 +5,7 @@
 #include "input/tool_state.h"
 #include "page/page_document.h"
 #include "page/spare_page.h"
+#include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/close_aware.h"
 #include "shell/pending_parts.h"
@@ -14,6 +15,9 @@
 
 bool confirmQuit() {
   removeFeedback();
+  // The strokes since the last press live on the screen only: they count as changes and
+  // go into a save.
+  commit(true);
   if (picture.changed && !askSaveBeforeQuitting()) return false;
   clearChanged();
   // A changed spare is shown and asked about; staying stays on it.

@@ -11,12 +11,8 @@ inline constexpr bool kHaveSystemFont = true;
 inline constexpr bool kHaveMainScreen = true;
 // The requester hooks, alerts and the save-changes question.
 inline constexpr bool kHaveRequesters = true;
-// The file requester and its directory.
-inline constexpr bool kHaveFileRequester = false;
 // Perspective parameters and view.
 inline constexpr bool kHavePerspective = false;
-// The picture Load and Save commands, with their questions, page sizes, stencils and ranges.
-inline constexpr bool kHavePictureCommands = false;
 // The page view's scrolling and the magnified view; the page file's window.
 inline constexpr bool kHavePageView = true;
 // Stencil and background rasters; font buffers.

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 
+#include "platform/dos_directories.h"
+
 // Directory texts: drive letter, colon, path and closing backslash, lower case.
-inline constexpr int kDirectoryBytes = 80;
+inline constexpr int kDirectoryBytes = kDirectoryTextBytes;
 inline constexpr int kFileNameBytes = 128;
 inline constexpr int kNoFormat = -1;
 

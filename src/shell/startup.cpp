@@ -13,6 +13,7 @@
 #include "display/system_font.h"
 #include "display/tandy_memory.h"
 #include "display/video_state.h"
+#include "files/load_save.h"
 #include "input/commands.h"
 #include "input/input_events.h"
 #include "input/key_table.h"
@@ -25,6 +26,7 @@
 #include "page/page_file.h"
 #include "page/spare_page.h"
 #include "paint/paint_commands.h"
+#include "paint/page_view.h"
 #include "paint/paint_start.h"
 #include "paint/symmetry.h"
 #include "platform/dos.h"
@@ -39,6 +41,7 @@
 #include "shell/commands_install.h"
 #include "shell/directories.h"
 #include "shell/fatal_cleanup.h"
+#include "shell/file_commands.h"
 #include "shell/format_screen.h"
 #include "shell/initial_file.h"
 #include "shell/pending_parts.h"
@@ -167,6 +170,14 @@ int allocatePageAndScratch() {
   return again;
 }
 
+// A new page size: the views start at its top-left corner, the symmetry centre goes back
+// to the middle and the print layout follows.
+void pageSizeChanged() {
+  pageViewSizeChanged();
+  recentreSymmetry();
+  printPageSizeChanged();
+}
+
 // The brush, the tools and the working surface of the format.
 void startPainting() {
   PaintSettings settings;
@@ -176,8 +187,7 @@ void startPainting() {
   paintStart(settings);
   applyDitherPreferences();
   paintCommandsInstall();
-  // A new page size puts the symmetry centre back in the middle.
-  pageHooks.sizeChanged = recentreSymmetry;
+  pageHooks.sizeChanged = pageSizeChanged;
 }
 
 void buildMainScreen(int pageResult) {
@@ -215,9 +225,7 @@ void startPicture() {
   if (!runState.initialFileSet) return;
   validateInitialFile();
   if (!runState.initialFileSet) return;
-  static_assert(!kHavePictureCommands, "load through the Load picture command instead");
-  loadInitialPicture();
-  mainScreenRedraw();
+  loadNamedPicture(runState.initialFileName);
 }
 
 }  // namespace
@@ -227,7 +235,7 @@ void startupOnce(int argc, char** argv) {
   pageDocumentReset();
   paletteAttach(picture.palette);
   printSettingsReset();
-  pageHooks.sizeChanged = printPageSizeChanged;
+  loadSaveReset();
   installCommands();
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
@@ -249,12 +257,12 @@ void startupForFormat(bool restart) {
   printerPrefsStartup(runState.currentFormat);
   if (runState.emsSwitch) emsInit();
   requesterHooksInstall();
+  fileCommandsStart();
   setUpDisplay(runState.currentFormat);
   paletteSlotsCreate(picture.palette);
   paletteHardwareInit(formatPaletteKind(runState.currentFormat));
   cycleInit();
   paletteInstallDefault(picture.palette);
-  static_assert(!kHaveFileRequester, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
   // Without expanded memory the menus' save-under storage comes from DOS: it is taken
   // before the page, whose window then fits what is left. With it, the page has the first

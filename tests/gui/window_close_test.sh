@@ -1,8 +1,9 @@
 #!/bin/bash
 # The window's close button is the Quit command: with nothing changed the program ends at
 # once with status 0 and leaves nothing behind in its directory; with the picture changed
-# it asks the save-changes question first, whose Save keeps it running as nothing can be
-# saved yet, and whose dISCARd ends the run. On the selection screen, before the program
+# it asks the save-changes question first, whose SAVe opens the save requester (the
+# picture has never been saved), which cANCEl leaves with the program running, and whose
+# dISCARd ends the run. On the selection screen, before the program
 # answers the button, closing the window ends the run as before.
 source "$(dirname "$0")/../scenario/common.sh"
 set -e
@@ -41,15 +42,20 @@ close_window
 program_ends
 [ -z "$(ls -A "$WORK/plain")" ] || fail "the quit left files: $(ls -A "$WORK/plain")"
 
-# The picture changed: the save-changes question comes up in the window. Its Save keeps
-# the program running (nothing can be saved yet); asked again, dISCARd ends the run.
+# The picture changed: the save-changes question comes up in the window. Its SAVe opens
+# the save requester, whose Esc keeps the program running; asked again, dISCARd ends the
+# run.
 mkdir "$WORK/changed"
 cd "$WORK/changed"
 QP_TEST_PICTURE_CHANGED=1 start_k
 close_window
 wait_for '! same_window start' "the question in the window"
+sleep 0.5
+import -window "$wid" "$WORK/question.png"
 xdotool key s
-wait_for 'same_window start' "the question gone after Save"
+wait_for '! same_window question' "the save requester after SAVe"
+xdotool key Escape
+wait_for 'same_window start' "the requesters gone after cANCEl"
 kill -0 "$program" 2>/dev/null || fail "the program ended though the picture was not saved"
 close_window
 wait_for '! same_window start' "the question asked again"

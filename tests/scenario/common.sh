@@ -5,7 +5,8 @@ set -u
 TINY="$QP_BUILD/scenario/tiny_program"
 SCRIPTS="$QP_SOURCE/tests/scenario/scripts"
 WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+# KEEP_WORK=1 keeps the scratch directory for a look at what the test left.
+trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2

@@ -17,6 +17,12 @@ def under_brush(x, y, px, py):
 GROUP_ROWS = (5, 5, 1)
 
 
+def beyond_page(x, y, colours):
+    """The colour index the page view shows at screen (x, y) past the page's right or bottom
+    edge: a checkerboard of the highest colour (where x + y is even) and colour 0."""
+    return colours - 1 if (x + y) % 2 == 0 else 0
+
+
 class Layout:
     def __init__(self, letter, width, height, colours):
         self.width, self.height, self.colours = width, height, colours

@@ -101,6 +101,8 @@ while read -r name width height xs subs options; do
   cd "$WORK/$name"
   make_grey "$width" "$height"
   {
+    # In k the 256-colour picture asks the colour question first: Enter loads it.
+    if [ "$letter" = k ]; then echo "key Enter"; fi
     echo "move 4 $((height - 20))"
     echo "wait 1"
     echo "shot base.png"

@@ -2,8 +2,9 @@
 # Quit, from Q and from the pICTURe menu: with nothing changed the run ends there (what the
 # script holds after it never runs) and leaves nothing in the directory; q, the curve
 # tool's key, does not quit. With the picture changed the save-changes question comes up:
-# cANCEl (Esc) and SAVe (nothing can be saved yet) both keep the program running, and
-# dISCARd ends the run.
+# cANCEl (Esc) keeps the program running, and so does SAVe when its save requester (the
+# picture was never saved) is left with Esc; dISCARd ends the run. A dot painted in the
+# page and not yet taken into it is a change too.
 source "$(dirname "$0")/common.sh"
 set -e
 passed=0
@@ -25,7 +26,7 @@ passed=$((passed + 1))
 
 # The question over the screen, then the same screen again after each answer that stays.
 script='move 300 300\nwait 1\nshot base.png\nkey Q\nwait 1\nshot asked.png\nkey Esc\nwait 1\n'
-script+='shot cancelled.png\nkey Q\nwait 1\nkey s\nwait 1\nshot saved.png\n'
+script+='shot cancelled.png\nkey Q\nwait 1\nkey s\nwait 1\nkey Esc\nwait 1\nshot saved.png\n'
 script+="${quit_item}key d\nwait 1\nshot after_quit.png\n"
 QP_TEST_PICTURE_CHANGED=1 session changed "$script" k
 printed_nothing
@@ -41,5 +42,10 @@ for answer in ("cancelled", "saved"):
 PY
 [ "$(ls -A | sort | tr '\n' ' ')" = "asked.png base.png cancelled.png saved.png " ] ||
   fail "files other than the shots: $(ls -A)"
+passed=$((passed + 1))
+
+session painted 'move 100 100\nclick 200 150\nkey Q\nwait 1\nshot asked.png\nkey d\nwait 1\nshot after.png\n' f
+printed_nothing
+[ -f asked.png ] && [ ! -f after.png ] || fail "a dot in the page and Q: no question, or dISCARd did not end the run"
 passed=$((passed + 1))
 echo "$passed passed, 0 failed"

@@ -11,7 +11,8 @@ source "$(dirname "$0")/pictures.sh"
 set -e
 
 # check_shot DIR SCREEN-W SCREEN-H SCREEN-COLOURS SHOWN-LAST LETTER: the shot is the screen's
-# size; in the page view the picture's area shows the source and the rest colour 0, each
+# size; in the page view the picture's area shows the source and the rest the
+# checkerboard of the first and the last colour, each
 # colour as the file's CMAP holds it on the 6-bit DAC, but the screen's last colour as
 # SHOWN-LAST; the pointer's 16 x 16 pixels at the centre and the brush under it are not
 # compared. Every colour of
@@ -23,7 +24,7 @@ from PIL import Image
 directory, sw, sh, screen_colours = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 shown_last = tuple(bytes.fromhex(sys.argv[5]))
 sys.path.insert(0, sys.argv[7])
-from main_screen import Layout, under_brush
+from main_screen import Layout, beyond_page, under_brush
 view = Layout(sys.argv[6], sw, sh, screen_colours)
 data = open(f"{directory}/pic.lbm", "rb").read()
 at, cmap = 12, None
@@ -59,8 +60,10 @@ for y in range(sh):
         if not view.in_view(x, y):
             continue
         px, py = x - view.view[0], y - view.view[1]
-        i = index[src[px, py]] if px < pw and py < ph else 0
-        used.add(i)
+        inside = px < pw and py < ph
+        i = index[src[px, py]] if inside else beyond_page(x, y, screen_colours)
+        if inside:
+            used.add(i)
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
             continue  # the pointer
         if under_brush(x, y, sw // 2, sh // 2):

@@ -61,6 +61,55 @@ def requester_box(im):
     return best
 
 
+def flood(px, w, h, start):
+    seen = {start}
+    todo = [start]
+    while todo:
+        x, y = todo.pop()
+        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
+                seen.add(n)
+                todo.append(n)
+    xs = [p[0] for p in seen]
+    ys = [p[1] for p in seen]
+    return seen, (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
+
+
+def top_requester_box(im):
+    """The white area around the screen's centre: the body of the requester on top (the
+    menu bar, the toolbox and the requesters below, white too, are not joined to it). The
+    centre row may cross a glyph, whose holes are white too: of the areas met along the row
+    the largest is the body. Rules across the requester cut its body into bands as wide as
+    the body, which are joined."""
+    w, h = im.size
+    px = im.load()
+    y = h // 2
+    starts = [x for x in sorted(range(w), key=lambda x: abs(x - w // 2)) if px[x, y] == WHITE]
+    if not starts:
+        sys.exit("no requester in the shot")
+    best, taken = None, set()
+    for start in starts[:64]:
+        if (start, y) in taken:
+            continue
+        seen, box = flood(px, w, h, (start, y))
+        taken |= seen
+        if best is None or len(seen) > best[0]:
+            best = (len(seen), box)
+    x0, y0, x1, y1 = best[1]
+    for step in (-1, 1):
+        while True:
+            edge = y0 - 1 if step < 0 else y1
+            beyond = [edge + step * k for k in range(1, 5)]
+            band = next((b for b in beyond if 0 <= b < h and px[x0, b] == WHITE), None)
+            if band is None:
+                break
+            _, (bx0, by0, bx1, by1) = flood(px, w, h, (x0, band))
+            if (bx0, bx1) != (x0, x1):
+                break
+            y0, y1 = min(y0, by0), max(y1, by1)
+    return x0, y0, x1, y1
+
+
 def runs(im, box, cells):
     x0, y0, x1, y1 = box
     px = im.load()
@@ -95,16 +144,25 @@ def in_button(im, box, y, x, length):
 
 
 def main():
-    cells = font_cells(sys.argv[1])
-    im = Image.open(sys.argv[2]).convert("RGB")
-    box = requester_box(im)
+    args = sys.argv[1:]
+    top = "--top" in args
+    at = "--at" in args
+    args = [a for a in args if a not in ("--top", "--at")]
+    cells = font_cells(args[0])
+    im = Image.open(args[1]).convert("RGB")
+    box = top_requester_box(im) if top else requester_box(im)
     taken = []
     for text, y, x in sorted(runs(im, box, cells), key=lambda f: -len(f[0])):
         width = 8 * len(text)
         if any(y < ty + 8 and ty < y + 8 and x < tx + tw and tx < x + width for ty, tx, tw, _ in taken):
             continue
         taken.append((y, x, width, text))
-    at = sys.argv[3:] == ["--at"]
+    if len(args) > 3 and args[2] == "--where":
+        for y, x, width, text in sorted(taken):
+            if text == args[3]:
+                print(box[0] + x + width // 2, box[1] + y + 4)
+                return
+        sys.exit(f"no {args[3]!r} in the requester")
     for y, x, width, text in sorted(taken):
         shown = f"[{text}]" if in_button(im, box, y, x, len(text)) else text
         print(f"{shown}\t{box[0] + x + width // 2} {box[1] + y + 4}" if at else shown)

@@ -3,12 +3,13 @@
 # the file is called: files written by netpbm's ppmtopcx (4 planes of 1 bit, 8 bits),
 # ImageMagick and Pillow (8 bits) are loaded headless in formats k (16 colours, planar)
 # and f (256 colours), and the shot shows the source as the 6-bit DAC shows its colours.
-# The page outside a smaller picture is the last colour; a 16-colour file in 256 colours
+# A smaller picture makes the page its size (the view shows the checkerboard past it); a 16-colour file in 256 colours
 # leaves colours 16-255 black, an 8-bit file in 16 colours keeps the low 4 bits of each
 # index. Only the page view is compared (the picture at its top left), and the pointer's
 # 16 x 16 pixels at the centre and the brush under it are not. An old 8-bit file shows the
 # old-format alert before the load alert; a refused header the load alert alone; both are
-# read back from their shots.
+# read back from their shots. An 8-bit file in 16 colours asks the colour question first,
+# answered with Enter (lOAd).
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
 source "$(dirname "$0")/requesters.sh"
@@ -17,6 +18,7 @@ command -v convert >/dev/null || { echo "ImageMagick is not installed: skipped";
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
 printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
+printf "$COLOUR_QUESTION_SCRIPT" >"$WORK/question.txt"
 
 # write_pcx DIR WRITER: DIR/pic.pcx from DIR/pic.ppm with the colours of DIR/map.ppm in
 # their order (ImageMagick chooses its own order).
@@ -51,7 +53,7 @@ import sys
 from PIL import Image
 shot, d, sw, sh, count = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
 sys.path.insert(0, sys.argv[7])
-from main_screen import Layout, under_brush
+from main_screen import Layout, beyond_page, under_brush
 view = Layout(sys.argv[6], sw, sh, count)
 data = open(f"{d}/pic.pcx", "rb").read()
 depth = data[3] * data[65]
@@ -85,7 +87,7 @@ for y in range(sh):
         if sw // 2 <= x < sw // 2 + 16 and sh // 2 <= y < sh // 2 + 16:
             continue
         px, py = x - view.view[0], y - view.view[1]
-        i = index[src[px, py]] % count if px < pw and py < ph else count - 1
+        i = index[src[px, py]] % count if px < pw and py < ph else beyond_page(x, y, count)
         want = on_dac(shown_palette[i])
         if not all(abs(a - b) <= 1 for a, b in zip(got[x, y], want)):
             wrong += 1
@@ -95,10 +97,11 @@ if wrong:
 PY
 }
 
-# start DIR LETTER FILE: runs the format with -f FILE in DIR; its output in $WORK/stdout.
+# start DIR LETTER FILE [SCRIPT]: runs the format with -f FILE in DIR; its output in
+# $WORK/stdout.
 start() {
   cd "$1"
-  run "$PROGRAM" --headless --script "$WORK/script.txt" "$2" -f "$3" >"$WORK/stdout"
+  run "$PROGRAM" --headless --script "${4:-$WORK/script.txt}" "$2" -f "$3" >"$WORK/stdout"
   [ $status -eq 0 ] || fail "$1: status $status: $(cat "$WORK/stderr")"
 }
 
@@ -110,7 +113,13 @@ while read -r name letter sw sh screen_colours pw ph colours writer; do
   # A PCX under an IFF name: the reader goes by the file's first byte.
   cp "$dir/pic.pcx" "$dir/pic.lbm"
   for file in pic.pcx pic.lbm; do
-    start "$dir" "$letter" "$file"
+    depth=$("$PYTHON" -c 'import sys; d = open(sys.argv[1], "rb").read(66); print(d[3] * d[65])' "$dir/pic.pcx")
+    if [ "$screen_colours" -eq 16 ] && [ "$depth" -eq 8 ]; then
+      start "$dir" "$letter" "$file" "$WORK/question.txt"
+      check_colour_question "$name, $file" "$dir/question.png"
+    else
+      start "$dir" "$letter" "$file"
+    fi
     [ ! -s "$WORK/stdout" ] || fail "$name, $file: printed '$(cat "$WORK/stdout")'"
     message=$(check_shot "$dir/shot.png" "$dir" "$sw" "$sh" "$screen_colours" "$letter" 2>&1) ||
       fail "$name ($writer), $file: $message"

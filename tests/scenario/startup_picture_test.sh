@@ -2,20 +2,22 @@
 # The picture named with -f is on the screen at start-up in its own colours: pictures made
 # with Pillow and netpbm's ppmtoilbm are loaded headless, and the page view (below the menu
 # bar, left of the toolbox) matches the source's top-left part pixel by pixel as the 6-bit
-# DAC shows its colours. A picture smaller than the screen
-# leaves the rest in the file's transparent colour; an 8-plane picture in 16 colours keeps
-# the low 4 bits of each index and the first 16 colours. A broken file gives its alert
-# and an empty picture in the default colours.
+# DAC shows its colours. A picture smaller than the screen makes the page its size, and
+# the page view shows the checkerboard past it; an 8-plane picture in 16 colours keeps
+# the low 4 bits of each index and the first 16 colours, after the colour question, read
+# back from its shot and answered with Enter (lOAd). A broken file gives its alert and an
+# empty picture in the default colours.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
 source "$(dirname "$0")/requesters.sh"
 set -e
 PROGRAM="$QP_BUILD/quolpaint"
 printf 'shot shot.png\nkey Q\n' >"$WORK/script.txt"
+printf "$COLOUR_QUESTION_SCRIPT" >"$WORK/question.txt"
 
 # check_shot SHOT SOURCE SCREEN-W SCREEN-H COLOUR-COUNT LETTER: the shot is the screen's
 # size; in the page view the picture's area shows the source, indexes reduced to the
-# screen's colour count; the rest shows colour 0. The pointer's 16 x 16 pixels at the
+# screen's colour count; past it the checkerboard of the first and last colours. The pointer's 16 x 16 pixels at the
 # centre and the brush shown under it are not compared.
 check_shot() {
   "$PYTHON" - "$@" "$QP_SOURCE/tests/scenario" <<'PY'
@@ -23,7 +25,7 @@ import sys
 from PIL import Image
 shot, source, sw, sh, screen_colours = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
 sys.path.insert(0, sys.argv[7])
-from main_screen import Layout, under_brush
+from main_screen import Layout, beyond_page, under_brush
 view = Layout(sys.argv[6], sw, sh, screen_colours)
 directory = source.rsplit("/", 1)[0]
 colours = list(Image.open(f"{directory}/map.ppm").convert("RGB").getdata())
@@ -56,7 +58,7 @@ for y in range(sh):
         if px < pw and py < ph:
             want = colours[index[src[px, py]] % screen_colours]
         else:
-            want = colours[0]
+            want = colours[beyond_page(x, y, screen_colours)]
         if not near(got[x, y], on_dac(want)):
             wrong += 1
             first = first or (x, y, got[x, y], want)
@@ -65,17 +67,22 @@ if wrong:
 PY
 }
 
-# start NAME LETTER: runs the format with -f pic.lbm in $WORK/NAME, which must print nothing.
+# start NAME LETTER SCRIPT: runs the format with -f pic.lbm in $WORK/NAME on the script.
 start() {
   cd "$WORK/$1"
-  run "$PROGRAM" --headless --script "$WORK/script.txt" "$2" -f pic.lbm >"$WORK/stdout"
+  run "$PROGRAM" --headless --script "$3" "$2" -f pic.lbm >"$WORK/stdout"
   [ $status -eq 0 ] || fail "$1: status $status: $(cat "$WORK/stderr")"
 }
 
 passed=0
 while read -r name letter sw sh screen_colours pw ph colours; do
   make_picture "$WORK/$name" "$pw" "$ph" "$colours"
-  start "$name" "$letter"
+  if [ "$colours" -gt "$screen_colours" ]; then
+    start "$name" "$letter" "$WORK/question.txt"
+    check_colour_question "$name" "$WORK/$name/question.png"
+  else
+    start "$name" "$letter" "$WORK/script.txt"
+  fi
   [ ! -s "$WORK/stdout" ] || fail "$name: printed '$(cat "$WORK/stdout")'"
   message=$(check_shot "$WORK/$name/shot.png" "$WORK/$name/pic.ppm" "$sw" "$sh" "$screen_colours" \
     "$letter" 2>&1) ||

@@ -103,13 +103,34 @@ TEST_F(DosFiles, ReadOnlyFilesDeleteAndRename) {
   EXPECT_EQ(dosSetAttributes("A.TXT", DOS_ATTR_DIRECTORY), 5);
   EXPECT_EQ(dosGetAttributes("NONE.TXT"), -1);
 
-  EXPECT_EQ(dosRename("a.txt", "b.txt"), 5) << "the new name exists";
   EXPECT_EQ(dosRename("none.txt", "c.txt"), 2);
   EXPECT_EQ(dosRename("a.txt", "c.txt"), 0);
   EXPECT_EQ(readHost(dir.path() / "c.txt"), "A");
   EXPECT_EQ(dosDelete("C.TXT"), 0);
   EXPECT_EQ(dosDelete("C.TXT"), 2);
   EXPECT_FALSE(fs::exists(dir.path() / "c.txt"));
+  EXPECT_EQ(lastCriticalError(), 0);
+}
+
+// A rename onto an existing file replaces it in one step (what a save under a scratch
+// name relies on); directories and read-only files are not replaced.
+TEST_F(DosFiles, RenameReplacesFilesButNotDirectoriesOrReadOnlyFiles) {
+  writeHost(dir.path() / "new.tmp", "NEW");
+  writeHost(dir.path() / "Old.Lbm", "OLD");
+  ASSERT_EQ(dosRename("NEW.TMP", "old.lbm"), 0);
+  EXPECT_EQ(readHost(dir.path() / "Old.Lbm"), "NEW") << "the host entry keeps its own name";
+  EXPECT_FALSE(fs::exists(dir.path() / "new.tmp"));
+  EXPECT_FALSE(fs::exists(dir.path() / "old.lbm"));
+
+  writeHost(dir.path() / "new.tmp", "NEW");
+  ASSERT_EQ(dosMakeDirectory("SUB"), 0);
+  EXPECT_EQ(dosRename("NEW.TMP", "SUB"), 5);
+  writeHost(dir.path() / "ro.lbm", "RO");
+  ASSERT_EQ(dosSetAttributes("RO.LBM", DOS_ATTR_READONLY), 0);
+  EXPECT_EQ(dosRename("NEW.TMP", "RO.LBM"), 5);
+  EXPECT_EQ(readHost(dir.path() / "ro.lbm"), "RO");
+  EXPECT_EQ(readHost(dir.path() / "new.tmp"), "NEW");
+  EXPECT_EQ(dosSetAttributes("RO.LBM", DOS_ATTR_ARCHIVE), 0);
   EXPECT_EQ(lastCriticalError(), 0);
 }
 

@@ -9,10 +9,8 @@
 #include "display/palette.h"
 #include "display/palette_commands.h"
 #include "display/palette_slots.h"
-#include "files/image_file_save.h"
+#include "files/load_save.h"
 #include "page/page_document.h"
-#include "shell/initial_file.h"
-#include "shell/run_state.h"
 #include "unit/files/iff_test_support.h"
 
 namespace {
@@ -103,20 +101,14 @@ TEST(ShellInitialPicture, ScreenKeepsContrastAndSavingKeepsEveryCmapEntry) {
     paletteDefaultEntries(picture.palette, count);
     std::vector<PaletteEntry> expected(picture.palette, picture.palette + count);
     std::copy(colours.begin(), colours.end(), expected.begin());
-    runStateReset();
-    std::strcpy(runState.initialFileName, "PIC.LBM");
-    runState.initialFileSet = true;
-    loadInitialPicture();
+    ASSERT_TRUE(loadNamedPicture("PIC.LBM"));
 
     EXPECT_EQ(std::vector<PaletteEntry>(picture.palette, picture.palette + count), expected);
     EXPECT_EQ(paletteState.hardwarePalette[0], c.first);
     EXPECT_EQ(paletteState.hardwarePalette[count - 1], c.shownLast);
 
-    ImageFileInfo info;
-    info.raster = &picture.page;
-    info.width = kWidth;
-    ASSERT_EQ(saveImageFile("C:\\SAVED.LBM", info, picture.palette, false), iff::Ok);
-    EXPECT_EQ(cmapOf(m.get("SAVED.LBM")), expected);
+    ASSERT_TRUE(savePictureNow()) << "saved under the name it was loaded with";
+    EXPECT_EQ(cmapOf(m.get("PIC.LBM")), expected);
     pageRelease();
   }
   paletteState = PaletteState{};
@@ -168,10 +160,7 @@ TEST(ShellInitialPicture, InstallsTheFileRangesAndKeepsThePreviousForUndo) {
     const std::vector<PaletteEntry> before(picture.palette, picture.palette + PALETTE_SIZE);
     paletteState.cycleRanges[7].low = 2;
     paletteState.cycleRanges[7].high = 6;
-    runStateReset();
-    std::strcpy(runState.initialFileName, "PIC.LBM");
-    runState.initialFileSet = true;
-    loadInitialPicture();
+    ASSERT_TRUE(loadNamedPicture("PIC.LBM"));
 
     const CycleRange* r = paletteState.cycleRanges;
     EXPECT_EQ(r[0].low, c.low0);

@@ -15,10 +15,11 @@
 #include <cstring>
 #include <string>
 
+#include "display/palette_commands.h"
 #include "files/iff_result.h"
 #include "files/image_file.h"
 #include "files/image_file_save.h"
-#include "files/picture_startup.h"
+#include "files/load_save.h"
 #include "page/page_document.h"
 #include "page/page_window.h"
 #include "tests/interop/tools/iff_tool_machine.h"
@@ -85,12 +86,11 @@ int pageToPpm(const char* in, const char* out) {
   m.put("IN.LBM", file.data(), file.size());
   m.setLayout(8, 1);
   pageDocumentReset();
+  paletteAttach(picture.palette);
   pageSetScreen(1024, 768, false);
   if (pageSetSize(1024, 768, 1, false) == PAGE_NONE) return fail("no page");
-  if (const char* failure = loadPictureAtStartup(IffToolMachine::dosName("IN.LBM").c_str())) {
-    std::fprintf(stderr, "iffconv: load: %s\n", failure);
-    return 1;
-  }
+  // A failure is told through the alert stand-in, which prints it.
+  if (!loadNamedPicture(IffToolMachine::dosName("IN.LBM").c_str())) return fail("load");
   std::fprintf(stderr, "picture %dx%d, window %dx%d%s\n", picture.pictureWidth, picture.pictureHeight,
                picture.pageWindow.w, picture.pageWindow.h, picture.pageOnDisk ? " of the page file" : "");
   const Bytes rows = pageRows();

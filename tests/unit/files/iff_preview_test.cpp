@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "files/image_file.h"
-#include "files/picture_startup.h"
 #include "page/page_document.h"
 #include "raster/raster.h"
 #include "raster/raster_draw.h"
@@ -81,53 +80,4 @@ TEST(IffPreview, FileWithoutThumbnailPutsTheProgramPaletteBack) {
   EXPECT_EQ(calls.shown, 0);
 }
 
-// The start-up load clears the page to the transparent colour and puts the picture in its
-// corner, with the file's colours and background; a picture smaller than the screen keeps
-// the screen-sized page.
-TEST(IffStartup, PictureLandsOnTheClearedPage) {
-  IffMachine m(k16);
-  pageDocumentReset();
-  pageSetScreen(320, 200, false);
-  ASSERT_EQ(pageSetSize(320, 200, pixelLayout.planeCount, false), PAGE_OK);
-  const Bytes cmap = chunk("CMAP", {0, 0, 0, 0xFF, 0, 0});
-  m.put("S.LBM", form("ILBM", bmhd({16, 2, 1, 0, 0, 3}) + cmap + chunk("BODY", {0xF0, 0x0F, 0x0F, 0xF0})));
-  picture.palette[2] = 0x123456;
-  EXPECT_EQ(loadPictureAtStartup("C:\\S.LBM"), nullptr);
-  EXPECT_EQ(getPixel(picture.page, 0, 0), 1);
-  EXPECT_EQ(getPixel(picture.page, 4, 0), 0);
-  EXPECT_EQ(getPixel(picture.page, 0, 1), 0);
-  EXPECT_EQ(getPixel(picture.page, 8, 1), 1);
-  EXPECT_EQ(getPixel(picture.page, 12, 1), 0);
-  EXPECT_EQ(getPixel(picture.page, 16, 0), 3);
-  EXPECT_EQ(getPixel(picture.page, 100, 150), 3);
-  EXPECT_EQ(picture.pageRect, (Rect{0, 0, 320, 200}));
-  EXPECT_EQ(picture.palette[1], 0xFF0000u);
-  EXPECT_EQ(picture.palette[2], 0x123456u);
-  EXPECT_EQ(picture.backgroundColour, 3);
-  EXPECT_STREQ(loadPictureAtStartup("C:\\NONE.LBM"), "I/O eRROr.");
-  m.put("BAD.LBM", chunk("BMHD", Bytes(20, 0)));
-  EXPECT_STREQ(loadPictureAtStartup("C:\\BAD.LBM"), "nOT aN IFF fILe.");
-  pageRelease();
-}
-
-// Transparent colours past the last index (the BMHD holds 16 bits) are the last index for
-// the cleared page and the background colour alike.
-TEST(IffStartup, PageAndBackgroundTakeTheSameTransparentColour) {
-  for (const Layout layout : {k2, k16, k16Packed, k256}) {
-    for (const unsigned transparent : {1u, 255u, 256u, 257u, 300u, 0xFFFFu}) {
-      IffMachine m(layout);
-      pageDocumentReset();
-      pageSetScreen(320, 200, false);
-      ASSERT_EQ(pageSetSize(320, 200, pixelLayout.planeCount, false), PAGE_OK);
-      const unsigned planes = unsigned(layout.bits * layout.planes);
-      m.put("T.LBM", form("ILBM", bmhd({16, 1, planes, 0, 0, transparent}) +
-                                      chunk("BODY", Bytes(2 * planes, 0))));
-      ASSERT_EQ(loadPictureAtStartup("C:\\T.LBM"), nullptr);
-      const int expect = int(std::min(transparent, unsigned(pixelLayout.colourCount - 1)));
-      EXPECT_EQ(getPixel(picture.page, 100, 150), expect) << layout.name << " " << transparent;
-      EXPECT_EQ(picture.backgroundColour, expect) << layout.name << " " << transparent;
-      pageRelease();
-    }
-  }
-}
 }  // namespace

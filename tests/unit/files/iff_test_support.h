@@ -40,7 +40,8 @@ inline constexpr Layout kAllLayouts[] = {k2, k4, k16, k16Packed, k256};
 // One machine per test; files live in a fresh host directory mapped as C:.
 class IffMachine {
  public:
-  explicit IffMachine(Layout layout, unsigned conventionalKb = 560) {
+  // driveKb: the room C: has for new files (0: the host's).
+  explicit IffMachine(Layout layout, unsigned conventionalKb = 560, unsigned driveKb = 0) {
     static int serial = 0;
     dir_ = std::filesystem::temp_directory_path() /
            ("qp_iff_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
@@ -49,6 +50,7 @@ class IffMachine {
     config.conventionalKb = conventionalKb;
     config.emsKb = 0;
     config.drives['C'] = dir_.string();
+    if (driveKb) config.driveKb['C'] = driveKb;
     m_ = std::make_unique<machine::Machine>(config);
     platformAttach(m_.get());
     criticalErrorHandlerInstall();
