@@ -81,6 +81,12 @@ struct BrushState {
   Brush* current = &builtin;
   SweepShape sweep;
   StrokeState stroke;
+
+  // current (and a brush's mask) point into the record itself, so a copy would point into
+  // its source, a dead temporary after `brushes = BrushState{}`: brushesReset instead.
+  BrushState() = default;
+  BrushState(const BrushState&) = delete;
+  BrushState& operator=(const BrushState&) = delete;
 };
 
 extern BrushState brushes;
