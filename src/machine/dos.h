@@ -28,6 +28,8 @@ class Dos {
   Dos& operator=(const Dos&) = delete;
 
   uint16_t pspSegment() const { return psp_; }
+  // For checks: the first broken memory-control block, 0 while the chain is whole.
+  uint16_t firstBrokenMcb() const { return arena_.firstBroken(); }
 
  private:
   using Call = void (Dos::*)(Regs&);

@@ -92,6 +92,13 @@ uint16_t DosArena::find(uint16_t segment, Mcb& found, Mcb& previous) const {
   }
 }
 
+uint16_t DosArena::firstBroken() const {
+  for (Mcb mcb = read(firstMcb());; mcb = read(mcb.next())) {
+    if (!valid(mcb)) return mcb.seg;
+    if (mcb.last()) return mcb.next() == kMemoryTop ? 0 : mcb.seg;
+  }
+}
+
 ArenaResult DosArena::allocate(uint16_t paragraphs, uint16_t owner) {
   // First fit; free neighbours are joined on the way, as DOS does.
   uint16_t largest = 0;

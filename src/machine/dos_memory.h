@@ -67,6 +67,9 @@ class DosArena {
   ArenaResult allocate(uint16_t paragraphs, uint16_t owner);
   uint16_t release(uint16_t segment);
   ArenaResult resize(uint16_t segment, uint16_t paragraphs);
+  // The first control block that breaks the chain (a bad signature, a block running past
+  // the top of conventional memory, a last block ending short of it); 0 when it is whole.
+  uint16_t firstBroken() const;
 
  private:
   Mcb read(uint16_t seg) const;

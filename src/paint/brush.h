@@ -85,6 +85,12 @@ struct BrushState {
   SweepShape sweep;
   SweepShape fineSweep;            // the same four times finer, for anti-alias
   StrokeState stroke;
+
+  // current (and a brush's mask) point into the record itself, so a copy would point into
+  // its source, a dead temporary after `brushes = BrushState{}`: brushesReset instead.
+  BrushState() = default;
+  BrushState(const BrushState&) = delete;
+  BrushState& operator=(const BrushState&) = delete;
 };
 
 extern BrushState brushes;

@@ -1,5 +1,7 @@
 #include "paint/brush_select.h"
 
+#include <memory>
+
 #include "input/tool_state.h"
 #include "input/tool_table.h"
 #include "paint/brush_shapes.h"
@@ -143,4 +145,11 @@ void brushesRelease() {
   rasterFree(&brushes.custom.underImage);
   brushes.built = kCustomBrush;
   brushes.current = &brushes.builtin;
+}
+
+void brushesReset() {
+  brushesRelease();
+  // Made again where it lies, so that current names this record's own built-in brush.
+  std::destroy_at(&brushes);
+  std::construct_at(&brushes);
 }

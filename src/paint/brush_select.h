@@ -24,3 +24,5 @@ BrushCode nextSizeCode(BrushCode code, bool larger, bool antiAlias, int8_t& fine
 void customBrushFree();
 // Everything the brushes hold released (the end of a screen format).
 void brushesRelease();
+// Released, and the brush state back as at the start of a run.
+void brushesReset();

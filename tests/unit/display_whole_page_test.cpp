@@ -50,6 +50,8 @@ struct DisplayWholePage : ::testing::Test {
     rasterFree(&reference);
   }
   void makeScreen(int w, int h) {
+    // A memory raster of its own, whatever screen an earlier test left described there.
+    rasterClear(screenState.screen);
     ASSERT_EQ(rasterAlloc(screenState.screen, 1, w, h), 0);
     ASSERT_EQ(rasterAlloc(reference, 1, w, h), 0);
     rasterStipple(reference, true);

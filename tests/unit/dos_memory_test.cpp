@@ -167,6 +167,34 @@ TEST_F(DosMemory, BadSegmentsAndABrokenChainAreRefused) {
   EXPECT_EQ(regs.ax, 7);
 }
 
+TEST_F(DosMemory, TheChainCheckNamesTheFirstBrokenBlock) {
+  dosAlloc(64);
+  const uint16_t b = dosAlloc(64);
+  const auto middle = uint16_t(b - 1);
+  const auto last = uint16_t(b + 4);  // after b's 4 paragraphs: the free "Z" block
+  EXPECT_EQ(m.dos().firstBrokenMcb(), 0);
+  const struct {
+    const char* what;
+    uint16_t mcb;
+    uint16_t offset;  // 0: the signature byte; 3: the size word
+    uint16_t value;
+    uint16_t broken;
+  } cases[] = {
+      {"a signature overwritten", middle, 0, 'X', middle},
+      {"a size past the top", middle, 3, 0xF000, middle},
+      {"the last block ending short", last, 3, 1, last},
+      {"the last block marked as a middle one", last, 0, 'M', 0xA000},
+  };
+  for (const auto& c : cases) {
+    const uint16_t kept = c.offset ? peekWord(c.mcb, c.offset) : peekByte(c.mcb, 0);
+    const auto put = [&](uint16_t v) { c.offset ? pokeWord(c.mcb, c.offset, v) : pokeByte(c.mcb, 0, uint8_t(v)); };
+    put(c.value);
+    EXPECT_EQ(m.dos().firstBrokenMcb(), c.broken) << c.what;
+    put(kept);
+    EXPECT_EQ(m.dos().firstBrokenMcb(), 0) << c.what << ", put back";
+  }
+}
+
 TEST_F(DosMemory, NearHeapLivesInTheDataSegmentAfterThePsp) {
   const uint16_t ds = dataSegment();
   EXPECT_EQ(ds, m.dos().pspSegment() + 0x10);

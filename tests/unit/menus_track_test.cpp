@@ -25,6 +25,8 @@ struct MenuTrack : ::testing::Test {
     screenState.format = FMT_MCGA_256;
     screenState.bitsPerPixel = 8;
     screenState.colourMask = 255;
+    // A memory raster of its own, whatever screen an earlier test left described there.
+    rasterClear(screenState.screen);
     EXPECT_EQ(rasterAlloc(screenState.screen, 1, 320, 200), 0);
     EXPECT_EQ(rasterAlloc(reference, 1, 320, 200), 0);
     for (Raster* r : {&screenState.screen, &reference}) {

@@ -15,6 +15,7 @@
 #include "input/tool_mouse.h"
 #include "input/tool_state.h"
 #include "input/toolbox_actions.h"
+#include "machine/dos.h"
 #include "machine/machine.h"
 #include "page/page_document.h"
 #include "paint/brush.h"
@@ -72,10 +73,8 @@ struct PaintRig {
     surfaceSetView(shape.view, 0, 0);
   }
   ~PaintRig() {
-    brushesRelease();
     paintModesStop();
-    brushes = BrushState{};
-    brushes.current = &brushes.builtin;  // not the temporary's
+    brushesReset();
     surface = WorkingSurface{};
     toolStateReset();
     plotTarget = nullptr;
@@ -84,6 +83,7 @@ struct PaintRig {
     scratchFree();
     pageRelease();
     rasterPlacement = RasterPlacement{};
+    EXPECT_EQ(m->dos().firstBrokenMcb(), 0) << "the DOS memory chain at the rig's end";
   }
 
   // Page point (x, y) as the screen shows it.
