@@ -24,11 +24,10 @@ using Lines = std::vector<std::string>;
 struct BrushRig : LoadSaveRig {
   explicit BrushRig(Layout layout) : LoadSaveRig(layout) {
     toolStateReset();
-    brushes = BrushState{};
+    brushesReset();
   }
   ~BrushRig() {
-    brushesRelease();
-    brushes = BrushState{};
+    brushesReset();
     toolStateReset();
   }
 };
