@@ -35,6 +35,7 @@ struct SweepRow {
 inline constexpr int kMaxSweepRows = 512;
 struct SweepShape {
   int16_t rows = 0;  // 0: the brush has none
+  int16_t top = 0;   // the brush image's row of the first row
   SweepRow row[kMaxSweepRows];
 };
 
@@ -54,6 +55,8 @@ struct Brush {
 // What the spacing wrappers keep along one stroke.
 struct StrokeState {
   bool firstStamp = false;  // the next stamp is the first of the stroke
+  bool abandoned = false;   // a mode's alert ended the stroke: no more stamps
+  uint8_t smearColour = 0;  // Smear with the single pixel: the colour picked up last
   int32_t distance = 0;     // every N pixels: 16.16 distance walked since the last stamp
   bool haveLast = false;
   int16_t lastX = 0;        // the point walked before
@@ -80,6 +83,7 @@ struct BrushState {
   Brush custom;
   Brush* current = &builtin;
   SweepShape sweep;
+  SweepShape fineSweep;            // the same four times finer, for anti-alias
   StrokeState stroke;
 };
 

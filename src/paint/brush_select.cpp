@@ -28,7 +28,7 @@ void setBuiltinHandle() {
 
 // The shape, or after a failed allocation (the custom brush given up for it) the single
 // pixel; answers the code built.
-BrushCode buildBuiltin(BrushCode code) {
+BrushCode buildShapeCode(BrushCode code) {
   Brush& b = brushes.builtin;
   const bool aa = paintModes.antiAlias;
   if (buildShape(code, aa, b, &brushes.sweep) == 0) return code;
@@ -40,8 +40,15 @@ BrushCode buildBuiltin(BrushCode code) {
   return 0;
 }
 
+BrushCode buildBuiltin(BrushCode code) {
+  const BrushCode built = buildShapeCode(code);
+  if (paintModes.antiAlias) buildFineSweep(built, brushes.fineSize, brushes.fineSweep);
+  return built;
+}
+
 void afterBuild(bool forced) {
   if (!forced) applyRememberedMode();
+  effectsCacheUpdate();
   if (brushes.current == &brushes.builtin) setBuiltinHandle();
   chooseStamp();
   chooseLineRoutine();

@@ -98,30 +98,62 @@ void drawShape(BrushCode code, bool antiAlias, Raster& r) {
   fillWhole(r);
 }
 
-// The sweeper's rows: the disc's outline, or the two edges of a square or bar.
-void buildSweep(BrushCode code, bool antiAlias, const ShapeSize& s, SweepShape& sweep) {
-  sweep.rows = 0;
-  const int shape = isSinglePixel(code) ? SHAPE_PIXEL : brushShape(code);
-  if (shape == SHAPE_DOTS || s.h > kMaxSweepRows) return;
-  sweep.rows = int16_t(s.h);
-  if (shape != SHAPE_DISC) {
-    for (int j = 0; j < s.h; ++j) sweep.row[j] = SweepRow{0, int16_t(s.w - 1)};
-    return;
-  }
-  const DiscRadii d = discRadii(std::min(brushSize(code), shapeSizeCap(antiAlias)), antiAlias);
+// The rows of an ellipse of half-axes a and b centred on column cx, from its top row.
+void ellipseRows(int cx, int a, int b, SweepShape& sweep) {
   static int half[kMaxSweepRows];
-  if (d.rx == d.ry) {
-    circleHalfWidths(d.rx, half);
+  if (a == b) {
+    circleHalfWidths(a, half);
   } else {
-    ellipseHalfWidths(d.rx, d.ry, half);
+    ellipseHalfWidths(a, b, half);
   }
-  for (int j = 0; j < s.h; ++j) {
-    const int h = std::max(half[std::abs(j - d.ry)], 0);
-    sweep.row[j] = SweepRow{int16_t(d.rx - h), int16_t(d.rx + h)};
+  sweep.rows = int16_t(2 * b + 1);
+  for (int j = 0; j < sweep.rows; ++j) {
+    const int h = std::max(half[std::abs(j - b)], 0);
+    sweep.row[j] = SweepRow{int16_t(cx - h), int16_t(cx + h)};
   }
 }
 
+// The edges of a w x h rectangle.
+void rectangleRows(int w, int h, SweepShape& sweep) {
+  sweep.rows = int16_t(h);
+  for (int j = 0; j < h; ++j) sweep.row[j] = SweepRow{0, int16_t(w - 1)};
+}
+
+int shapeOf(BrushCode code) { return isSinglePixel(code) ? SHAPE_PIXEL : brushShape(code); }
+
+// The sweeper's rows: the disc's outline, or the two edges of a square or bar.
+void buildSweep(BrushCode code, bool antiAlias, const ShapeSize& s, SweepShape& sweep) {
+  sweep.rows = 0;
+  sweep.top = 0;
+  const int shape = shapeOf(code);
+  if (shape == SHAPE_DOTS || s.h > kMaxSweepRows) return;
+  if (shape != SHAPE_DISC) {
+    rectangleRows(s.w, s.h, sweep);
+    return;
+  }
+  const DiscRadii d = discRadii(std::min(brushSize(code), shapeSizeCap(antiAlias)), antiAlias);
+  ellipseRows(d.rx, d.rx, d.ry, sweep);
+}
+
 }  // namespace
+
+void buildFineSweep(BrushCode code, int fineSize, SweepShape& sweep) {
+  sweep.rows = 0;
+  sweep.top = 0;
+  const int shape = shapeOf(code);
+  const ShapeSize s = shapeSize(code, true);
+  if (shape == SHAPE_DOTS || s.w <= 0 || 4 * s.h > kMaxSweepRows) return;
+  if (shape != SHAPE_PIXEL && shape != SHAPE_DISC) {
+    rectangleRows(4 * s.w, 4 * s.h, sweep);
+    return;
+  }
+  const int rx = shape == SHAPE_PIXEL ? 0 : discRadii(std::min(brushSize(code), shapeSizeCap(true)), true).rx;
+  const int width = shape == SHAPE_PIXEL ? fineSize + 4 : 8 * rx + 2 * fineSize + 4;
+  const int rows = atLeastOne(rx < 3 ? verticalForUnscaled(width) : verticalFor(width));
+  const int cy = rows / 8 * 4;
+  ellipseRows(width / 8 * 4, width / 2, rows / 2, sweep);
+  sweep.top = int16_t(cy - rows / 2);
+}
 
 int shapeSizeCap(bool antiAlias) { return antiAlias ? 20 : 100; }
 

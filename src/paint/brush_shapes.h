@@ -8,6 +8,11 @@
 // Answers 0, or 1 when the raster could not be had or the code names no shape.
 int buildShape(BrushCode code, bool antiAlias, Brush& brush, SweepShape* sweep);
 
+// The sweeper's rows of `code` under anti-alias, on a grid four times finer: a disc
+// 8 * radius + 2 * fineSize + 4 quarter pixels wide (the single pixel fineSize + 4), squares
+// and bars at four times their size.
+void buildFineSweep(BrushCode code, int fineSize, SweepShape& sweep);
+
 // The size limits of a shape code: disc radius and square side before any aspect scaling.
 int shapeSizeCap(bool antiAlias);
 

@@ -15,3 +15,11 @@ ColourRange currentColourRange();
 // The colour after c in the range's direction, wrapping at its ends; colours outside the
 // range go to the range's first colour in that direction.
 uint16_t rangeStep(uint16_t c, const ColourRange& r);
+
+// Shade's tables: up[c] = c + 1 and down[c] = c - 1 inside the range, short of its end and
+// its start respectively; every other colour maps to itself.
+struct RangeTables {
+  uint8_t up[256];
+  uint8_t down[256];
+};
+void rangeTablesBuild(const ColourRange& r, RangeTables& t);

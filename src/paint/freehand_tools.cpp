@@ -76,7 +76,7 @@ void setupSingleDab(int) { install({dabAtPointer, nullptr, nullptr}); }
 }  // namespace
 
 void dab(int x, int y) {
-  const bool sweep = effectsActive() && brushes.current == &brushes.builtin;
+  const bool sweep = effectsActive() && sweeperPaintsEffects();
   if (paintModes.mode != MODE_COMPLEMENT && sweep) {
     sweepLine(x, y, x, y);
     damageNotify(stampRect(x, y));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "paint/mode_stamp.h"
 #include "paint/paint_mode.h"
 #include "paint/scratch_raster.h"
 #include "paint/stamp.h"

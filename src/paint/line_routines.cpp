@@ -101,9 +101,14 @@ struct Sweep {
 };
 const SweepRow kPixelRow{0, 0};
 
-Sweep currentSweep() {
-  if (isSinglePixel(brushes.stamp) || brushes.sweep.rows == 0) return {&kPixelRow, 1, 0, 0};
+// Under anti-alias the brush's rows four times finer, the handle scaled with them.
+Sweep currentSweep(bool fine) {
   const Brush& b = brushes.builtin;
+  if (fine) {
+    const SweepShape& f = brushes.fineSweep;
+    return {f.row, f.rows, 4 * b.handleX, 4 * b.handleY - f.top};
+  }
+  if (isSinglePixel(brushes.stamp) || brushes.sweep.rows == 0) return {&kPixelRow, 1, 0, 0};
   return {brushes.sweep.row, brushes.sweep.rows, b.handleX, b.handleY};
 }
 
@@ -116,7 +121,8 @@ struct Ring {
   int start = 0;
   int firstRow = 0;
   bool started = false;
-  int lastDirection = 1;
+  int lastDirection = 0;  // of the last flush: 1 down, -1 up, 0 none yet
+  bool fine = false;  // anti-alias: rows are sub-rows, four to a pixel row
 };
 Ring ring;
 
@@ -151,6 +157,13 @@ void sweepPoint(int x, int y) {
     ring.firstRow = oy;
     ring.start = 0;
   }
+  // Turning round under anti-alias, the pixel row being flushed gets its other sub-rows first.
+  if (ring.fine && oy > ring.firstRow && ring.lastDirection < 0) {
+    while ((ring.firstRow + ring.rows) & 3) flushBottom(true);
+  }
+  if (ring.fine && oy < ring.firstRow && ring.lastDirection > 0) {
+    while (ring.firstRow & 3) flushTop(true);
+  }
   for (int k = oy - ring.firstRow; k > 0; --k) {
     flushTop(true);
     ring.lastDirection = 1;
@@ -174,6 +187,7 @@ void sweepEnd(bool paint) {
       flushBottom(paint);
     }
   }
+  fillEnd(paint);
 }
 
 bool previewDrawing() { return toolState.dragging && !surface.permanent; }
@@ -189,7 +203,7 @@ bool cycleFreehand() { return paintModes.mode == MODE_CYCLE && toolState.current
 
 uint8_t routineFor() {
   const PaintModeState& m = paintModes;
-  if (effectsActive()) return brushes.current == &brushes.builtin ? LINE_SWEEPER : LINE_WALKER;
+  if (effectsActive()) return sweeperPaintsEffects() ? LINE_SWEEPER : LINE_WALKER;
   const bool singleColour = m.mode == MODE_SINGLE_COLOR || cycleFreehand();
   if (isSinglePixel(brushes.stamp)) {
     if ((m.fastFeedback && previewDrawing()) || m.mode == MODE_COMPLEMENT) return LINE_THIN;
@@ -249,20 +263,28 @@ void thinLine(int x0, int y0, int x1, int y1) {
 }
 
 bool sweepLine(int x0, int y0, int x1, int y1) {
-  const Sweep sweep = currentSweep();
+  const bool fine = antiAliasInForce() && brushes.fineSweep.rows > 0;
+  const Sweep sweep = currentSweep(fine);
+  const int scale = fine ? 4 : 1;
   activeSweep = &sweep;
   ring.rows = sweep.count;
   ring.start = 0;
   ring.started = false;
-  ring.lastDirection = 1;
+  ring.lastDirection = 0;
+  ring.fine = fine;
   for (int i = 0; i < ring.rows; ++i) emptyEntry(ring.entry[i]);
-  const bool done = walkLine(x0, y0, x1, y1, sweepPoint);
+  const bool done = walkLine(scale * x0, scale * y0, scale * x1, scale * y1, sweepPoint);
   sweepEnd(done);
   activeSweep = nullptr;
   return done;
 }
 
 void chooseLineRoutine() { lineRoutine = routineFor(); }
+
+bool sweeperPaintsEffects() {
+  if (brushes.current != &brushes.builtin) return false;
+  return (antiAliasInForce() ? brushes.fineSweep.rows : brushes.sweep.rows) > 0;
+}
 
 void drawSegment(int x0, int y0, int x1, int y1) {
   runLine(x0, y0, x1, y1, stampAt);

@@ -19,6 +19,9 @@ bool sweepLine(int x0, int y0, int x1, int y1);
 // The routine for the brush, the mode and the drawing state (preview or permanent).
 extern uint8_t lineRoutine;
 void chooseLineRoutine();
+// The effects are painted by the sweeper: a built-in brush with rows to sweep (the dots
+// have none and are stamped).
+bool sweeperPaintsEffects();
 
 // A freehand segment: the line routine with plain stamps (no spacing), notified.
 void drawSegment(int x0, int y0, int x1, int y1);

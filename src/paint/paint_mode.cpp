@@ -1,8 +1,11 @@
 #include "paint/paint_mode.h"
 
+#include "input/palette_panel.h"
+#include "input/tool_state.h"
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/line_routines.h"
+#include "paint/nearest_colour.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
 #include "raster/pixel_layout.h"
@@ -24,9 +27,29 @@ const uint16_t kModeTable[kPaintModeCount] = {
     0x0301,  // Complement
 };
 
+namespace {
+
+// The tools that fill shapes, where anti-alias also smooths the custom brush's figures.
+constexpr uint8_t kFilledShapeTools[] = {7, 9, 11, 16, 28, 29, 47, 49, 51, 59};
+
+bool filledShapeTool() {
+  for (uint8_t t : kFilledShapeTools) {
+    if (toolState.currentTool == t) return true;
+  }
+  return false;
+}
+
+bool effectsHoldCache = false;
+
+}  // namespace
+
 void setPaintMode(int mode) {
+  const bool wasSmooth = paintModes.mode == MODE_SMOOTH;
   paintModes.mode = uint8_t(mode);
   if (plotTarget) plotTarget->mode = mode == MODE_COMPLEMENT ? PLOT_XOR : PLOT_REPLACE;
+  const bool smooth = mode == MODE_SMOOTH;
+  if (smooth && !wasSmooth) nearestCacheReserve();
+  if (wasSmooth && !smooth) nearestCacheRelease();
   chooseStamp();
   chooseLineRoutine();
 }
@@ -39,20 +62,60 @@ void applyRememberedMode() {
 }
 
 void beginErase() {
-  if (paintModes.eraseDepth++ == 0) chooseLineRoutine();
+  if (paintModes.eraseDepth++ > 0) return;
+  paintModes.savedForeground = picture.foregroundColour;
+  chooseStamp();
+  chooseLineRoutine();
 }
 
 void endErase() {
   if (paintModes.eraseDepth == 0) return;
-  if (--paintModes.eraseDepth == 0) chooseLineRoutine();
+  if (--paintModes.eraseDepth > 0) return;
+  if (picture.foregroundColour != paintModes.savedForeground) paletteSetForeground(paintModes.savedForeground);
+  chooseStamp();
+  chooseLineRoutine();
 }
 
 uint16_t plotColour() { return erasing() ? picture.backgroundColour : picture.foregroundColour; }
 
 uint16_t complementColour() { return uint16_t(pixelLayout.colourCount - 1); }
 
-bool effectsActive() {
+uint8_t effectsInForce() {
   const PaintModeState& m = paintModes;
-  const bool any = m.antiAlias || m.colorize || m.translucent;
-  return any && surface.permanent && pixelLayout.colourCount >= 16;
+  if (!surface.permanent || pixelLayout.colourCount < 16) return 0;
+  uint8_t fx = 0;
+  const bool builtIn = brushes.current == &brushes.builtin;
+  if (m.antiAlias && (builtIn || filledShapeTool())) fx |= FX_ANTI_ALIAS;
+  if (m.colorize) fx |= FX_COLORIZE;
+  if (m.translucent) fx |= FX_TRANSLUCENT;
+  return fx;
+}
+
+int translucencyFromPercent(int percent) {
+  const int a = (64 * percent + 50) / 100;
+  const int c = kOpaque - a;
+  return a <= 0 || c < 0 ? kOpaque : c;
+}
+
+int translucencyPercent(int weight) { return (6432 - 100 * weight) / 64; }
+
+void effectsCacheUpdate() {
+  const PaintModeState& m = paintModes;
+  const bool custom = brushes.current == &brushes.custom;
+  const bool want = m.antiAlias || ((m.colorize || m.translucent) && custom);
+  if (want == effectsHoldCache) return;
+  effectsHoldCache = want;
+  if (want) {
+    nearestCacheReserve();
+  } else {
+    nearestCacheRelease();
+  }
+}
+
+void paintModesStop() {
+  if (paintModes.mode == MODE_SMOOTH) nearestCacheRelease();
+  paintModes.mode = MODE_PAINT;
+  paintModes.eraseDepth = 0;
+  if (effectsHoldCache) nearestCacheRelease();
+  effectsHoldCache = false;
 }

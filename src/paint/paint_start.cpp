@@ -1,5 +1,6 @@
 #include "paint/paint_start.h"
 
+#include "display/palette_commands.h"
 #include "input/page_view_region.h"
 #include "input/tool_state.h"
 #include "input/toolbox_actions.h"
@@ -7,6 +8,8 @@
 #include "paint/brush_select.h"
 #include "paint/brush_selector.h"
 #include "paint/brush_size_tool.h"
+#include "paint/colour_blend.h"
+#include "paint/colour_pick.h"
 #include "paint/freehand_tools.h"
 #include "paint/line_routines.h"
 #include "paint/paint_commands.h"
@@ -73,6 +76,7 @@ void installHooks() {
   b.undo = [] { commandUndo(0); };
   b.clear = clearPicture;
   pageViewHooks.redraw = viewRedraw;
+  paletteHooks.coloursChanged = blendsForget;
 }
 
 }  // namespace
@@ -85,11 +89,13 @@ void paintStart(const PaintSettings& settings) {
   installHooks();
   freehandToolsInstall();
   brushSizeToolInstall();
+  colourPickInstall();
   brushes.built = kCustomBrush;
   selectBrush(brushes.requested);
 }
 
 void paintStop() {
   brushesRelease();
+  paintModesStop();
   surface = WorkingSurface{};
 }

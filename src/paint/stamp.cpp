@@ -4,7 +4,8 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/colour_range.h"
-#include "paint/masked_blit.h"
+#include "paint/mode_routines.h"
+#include "paint/mode_stamp.h"
 #include "paint/paint_mode.h"
 #include "paint/surface.h"
 #include "raster/raster_address.h"
@@ -18,24 +19,6 @@ constexpr int32_t kOne = 0x10000;
 constexpr int32_t kDiagonal = kOne + 27145;  // the square root of 2 in 16.16
 
 using StampFunction = void (*)(int x, int y);
-
-// The single-pixel brush: the mode's pixel operation at a page point inside the clip.
-void plotPixel(int x, int y) {
-  if (!rectContainsPoint(surface.visible, x, y) || !plotTarget) return;
-  const bool complement = paintModes.mode == MODE_COMPLEMENT && !erasing();
-  plotTarget->raster = &surfaceRaster();
-  plotTarget->colour = complement ? complementColour() : plotColour();
-  const int sx = x + surface.offsetX, sy = y + surface.offsetY;
-  if (rasterAdapterHooks.pointerHide) rasterAdapterHooks.pointerHide(Rect{int16_t(sx), int16_t(sy), 1, 1});
-  plot(sx, sy);
-  if (rasterAdapterHooks.pointerShow) rasterAdapterHooks.pointerShow();
-}
-
-// Modes whose single-pixel rule is a plot in the plot colour.
-bool plotsPixels(int mode) {
-  return mode == MODE_PAINT || mode == MODE_SINGLE_COLOR || mode == MODE_REPLACE || mode == MODE_CYCLE ||
-         mode == MODE_COMPLEMENT;
-}
 
 void noStamp(int, int) {}
 
@@ -104,45 +87,13 @@ void totalDots(int x, int y) {
 
 }  // namespace
 
-void modeStamp(Brush& brush, Raster& dst, int offsetX, int offsetY, const Rect& clip) {
-  int t = paintModes.mode;
-  uint16_t f = kModeTable[t];
-  const bool single = (brush.colourless && (f & MF_COLOURLESS_SINGLE)) || ((f & MF_OWN_ROUTINE) && !surface.permanent);
-  if (single) {
-    t = MODE_SINGLE_COLOR;
-    f = kModeTable[t];
-  }
-  uint16_t colour = plotColour();
-  if (erasing() && t != MODE_SHADE) {
-    f = kModeTable[MODE_SINGLE_COLOR];
-    colour = picture.backgroundColour;
-  }
-  if (!(f & MF_MASKED) || (f & MF_OWN_ROUTINE)) return;
-  const int op = f & MF_BLIT_OP;
-  if (op != BLIT_COLOUR && op != BLIT_XOR) return;
-  if (op == BLIT_XOR && !erasing()) colour = complementColour();
-  Rect r;
-  if (!rectIntersect(&r, brush.placeRect, &clip)) return;
-  MaskedBlit b;
-  b.sx = r.x - brush.placeRect.x;
-  b.sy = r.y - brush.placeRect.y;
-  b.dst = &dst;
-  b.dx = r.x + offsetX;
-  b.dy = r.y + offsetY;
-  b.w = r.w;
-  b.h = r.h;
-  b.op = op;
-  b.colour = colour;
-  b.brushMask = brush.mask;
-  maskedBlit(b);
-}
-
 void chooseStamp() {
   const ToolState& t = toolState;
   const bool preview = t.dragging && !surface.permanent;
   brushes.stamp = preview && paintModes.fastFeedback ? 0 : brushes.built;
   if (isSinglePixel(brushes.stamp)) {
-    stampFunction = plotsPixels(paintModes.mode) ? plotPixel : noStamp;
+    const PixelRule rule = modePixelRule(paintModes.mode);
+    stampFunction = rule ? rule : noStamp;
     return;
   }
   stampFunction = stampBrush;
@@ -155,6 +106,7 @@ Rect stampRect(int x, int y) {
 }
 
 void stampAt(int x, int y) {
+  if (brushes.stroke.abandoned) return;
   stampFunction(x, y);
   damageNotify(stampRect(x, y));
 }

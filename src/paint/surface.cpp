@@ -16,14 +16,6 @@ namespace {
 
 bool intersect(Rect* out, const Rect& a, const Rect& b) { return rectIntersect(out, a, &b); }
 
-// The busy pointer for the life of the guard.
-struct BusyPointer {
-  BusyPointer() { setPointerShapeIndex(POINTER_BUSY); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-  ~BusyPointer() { setPointerShapeIndex(toolState.active ? toolPointerShape() : POINTER_ARROW); }
-};
-
 void fillPageFile(uint16_t colour) {
   if (!rasterAdapterHooks.pageFileFill) return;
   BusyPointer busy;
@@ -106,6 +98,9 @@ void checkerboard() {
 }
 
 }  // namespace
+
+BusyPointer::BusyPointer() { setPointerShapeIndex(POINTER_BUSY); }
+BusyPointer::~BusyPointer() { setPointerShapeIndex(toolState.active ? toolPointerShape() : POINTER_ARROW); }
 
 Raster& surfaceRaster() { return *picture.screen; }
 

@@ -61,6 +61,14 @@ void abortStroke();
 // The page's visible part onto the screen, a checkerboard beyond the page.
 void redrawView();
 
+// The busy pointer for the life of the guard (long drawing).
+struct BusyPointer {
+  BusyPointer();
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+  ~BusyPointer();
+};
+
 // The user-abort test of long drawing: Space was pressed. During permanent drawing the
 // stroke so far is discarded and, with the button still held, the tool is finished.
 bool userAbort();

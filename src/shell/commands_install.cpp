@@ -2,6 +2,7 @@
 
 #include "input/commands.h"
 #include "input/commands_keys.h"
+#include "paint/mode_commands.h"
 #include "shell/colour_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
@@ -53,10 +54,18 @@ constexpr Installed kCommands[] = {
     notYet(CMD_SHEAR_HORIZONTAL), notYet(CMD_SHEAR_VERTICAL), notYet(CMD_EXCLUDE_EDGE),
     {CMD_KEY_BRUSH_PICK_UP, keyToolboxIcon}, {CMD_KEY_PERSPECTIVE, keyToolboxIcon},
     // Brushes, painting modes and effects.
-    notYet(CMD_MODE_PAINT), notYet(CMD_MODE_PAINT + 1), notYet(CMD_MODE_PAINT + 2),
-    notYet(CMD_MODE_PAINT + 3), notYet(CMD_MODE_PAINT + 4), notYet(CMD_MODE_PAINT + 5),
-    notYet(CMD_MODE_SMOOTH), notYet(CMD_MULTI_CYCLE), notYet(CMD_ANTI_ALIAS),
-    notYet(CMD_COLORIZE), notYet(CMD_TRANSLUCENT), notYet(CMD_BRUSH_HANDLE),
+    {CMD_MODE_PAINT, commandPaintMode, paintModeChosen},
+    {CMD_MODE_PAINT + 1, commandPaintMode, paintModeChosen},
+    {CMD_MODE_PAINT + 2, commandPaintMode, paintModeChosen},
+    {CMD_MODE_PAINT + 3, commandPaintMode, paintModeChosen},
+    {CMD_MODE_PAINT + 4, commandPaintMode, paintModeChosen},
+    {CMD_MODE_PAINT + 5, commandPaintMode, paintModeChosen},
+    {CMD_MODE_SMOOTH, commandPaintMode, paintModeChosen},
+    {CMD_MULTI_CYCLE, commandModeSwitch, modeSwitchOn},
+    {CMD_ANTI_ALIAS, commandModeSwitch, modeSwitchOn},
+    {CMD_COLORIZE, commandModeSwitch, modeSwitchOn},
+    {CMD_TRANSLUCENT, commandModeSwitch, modeSwitchOn},
+    notYet(CMD_BRUSH_HANDLE),
     notYet(CMD_KEY_BRUSH_BIGGER), notYet(CMD_KEY_BRUSH_SMALLER), notYet(CMD_KEY_ONE_PIXEL_BRUSH),
     // Tools.
     {CMD_KEY_POINTER_OVER_BRUSH, keyPointerOverBrush}, {CMD_KEY_FINISH_TOOL, keyFinishTool},

@@ -1,0 +1,74 @@
+// Smear and Shade with a brush.
+#include "paint/mode_routines.h"
+
+#include "paint/brush.h"
+#include "paint/colour_range.h"
+#include "paint/masked_blit.h"
+#include "paint/paint_mode.h"
+#include "platform/alert_messages.h"
+#include "raster/pixel_layout.h"
+#include "raster/raster_copy.h"
+
+namespace {
+
+constexpr int32_t kMaxPlanarShade = 32001;
+
+// The previous stamp's pixels at the current place, where both places lie in the clip.
+void dragAlong(const StampTarget& t, const Rect& current) {
+  Brush& brush = t.brush;
+  Rect before;
+  if (!rasterHasMemory(brush.underImage) || !rectIntersect(&before, brush.shownRect, &t.clip)) return;
+  before.x = int16_t(before.x + brush.placeRect.x - brush.shownRect.x);
+  before.y = int16_t(before.y + brush.placeRect.y - brush.shownRect.y);
+  Rect r;
+  if (!rectIntersect(&r, before, &current)) return;
+  MaskedBlit b = brushBlit(t, r);
+  b.op = BLIT_COPY;
+  b.src = &brush.underImage;
+  maskedBlit(b);
+}
+
+}  // namespace
+
+void abandonTooLarge(int mode) {
+  brushes.stroke.abandoned = true;
+  alertBrushTooLargeForMode(mode);
+}
+
+void abandonNoMemory() {
+  brushes.stroke.abandoned = true;
+  alertMemoryOperation();
+}
+
+void smearStamp(const StampTarget& t) {
+  Brush& brush = t.brush;
+  const Rect& place = brush.placeRect;
+  Rect current;
+  if (!rectIntersect(&current, place, &t.clip)) return;
+  Raster saved;
+  if (rasterAlloc(saved, pixelLayout.planeCount, place.w, place.h) != 0) {
+    abandonNoMemory();
+    return;
+  }
+  rasterCopy(t.dst, current.x + t.offsetX, current.y + t.offsetY, saved, current.x - place.x, current.y - place.y,
+             current.w, current.h);
+  if (!brushes.stroke.firstStamp) dragAlong(t, current);
+  rasterMove(saved, brush.underImage);
+  brush.shownRect = place;
+}
+
+void shadeStamp(const StampTarget& t) {
+  const Rect& place = t.brush.placeRect;
+  if (pixelLayout.planeCount > 1 && int32_t(place.w) * place.h >= kMaxPlanarShade) {
+    abandonTooLarge(MODE_SHADE);
+    return;
+  }
+  Rect r;
+  if (!rectIntersect(&r, place, &t.clip)) return;
+  RangeTables tables;
+  rangeTablesBuild(currentColourRange(), tables);
+  MaskedBlit b = brushBlit(t, r);
+  b.op = erasing() ? BLIT_DOWN : BLIT_UP;
+  b.remap = erasing() ? tables.down : tables.up;
+  maskedBlit(b);
+}
