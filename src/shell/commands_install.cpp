@@ -1,5 +1,9 @@
 #include "shell/commands_install.h"
 
+#include "brush/brush_commands.h"
+#include "brush/brush_outline.h"
+#include "brush/brush_size.h"
+#include "brush/brush_turns.h"
 #include "input/commands.h"
 #include "input/commands_keys.h"
 #include "paint/mode_commands.h"
@@ -45,13 +49,16 @@ constexpr Installed kCommands[] = {
     // Printing.
     notYet(CMD_CHOOSE_PRINTER), notYet(CMD_PRINT),
     // Brush transforms and perspective.
-    notYet(CMD_BRUSH_RESTORE), notYet(CMD_BRUSH_OUTLINE), notYet(CMD_HALVE_BOTH),
-    notYet(CMD_HALVE_WIDTH), notYet(CMD_HALVE_HEIGHT), notYet(CMD_DOUBLE_BOTH),
-    notYet(CMD_DOUBLE_WIDTH), notYet(CMD_DOUBLE_HEIGHT), notYet(CMD_STRETCH_BOTH),
-    notYet(CMD_STRETCH_WIDTH), notYet(CMD_STRETCH_HEIGHT), notYet(CMD_FLIP_HORIZONTAL),
-    notYet(CMD_FLIP_VERTICAL), notYet(CMD_ROTATE_90), notYet(CMD_ROTATE_180),
-    notYet(CMD_ROTATE_ANY), notYet(CMD_BEND_HORIZONTAL), notYet(CMD_BEND_VERTICAL),
-    notYet(CMD_SHEAR_HORIZONTAL), notYet(CMD_SHEAR_VERTICAL), notYet(CMD_EXCLUDE_EDGE),
+    {CMD_BRUSH_RESTORE, commandRestoreBrush}, {CMD_BRUSH_OUTLINE, commandOutline},
+    {CMD_HALVE_BOTH, commandHalve}, {CMD_HALVE_WIDTH, commandHalve}, {CMD_HALVE_HEIGHT, commandHalve},
+    {CMD_DOUBLE_BOTH, commandDouble}, {CMD_DOUBLE_WIDTH, commandDouble},
+    {CMD_DOUBLE_HEIGHT, commandDouble}, {CMD_STRETCH_BOTH, commandTransformTool},
+    {CMD_STRETCH_WIDTH, commandTransformTool}, {CMD_STRETCH_HEIGHT, commandTransformTool},
+    {CMD_FLIP_HORIZONTAL, commandFlip}, {CMD_FLIP_VERTICAL, commandFlip},
+    {CMD_ROTATE_90, commandRotate}, {CMD_ROTATE_180, commandRotate},
+    {CMD_ROTATE_ANY, commandTransformTool}, notYet(CMD_BEND_HORIZONTAL), notYet(CMD_BEND_VERTICAL),
+    {CMD_SHEAR_HORIZONTAL, commandTransformTool}, {CMD_SHEAR_VERTICAL, commandTransformTool},
+    {CMD_EXCLUDE_EDGE, commandExcludeEdge, excludeEdgeOn},
     {CMD_KEY_BRUSH_PICK_UP, keyToolboxIcon}, {CMD_KEY_PERSPECTIVE, keyToolboxIcon},
     // Brushes, painting modes and effects.
     {CMD_MODE_PAINT, commandPaintMode, paintModeChosen},

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "brush/brush_start.h"
 #include "display/colour_cycling.h"
 #include "display/mode_set.h"
 #include "display/palette.h"
@@ -148,6 +149,7 @@ void startPainting() {
   settings.fastFeedback = prefs.fastFeedback;
   paintStart(settings);
   paintCommandsInstall();
+  brushStart();
 }
 
 void buildMainScreen(int pageResult) {

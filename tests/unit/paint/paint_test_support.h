@@ -74,6 +74,7 @@ struct PaintRig {
   ~PaintRig() {
     brushesRelease();
     brushes = BrushState{};
+    brushes.current = &brushes.builtin;  // the copy pointed into the temporary
     surface = WorkingSurface{};
     toolStateReset();
     plotTarget = nullptr;

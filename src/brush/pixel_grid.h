@@ -1,0 +1,31 @@
+// A raster's pixels as one byte (the colour index) each in host memory, row after row. The
+// brush transforms resample, turn and shear on grids and write the result back in one
+// pass, whatever the pixel layout of the raster.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "raster/raster.h"
+
+struct PixelGrid {
+  int w = 0;
+  int h = 0;
+  std::vector<uint8_t> px;
+
+  void resize(int width, int height) {
+    w = width;
+    h = height;
+    px.resize(size_t(w) * size_t(h));
+  }
+  void fill(uint8_t c) { std::memset(px.data(), c, px.size()); }
+  uint8_t* row(int y) { return px.data() + size_t(y) * size_t(w); }
+  const uint8_t* row(int y) const { return px.data() + size_t(y) * size_t(w); }
+  uint8_t at(int x, int y) const { return row(y)[x]; }
+};
+
+// The whole raster into the grid (sized to it), and the grid into the raster's top-left
+// corner.
+void gridFromRaster(Raster& r, PixelGrid& g);
+void gridToRaster(const PixelGrid& g, Raster& r);

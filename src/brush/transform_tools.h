@@ -1,0 +1,34 @@
+// The interactive brush transforms, each a tool of its own that works on the custom brush
+// from a base copy: stretch (22 both ways, 64 width, 65 height), rotation by any angle (23),
+// bend (32 left-and-right, 33 up-and-down) and shear (24 left-and-right, 66 up-and-down).
+// Selecting one with a built-in brush, or without memory for the base copy, goes back to
+// the tool before.
+#pragma once
+
+enum : int {
+  TOOL_STRETCH = 22,
+  TOOL_ROTATE = 23,
+  TOOL_SHEAR = 24,
+  TOOL_BEND = 32,
+  TOOL_BEND_UP_DOWN = 33,
+  TOOL_STRETCH_WIDTH = 64,
+  TOOL_STRETCH_HEIGHT = 65,
+  TOOL_SHEAR_UP_DOWN = 66,
+};
+
+void stretchToolInstall();
+void shearToolInstall();
+void rotateToolInstall();
+
+// What the tools share.
+// The ghost of the custom brush at the pointer, and off.
+void transformGhostShow();
+void transformGhostHide();
+// The tool cannot start: back to the last drawing tool.
+void transformToolRefused();
+// The mode in force kept while a tool draws its ghost in Paint mode, and put back.
+void paintModeForTool();
+void paintModeAfterTool();
+// A transform that could not be built: the feedback off, the base copy back (and the mode
+// kept by paintModeForTool), the memory alert; the tool then does nothing until its release.
+void transformFailed(bool modeKept);
