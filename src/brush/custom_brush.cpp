@@ -19,24 +19,22 @@ int allocateImage(Raster& image, int planes, int w, int h) {
   return rasterAllocate(image, planes, w, h, false, true, false);
 }
 
-// The brush's rasters and placement copied into the base copy; 1 when memory is short.
+// The brush's image and placement copied into the base copy, its mask made again from the
+// transparent colour; 1 when memory is short.
 int copyIntoBase() {
   Brush& b = theCustomBrush();
   BrushBase& base = customBrush.base;
   const int w = b.image.bounds.w, h = b.image.bounds.h;
   if (allocateImage(base.image, b.image.planeCount, w, h) != 0) return 1;
-  if (allocateMask(base.mask, w, h) != 0) {
-    rasterFree(&base.image);
-    return 1;
-  }
   rasterCopy(b.image, 0, 0, base.image, 0, 0, w, h);
-  rasterCopy(*b.mask, 0, 0, base.mask, 0, 0, w, h);
   base.w = int16_t(w);
   base.h = int16_t(h);
   base.handleX = b.handleX;
   base.handleY = b.handleY;
   base.transparentColour = b.transparentColour;
-  return 0;
+  if (rebuildBaseMask() == 0) return 0;
+  rasterFree(&base.image);
+  return 1;
 }
 
 void freeBase() {
@@ -163,11 +161,10 @@ int brushFromBase() {
   if (fitBrushRaster(base.w, base.h) != 0) return 1;
   Brush& b = theCustomBrush();
   rasterCopy(customBrush.base.image, 0, 0, b.image, 0, 0, base.w, base.h);
-  rasterCopy(customBrush.base.mask, 0, 0, customBrush.mask, 0, 0, base.w, base.h);
   b.handleX = base.handleX;
   b.handleY = base.handleY;
   b.transparentColour = base.transparentColour;
-  return 0;
+  return rebuildBrushMask();
 }
 
 void customBrushRelease() {

@@ -29,9 +29,9 @@ t 11
 Space 3'
 # Not built yet, or nothing to show: each leaves the screen as it was (Tab starts cycling,
 # but the default ranges do not move). The brush size keys, u and K paint; the painting
-# tests check them.
+# tests check them, and the brush tests the brush keys.
 idle_keys='F1 F2 F3 F4 F5 F6 F7 F9 Ctrl+a Tab / 1 2 3 4 5 6 7 8 < > m n Up Down
-Left Right h H i o j J L l M O p S x y z X Y Z B ` | Alt+o Alt+a Alt+r Alt+t F'
+Left Right i o j J L l M p S ` | Alt+o Alt+a Alt+r Alt+t F'
 
 script='move 300 300\nwait 1\nshot base.png\n'
 n=0

@@ -51,12 +51,13 @@ void BrushRig::paintPattern() {
   redrawView();
 }
 
-void BrushRig::drag(int button, int x0, int y0, int x1, int y1, uint8_t modifiers) {
+void BrushRig::drag(int button, int x0, int y0, int x1, int y1, uint8_t modifiers, int steps) {
   if (!toolState.active) toolMouse(MOUSE_ENTER, BUTTON_NONE, int16_t(x0), int16_t(y0), 0);
   toolMouse(MOUSE_MOVE, BUTTON_NONE, int16_t(x0), int16_t(y0), 0);
   toolMouse(MOUSE_DOWN, button, int16_t(x0), int16_t(y0), modifiers);
-  for (int i = 1; i <= 4; ++i) {
-    toolMouse(MOUSE_MOVE, button, int16_t(x0 + (x1 - x0) * i / 4), int16_t(y0 + (y1 - y0) * i / 4), modifiers);
+  for (int i = 1; i <= steps; ++i) {
+    toolMouse(MOUSE_MOVE, button, int16_t(x0 + (x1 - x0) * i / steps), int16_t(y0 + (y1 - y0) * i / steps),
+              modifiers);
   }
   toolMouse(MOUSE_UP, button, int16_t(x1), int16_t(y1), modifiers);
 }

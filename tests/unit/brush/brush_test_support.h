@@ -39,9 +39,9 @@ struct BrushRig : painttest::PaintToolRig {
 
   // The pattern into the page and onto the screen, the view redrawn.
   void paintPattern();
-  // A press, moves in four steps and a release in the page view (page points), with
+  // A press, moves in `steps` steps and a release in the page view (page points), with
   // modifiers (MOD_*) at the press; the pointer enters the view first if it is out.
-  void drag(int button, int x0, int y0, int x1, int y1, uint8_t modifiers = 0);
+  void drag(int button, int x0, int y0, int x1, int y1, uint8_t modifiers = 0, int steps = 4);
   void click(int button, int x, int y) { drag(button, x, y, x, y); }
   // The pointer out of the page view: no ghost on the screen.
   void leave();
