@@ -4,6 +4,7 @@
 #include "brush/brush_outline.h"
 #include "brush/brush_size.h"
 #include "brush/brush_turns.h"
+#include "files/colour_remap.h"
 #include "input/commands.h"
 #include "input/commands_keys.h"
 #include "paint/mode_commands.h"
@@ -94,9 +95,10 @@ constexpr Installed kCommands[] = {
     {CMD_PALETTE_RESTORE, restorePalette},
     {CMD_PALETTE_DEFAULT, defaultPalette},
     {CMD_PALETTE_FROM_BRUSH, paletteOfBrush},
-    notYet(CMD_EXCHANGE_PICTURE), notYet(CMD_EXCHANGE_BRUSH),
-    notYet(CMD_REPLACE_PICTURE), notYet(CMD_REPLACE_BRUSH), notYet(CMD_PALETTE_DIALOG),
-    notYet(CMD_REMAP_PICTURE), notYet(CMD_REMAP_BRUSH),
+    {CMD_EXCHANGE_PICTURE, commandExchangeColours}, {CMD_EXCHANGE_BRUSH, commandExchangeColours},
+    {CMD_REPLACE_PICTURE, commandReplaceBackground}, {CMD_REPLACE_BRUSH, commandReplaceBackground},
+    notYet(CMD_PALETTE_DIALOG), {CMD_REMAP_PICTURE, commandRemapPicture},
+    {CMD_REMAP_BRUSH, commandRemapBrush},
     // Stencil and background.
     notYet(CMD_STENCIL_ON), notYet(CMD_STENCIL_MAKE), notYet(CMD_LOCK_FOREGROUND),
     notYet(CMD_STENCIL_REVERSE), notYet(CMD_STENCIL_DISCARD), notYet(CMD_FIX_BACKGROUND),
