@@ -1,12 +1,12 @@
 #include "brush/custom_brush.h"
 
+#include "brush/pixel_grid.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
 #include "paint/brush_select.h"
 #include "paint/ghost.h"
 #include "platform/alert_messages.h"
 #include "raster/raster_copy.h"
-#include "raster/raster_masks.h"
 
 CustomBrushState customBrush;
 
@@ -70,20 +70,24 @@ void paintWithCustomBrush() {
   selectTool(TOOL_DOTTED_FREEHAND);
 }
 
+// The mask of an image's pixels other than its transparent colour.
+int maskOfImage(Raster& image, uint8_t transparent, Raster& mask) {
+  if (allocateMask(mask, image.bounds.w, image.bounds.h) != 0) return 1;
+  PixelGrid g;
+  gridFromRaster(image, g);
+  gridMaskNotColour(g, transparent, mask);
+  return 0;
+}
+
 int rebuildBaseMask() {
   BrushBase& base = customBrush.base;
-  if (allocateMask(base.mask, base.w, base.h) != 0) return 1;
-  rasterMaskOfColour(base.image, base.mask, base.transparentColour, false, true);
-  return 0;
+  return maskOfImage(base.image, base.transparentColour, base.mask);
 }
 
 int rebuildBrushMask() {
   Brush& b = theCustomBrush();
-  Raster& mask = customBrush.mask;
-  if (allocateMask(mask, b.image.bounds.w, b.image.bounds.h) != 0) return 1;
-  rasterMaskOfColour(b.image, mask, b.transparentColour, false, true);
-  b.mask = &mask;
-  return 0;
+  b.mask = &customBrush.mask;
+  return maskOfImage(b.image, b.transparentColour, customBrush.mask);
 }
 
 int fitBrushRaster(int w, int h) {

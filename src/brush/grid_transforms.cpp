@@ -6,12 +6,13 @@
 
 namespace {
 
-// index[k] = floor(k * from / to), walked with an accumulator.
-std::vector<int> nearestIndexes(int from, int to) {
-  std::vector<int> index(static_cast<size_t>(to));
+// index[k] = floor(k * from / to), walked with an accumulator. Grids are at most 32,767
+// pixels a side.
+std::vector<uint16_t> nearestIndexes(int from, int to) {
+  std::vector<uint16_t> index(static_cast<size_t>(to));
   int source = 0, acc = 0;
   for (int k = 0; k < to; ++k) {
-    index[size_t(k)] = source;
+    index[size_t(k)] = uint16_t(source);
     acc += from;
     while (acc >= to) {
       ++source;
@@ -57,8 +58,9 @@ constexpr int64_t kHalf = 0x8000;
 
 void scaleGrid(const PixelGrid& src, PixelGrid& dst) {
   if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
-  const std::vector<int> columns = nearestIndexes(src.w, dst.w);
-  const std::vector<int> rows = nearestIndexes(src.h, dst.h);
+  const std::vector<uint16_t> columns = nearestIndexes(src.w, dst.w);
+  const std::vector<uint16_t> rows = nearestIndexes(src.h, dst.h);
+  const uint16_t* column = columns.data();
   for (int k = 0; k < dst.h; ++k) {
     uint8_t* d = dst.row(k);
     if (k > 0 && rows[size_t(k)] == rows[size_t(k - 1)]) {
@@ -70,7 +72,7 @@ void scaleGrid(const PixelGrid& src, PixelGrid& dst) {
       std::memcpy(d, s, size_t(dst.w));
       continue;
     }
-    for (int j = 0; j < dst.w; ++j) d[j] = s[columns[size_t(j)]];
+    for (int j = 0; j < dst.w; ++j) d[j] = s[column[j]];
   }
 }
 

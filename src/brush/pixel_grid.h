@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "raster/raster.h"
+#include "raster/rect.h"
 
 struct PixelGrid {
   int w = 0;
@@ -25,7 +26,12 @@ struct PixelGrid {
   uint8_t at(int x, int y) const { return row(y)[x]; }
 };
 
-// The whole raster into the grid (sized to it), and the grid into the raster's top-left
-// corner.
-void gridFromRaster(Raster& r, PixelGrid& g);
-void gridToRaster(const PixelGrid& g, Raster& r);
+// A block of the raster into the grid (sized to it), and the grid into the raster at (x, y).
+void gridFromBlock(Raster& r, const Rect& block, PixelGrid& g);
+void gridToBlock(const PixelGrid& g, Raster& r, int x, int y);
+// The whole raster, and the grid into its top-left corner.
+inline void gridFromRaster(Raster& r, PixelGrid& g) { gridFromBlock(r, Rect{0, 0, r.bounds.w, r.bounds.h}, g); }
+inline void gridToRaster(const PixelGrid& g, Raster& r) { gridToBlock(g, r, 0, 0); }
+// A one-plane mask raster of the grid's size (mask form: one bit a pixel in the 8-bit
+// layout, the plane's own pixels otherwise) set where the grid differs from `transparent`.
+void gridMaskNotColour(const PixelGrid& g, uint8_t transparent, Raster& mask);

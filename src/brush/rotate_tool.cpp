@@ -71,29 +71,13 @@ void released() {
     restoreBase();
     return;
   }
-  const Turn t = directionTo(p);
-  const BrushBase& base = customBrush.base;
-  PixelGrid from, to;
-  int w = 0, h = 0;
-  turnedSize(base.w, base.h, t, &w, &h);
-  if (w > picture.screenRect.w || h > picture.screenRect.h) {
-    restoreBase();
-    alertMemoryOperation();
+  const int result = turnBrushFromBase(directionTo(p));
+  if (result == TURN_DONE) {
+    setRuleHandle();
     return;
   }
-  const BusyPointer busy;
-  baseGrid(from);
-  to.resize(w, h);
-  if (!turnGrid(from, t, base.transparentColour, to, userAbort)) {
-    restoreBase();
-    return;
-  }
-  if (brushFromGrid(to) != 0) {
-    restoreBase();
-    alertMemoryOperation();
-    return;
-  }
-  setRuleHandle();
+  restoreBase();
+  if (result == TURN_NO_ROOM) alertMemoryOperation();
 }
 
 bool start() {
@@ -127,5 +111,18 @@ void setup(int reactivate) {
 }
 
 }  // namespace
+
+int turnBrushFromBase(const Turn& t) {
+  const BrushBase& base = customBrush.base;
+  int w = 0, h = 0;
+  turnedSize(base.w, base.h, t, &w, &h);
+  if (w > picture.screenRect.w || h > picture.screenRect.h) return TURN_NO_ROOM;
+  const BusyPointer busy;
+  PixelGrid from, to;
+  baseGrid(from);
+  to.resize(w, h);
+  if (!turnGrid(from, t, base.transparentColour, to, userAbort)) return TURN_STOPPED;
+  return brushFromGrid(to) == 0 ? TURN_DONE : TURN_NO_ROOM;
+}
 
 void rotateToolInstall() { toolSetupInstall(TOOL_ROTATE, setup); }

@@ -5,6 +5,8 @@
 // the tool before.
 #pragma once
 
+#include "brush/grid_transforms.h"
+
 enum : int {
   TOOL_STRETCH = 22,
   TOOL_ROTATE = 23,
@@ -17,6 +19,12 @@ enum : int {
 };
 
 void stretchToolInstall();
+
+enum : int { TURN_DONE = 0, TURN_NO_ROOM = 1, TURN_STOPPED = 2 };
+// The brush made from the base copy turned by t (the rotation tool's release); TURN_NO_ROOM
+// when the turned brush passes the screen or memory is short, TURN_STOPPED after Space.
+// The brush is then as it was.
+int turnBrushFromBase(const Turn& t);
 void shearToolInstall();
 void rotateToolInstall();
 
