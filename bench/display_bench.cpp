@@ -30,7 +30,7 @@ struct Rig {
     cfg.emsKb = 4096;
     m = std::make_unique<machine::Machine>(cfg);
     platformAttach(m.get());
-    emsBasicInit();
+    emsInit();
     ok = modeSet(format) == 1;
     if (!ok) return;
     screenSetup(format);
@@ -47,7 +47,7 @@ struct Rig {
   ~Rig() {
     rasterFree(&page);
     rasterFree(&other);
-    emsBasicRelease();
+    emsRelease();
     rasterAdapterHooks = RasterAdapterHooks{};
   }
   int64_t bytes() const { return int64_t(rasterPlaneBytes(page)) * page.planeCount; }

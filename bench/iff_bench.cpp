@@ -1,9 +1,7 @@
 // Reading and writing pictures in 256 colours through the program's file channel and a host
 // drive: 1024 x 768 as PBM and as ILBM (in expanded memory, as such a page lives), and a
-// 4000 x 4000 ILBM. No page holds 4000 x 4000 whole (16,000,000 bytes in one plane, over
-// the 8,000,000-byte limit, and there is no page file), so that picture is timed twice: as
-// the program handles it, in the page pageSetSize places for it (the label tells which),
-// and whole, in the bench-only raster of large_picture.h.
+// 4000 x 4000 ILBM in the page, where it lives in the page file (16,000,000 bytes in one
+// plane are over the rasters' limit): written from it and loaded into it whole.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +11,7 @@
 #include "files/body_rows.h"
 #include "files/image_file.h"
 #include "files/picture_startup.h"
+#include "page/page_window.h"
 #include "tests/interop/tools/iff_tool_machine.h"
 
 namespace {
@@ -38,26 +37,29 @@ void paintPattern(Raster& r) {
 
 bool accept(ImageFileInfo&, const BitmapHeader&) { return false; }
 
-// A machine with the picture written once as B.LBM from `source`; the steps work on
-// `target`, the source itself or the page the program places for the picture.
+// A machine with the picture written once as B.LBM, from a raster of its own or from the
+// page; the steps work on the same home.
 struct Rig {
-  IffToolMachine machine{kLargeEmsKb};
+  IffToolMachine machine{kBenchEmsKb};
   Raster source;
-  Raster* target = &source;
+  bool onPage = false;
   PaletteEntry palette[PALETTE_SIZE] = {};
   const std::string name = IffToolMachine::dosName("B.LBM");
   bool ok = false;
 
-  Rig(int width, int height, bool ilbm) {
+  Rig(int width, int height, bool ilbm, bool page) : onPage(page) {
     machine.setLayout(8, 1);
     imageFileOptions.olderLayout = ilbm;
-    ok = uint32_t(width) * uint32_t(height) <= kMaxPlaneBytes
-             ? IffToolMachine::allocate(source, width, height)
-             : allocateWholeInEms(source, width, height);
     for (int i = 0; i < PALETTE_SIZE; ++i) palette[i] = PaletteEntry(i * 0x010203);
-    if (!ok) return;
-    paintPattern(source);
-    ok = write();
+    if (page) {
+      ok = placeScreenPage() != PAGE_NONE && pageSetSize(width, height, 1, false) == PAGE_OK;
+      if (ok) paintPattern(pageLoadMode());
+      pageNormalMode();
+    } else {
+      ok = IffToolMachine::allocate(source, width, height);
+      if (ok) paintPattern(source);
+    }
+    ok = ok && write();
   }
   ~Rig() {
     rasterFree(&source);
@@ -65,37 +67,31 @@ struct Rig {
     imageFileOptions.olderLayout = false;
   }
 
-  ImageFileInfo info() const {
+  static ImageFileInfo info(Raster& r) {
     ImageFileInfo i;
-    i.raster = target;
-    i.width = target->bounds.w;
-    i.pageWidth = target->bounds.w;
-    i.pageHeight = target->bounds.h;
+    i.raster = &r;
+    i.width = r.bounds.w;
+    i.pageWidth = r.bounds.w;
+    i.pageHeight = r.bounds.h;
     return i;
   }
   bool write() {
     const int handle = dosCreate(name.c_str());
-    ImageFileInfo i = info();
+    ImageFileInfo i = info(onPage ? pageSaveMode() : source);
     const bool failed = writeImageFile(handle, i, palette, true);
+    if (onPage) pageNormalMode();
     dosClose(handle);
     return !failed;
   }
   bool read() {
     const int handle = dosOpen(name.c_str(), DOS_READ);
-    ImageFileInfo i = info();
+    ImageFileInfo i = info(source);
     const bool failed = readImageFile(handle, i, palette, accept, nullptr);
     dosClose(handle);
     return !failed;
   }
   // Into the page, as the program loads a picture at start-up.
   bool load() { return loadPictureAtStartup(name.c_str()) == nullptr; }
-  // The page the program gets for the picture becomes the target, the picture loaded.
-  bool usePage(benchmark::State& state) {
-    const int placed = placeBenchPage(source.bounds.w, source.bounds.h);
-    state.SetLabel(benchPageLabel(source.bounds.w, source.bounds.h, placed));
-    target = &picture.page;
-    return placed != PAGE_NONE && load();
-  }
 };
 
 using RigStep = bool (Rig::*)();
@@ -105,7 +101,7 @@ struct BenchCase {
   int width;
   int height;
   bool ilbm;
-  bool page;  // the step works on the page instead of the source
+  bool page;  // the picture lives in the page
   RigStep step;
 };
 
@@ -114,18 +110,17 @@ const BenchCase kCases[] = {
     {"benchWrite/ilbm", kSmallWidth, kSmallHeight, true, false, &Rig::write},
     {"benchRead/pbm", kSmallWidth, kSmallHeight, false, false, &Rig::read},
     {"benchRead/ilbm", kSmallWidth, kSmallHeight, true, false, &Rig::read},
-    {"benchWrite/ilbm4000_whole", kLargeSide, kLargeSide, true, false, &Rig::write},
-    {"benchRead/ilbm4000_whole", kLargeSide, kLargeSide, true, false, &Rig::read},
     {"benchWrite/ilbm4000_page", kLargeSide, kLargeSide, true, true, &Rig::write},
     {"benchRead/ilbm4000_page", kLargeSide, kLargeSide, true, true, &Rig::load},
 };
 
 void benchStep(benchmark::State& state, const BenchCase& c) {
-  Rig rig(c.width, c.height, c.ilbm);
-  if (!rig.ok || (c.page && !rig.usePage(state))) return state.SkipWithError("set-up failed");
+  Rig rig(c.width, c.height, c.ilbm, c.page);
+  if (!rig.ok) return state.SkipWithError("set-up failed");
+  if (c.page) state.SetLabel(benchPageLabel());
   for (auto _ : state)
     if (!(rig.*c.step)()) return state.SkipWithError("write or read failed");
-  state.SetBytesProcessed(int64_t(state.iterations()) * rig.target->bounds.w * rig.target->bounds.h);
+  state.SetBytesProcessed(int64_t(state.iterations()) * c.width * c.height);
 }
 
 const bool kRegistered = [] {

@@ -2,8 +2,8 @@
 # Times the program's IFF reader beside netpbm's ilbmtoppm and ffmpeg on the same files,
 # in one run: a 1024 x 768 picture in 256 colours as PBM and as ILBM (both written by the
 # program's writer, through iffconv) and a 4000 x 4000 ILBM in 256 colours (written by
-# ppmtoilbm: no page of the program holds a picture that large whole, so its writer cannot
-# make one). Prints one table per file.
+# ppmtoilbm), which iffread loads whole, into the page file behind a window, as the program
+# does. Prints one table per file.
 #
 #   bench/iff_compare.sh [BUILD_DIR [RUNS]]
 #
@@ -53,21 +53,16 @@ ppmtoilbm -maxplanes 8 large.pgm > ilbm4000.lbm 2>/dev/null
 # hyperfine sends every command's output to /dev/null.
 compare() {
   local file=$1
-  shift
   echo
   echo "## $file ($(stat -c %s "$file") bytes)"
-  local commands=("$iffread $file") mode command
-  for mode in "$@"; do commands+=("$iffread $mode $file"); done
-  for command in "${commands[@]}"; do
-    echo "${command#"$build/bench/"}: $($command -v 2>&1)"
-  done
+  echo "iffread $file: $("$iffread" -v "$file" 2>&1)"
   echo
   hyperfine -N --style none --warmup 3 --runs "$runs" --export-markdown "$file.md" \
-    "${commands[@]}" "ilbmtoppm $file" "ffmpeg -v error -i $file -f rawvideo -y /dev/null" >/dev/null
+    "$iffread $file" "ilbmtoppm $file" "ffmpeg -v error -i $file -f rawvideo -y /dev/null" >/dev/null
   sed "s|$iffread|iffread|g" "$file.md"
 }
 
 echo "# IFF reading: the program (iffread) beside ilbmtoppm and ffmpeg"
 compare pbm1024.lbm
 compare ilbm1024.lbm
-compare ilbm4000.lbm --whole
+compare ilbm4000.lbm

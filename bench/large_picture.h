@@ -1,50 +1,32 @@
-// Homes for a picture larger than a page may be, shared by the IFF benchmark and iffread:
-// the page the picture document really places for it (on a 1024 x 768 screen in 256
-// colours), and a raster of the whole picture in expanded memory that only benchmarks make,
-// past the rasters' 8,000,000-byte plane limit, so that every row of such a file is decoded
-// and stored as a page would be.
+// The page a benchmark's picture lives in, as the program places it on a 1024 x 768 screen
+// in 256 colours: whole in expanded or conventional memory, or in the page file behind a
+// screen-sized window. Shared by the IFF benchmark and iffread.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
 #include "page/page_document.h"
-#include "raster/ems_placement.h"
 #include "raster/raster.h"
 
 inline constexpr int kBenchScreenWidth = 1024;
 inline constexpr int kBenchScreenHeight = 768;
-// A 4000 x 4000 picture in 256 colours is 16,000,000 bytes; 20 MB leave room beside it.
-inline constexpr unsigned kLargeEmsKb = 20480;
+inline constexpr unsigned kBenchEmsKb = 8192;
 
-// pageSetSize for the picture's size, as the load command asks for it; answers its result.
-inline int placeBenchPage(int width, int height) {
+// The start-up page of the screen's size, as the program has it before a load.
+inline int placeScreenPage() {
   pageDocumentReset();
   pageSetScreen(kBenchScreenWidth, kBenchScreenHeight, false);
-  return pageSetSize(width, height, pixelLayout.planeCount, false);
+  return pageSetSize(kBenchScreenWidth, kBenchScreenHeight, pixelLayout.planeCount, false);
 }
 
-// What the page became, e.g. "page 1024x768 of a 4000x4000 picture, EMS, screen-sized".
-inline std::string benchPageLabel(int width, int height, int result) {
+// Where the picture went, e.g. "4000x4000 picture, window 1024x768 in EMS, page file".
+inline std::string benchPageLabel() {
   const Raster& page = picture.page;
   const char* home = !rasterHasMemory(page) ? "none" : (page.flags & RF_EMS) ? "EMS" : "conventional";
-  const char* how = result == PAGE_OK ? "whole"
-                    : result == PAGE_SCREEN_SIZED ? "screen-sized"
-                                                  : "no page";
   char text[128];
-  std::snprintf(text, sizeof text, "page %dx%d of a %dx%d picture, %s, %s", page.bounds.w,
-                page.bounds.h, width, height, home, how);
+  std::snprintf(text, sizeof text, "%dx%d picture, %s %dx%d in %s%s", picture.pictureWidth, picture.pictureHeight,
+                picture.pageOnDisk ? "window" : "page", page.bounds.w, page.bounds.h, home,
+                picture.pageOnDisk ? ", page file" : "");
   return text;
-}
-
-// The bench-only whole raster; false when expanded memory cannot hold it.
-inline bool allocateWholeInEms(Raster& r, int width, int height) {
-  rasterClear(r);
-  rasterDescribe(r, width, height);
-  if (emsBasicRasterAllocate(r) != 0) {
-    rasterClear(r);
-    return false;
-  }
-  rasterReset(r);
-  return true;
 }

@@ -3,78 +3,21 @@
 // 256 colours). A stamp is the built-in brush drawn by the Single-Color rule at a point of
 // the page view, the pointer kept off its area; a ghost move puts the brush back under the
 // pointer one place further on, the screen under the old place restored in the same update.
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
-#include "display/bank_select.h"
-#include "display/screen_formats.h"
-#include "display/screen_geometry.h"
-#include "display/screen_state.h"
-#include "page/page_document.h"
+#include "bench/paint_rig.h"
 #include "paint/brush_select.h"
 #include "paint/ghost.h"
-#include "paint/paint_start.h"
-#include "paint/stamp.h"
-#include "paint/surface.h"
-#include "raster/raster_address.h"
-#include "raster/scratch.h"
-#include "tests/unit/format_machine.h"
 
 namespace {
 
-const int kFormats[] = {FMT_VGA_640x480, FMT_SVGA_1024x768};
+using namespace paintbench;
+
 const BrushCode kBrushes[] = {0x0000, 0x1014, 0x1064};
-constexpr int kPageRows = 240;
-
-struct Rig {
-  explicit Rig(int format) {
-    m = machineInFormat(format);
-    if (!m) return;
-    const Raster& s = screenState.screen;
-    pageDocumentReset();
-    pageSetScreen(s.bounds.w, s.bounds.h, s.flags & RF_BYTE_WIDTH);
-    picture.foregroundColour = 1;
-    // A page as wide as the screen and 240 rows high fits in conventional memory in both.
-    ok = pageSetSize(s.bounds.w, kPageRows, pixelLayout.planeCount, false) == PAGE_OK &&
-         scratchAllocate(s.bounds.w, s.bounds.h, modeFlags(format) & MF_OFFSCREEN, false) == 0;
-    picture.screen = &screenState.screen;
-    paintStart(PaintSettings{});
-    // The page view of the main screen: below the menu bar, left of the toolbox.
-    surfaceSetView(Rect{0, 16, int16_t(s.bounds.w - 48), int16_t(s.bounds.h - 16)}, 0, 0);
-  }
-  ~Rig() {
-    paintStop();
-    scratchFree();
-    pageRelease();
-    rasterAdapterHooks = RasterAdapterHooks{};
-    bankDriver = BankDriver{};
-  }
-  std::unique_ptr<machine::Machine> m;
-  bool ok = false;
-};
-
-bool ready(benchmark::State& state, const Rig& rig) {
-  if (!rig.ok) state.SkipWithError("no screen or page");
-  return rig.ok;
-}
-
-// Points spread over the page, the largest disc inside it.
-int placeX(int i) { return 60 + (i * 37) % 400; }
-int placeY(int i) { return 60 + (i * 53) % 120; }
 
 void BM_Stamp(benchmark::State& state) {
   Rig rig(kFormats[state.range(0)]);
   if (!ready(state, rig)) return;
   selectBrush(kBrushes[state.range(1)]);
-  beginPermanent();
-  int i = 0;
-  for (auto _ : state) {
-    stampAt(placeX(i), placeY(i));
-    ++i;
-  }
-  endPermanent();
-  state.SetItemsProcessed(state.iterations());
+  stampAtPlaces(state);
 }
 
 void BM_GhostMove(benchmark::State& state) {

@@ -31,7 +31,7 @@ struct Rig {
     m = std::make_unique<machine::Machine>(cfg);
     platformAttach(m.get());
     pixelLayoutInit(p.bits, p.planes);
-    emsBasicInit();
+    emsInit();
     rasterPlacement.emsPlacement = p.planes == 1;
     ok = rasterAllocChained(src, p.planes, p.width, p.height) == 0 && rasterAllocChained(dst, p.planes, p.width, p.height) == 0;
     rasterPlacement.emsPlacement = false;
@@ -40,7 +40,7 @@ struct Rig {
   ~Rig() {
     rasterFree(&src);
     rasterFree(&dst);
-    emsBasicRelease();
+    emsRelease();
   }
   int64_t bytes() const { return int64_t(rasterPlaneBytes(src)) * src.planeCount; }
   std::unique_ptr<machine::Machine> m;

@@ -7,7 +7,7 @@
 #include "brush/transform_feedback.h"
 #include "input/tool_state.h"
 #include "input/tool_table.h"
-#include "brush/fixed.h"
+#include "paint/square_units.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void dropOutline() {
 bool nearFirst(Point p) {
   const Point f = outline.points[0];
   const int64_t dx = p.x - f.x, dy = p.y - f.y;
-  return integerRoot(uint64_t(dx * dx + dy * dy)) < uint32_t(kCloseDistance);
+  return integerSqrt(uint64_t(dx * dx + dy * dy)) < uint32_t(kCloseDistance);
 }
 
 // The closed outline picked up; without enough points the outline tool starts again.

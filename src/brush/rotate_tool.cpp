@@ -3,7 +3,7 @@
 // the base copy, not added to the turn before.
 #include "brush/brush_pixels.h"
 #include "brush/custom_brush.h"
-#include "brush/fixed.h"
+#include "paint/square_units.h"
 #include "brush/grid_transforms.h"
 #include "brush/transform_feedback.h"
 #include "brush/transform_tools.h"
@@ -25,7 +25,7 @@ Rotation rotation;
 // The direction from the pivot to p; straight right for the pivot itself.
 Turn directionTo(Point p) {
   const int64_t dx = p.x - rotation.pivot.x, dy = p.y - rotation.pivot.y;
-  const int64_t length = integerRoot(uint64_t(dx * dx + dy * dy));
+  const int64_t length = integerSqrt(uint64_t(dx * dx + dy * dy));
   if (length == 0) return Turn{};
   return Turn{int32_t((dx << 16) / length), int32_t((dy << 16) / length)};
 }

@@ -119,13 +119,13 @@ IffResult bodyWritePixelRow(IffGroup& group, uint8_t* row, int width, int compre
 void rasterRowPut(Raster& r, int y, int p, int byteOffset, const uint8_t* src, int n) {
   if (n <= 0) return;
   selectPlane(r, p);
-  writeLinear(linear(rowAddress(r, y, p)) + uint32_t(byteOffset), src, uint32_t(n));
+  writeLinear(linear(pageAliasRowAddress(r, y, p)) + uint32_t(byteOffset), src, uint32_t(n));
 }
 
 void rasterRowGet(Raster& r, int y, int p, int byteOffset, uint8_t* dst, int n) {
   if (n <= 0) return;
   selectPlane(r, p);
-  readLinear(dst, linear(rowAddress(r, y, p)) + uint32_t(byteOffset), uint32_t(n));
+  readLinear(dst, linear(pageAliasRowAddress(r, y, p)) + uint32_t(byteOffset), uint32_t(n));
 }
 
 void maskRowPut(uint16_t mask, int stride, int y, const uint8_t* src, int n) {

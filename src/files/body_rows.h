@@ -62,7 +62,8 @@ IffResult bodyWritePixelRow(IffGroup& group, uint8_t* row, int width, int compre
 // ClientError unless the compression is known.
 IffResult bodyWriteCheck(int compression);
 
-// Row y of plane p at byte `byteOffset`, through the raster's addressing.
+// Row y of plane p at byte `byteOffset`, through the raster's addressing (picture rows for
+// the page alias of a picture on disk).
 void rasterRowPut(Raster& r, int y, int p, int byteOffset, const uint8_t* src, int n);
 void rasterRowGet(Raster& r, int y, int p, int byteOffset, uint8_t* dst, int n);
 // Row y of a mask bitmap whose rows are `stride` bytes apart.

@@ -9,6 +9,8 @@
 #include "files/pcx_file.h"
 #include "files/pcx_header.h"
 #include "page/page_document.h"
+#include "page/page_window.h"
+#include "platform/alert_messages.h"
 #include "platform/dos.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
@@ -21,7 +23,16 @@ int clampedTransparent(const BitmapHeader& header) {
   return std::min<int>(header.transparentColour, pixelLayout.colourCount - 1);
 }
 
-bool clearPage(ImageFileInfo&, const BitmapHeader& header) {
+// The page at start-up is the screen's size; it grows at once to hold a picture larger than
+// that (a smaller one keeps the screen-sized page). The reader then writes picture rows
+// through the page's load mode, on a page cleared to the transparent colour.
+bool takePictureSize(ImageFileInfo& info, const BitmapHeader& header) {
+  const int width = std::max<int>(header.w, picture.screenRect.w);
+  const int height = std::max<int>(header.h, picture.screenRect.h);
+  if (pageSetSize(width, height, pixelLayout.planeCount, false) == PAGE_SCREEN_SIZED)
+    alertMemoryLoadPicture();
+  if (!rasterHasMemory(picture.page)) return true;
+  info.raster = &pageLoadMode();
   rasterFill(picture.page, clampedTransparent(header), true);
   return false;
 }
@@ -38,12 +49,12 @@ bool startsAsPcx(int file) {
 // The reader's failure as the alert's second line; nullptr when the picture was read. A
 // critical error on the way is a failure whatever the reader says.
 const char* readPcx(int file, ImageFileInfo& info, PaletteEntry* palette) {
-  const int result = readPcxFile(file, info, palette, clearPage);
+  const int result = readPcxFile(file, info, palette, takePictureSize);
   return result == PCX_OK && lastCriticalError() == 0 ? nullptr : kNoMessage;
 }
 
 const char* readIff(int file, ImageFileInfo& info, PaletteEntry* palette) {
-  readImageFile(file, info, palette, clearPage, nullptr);
+  readImageFile(file, info, palette, takePictureSize, nullptr);
   IffResult result = takeReadResult();
   if (lastCriticalError() != 0) result = iff::DosError;
   return result == iff::Done ? nullptr : iffResultMessage(result);
@@ -67,6 +78,7 @@ const char* loadPictureAtStartup(const char* name) {
   info.ranges = ranges;
   info.rangeCount = CYCLE_RANGE_COUNT;
   const char* failure = startsAsPcx(file) ? readPcx(file, info, palette) : readIff(file, info, palette);
+  pageNormalMode();
   dosClose(file);
   if (failure) return failure;
   paletteRemember();

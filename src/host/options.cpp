@@ -79,6 +79,28 @@ std::string applyDrive(HostOptions& o, const std::string& value) {
   return {};
 }
 
+// The most free space a drive reports and takes, in KB: a full disk without a small file
+// system.
+std::string applyDriveKb(HostOptions& o, const std::string& value) {
+  constexpr unsigned kMostDriveKb = 2097152;  // DOS counts at most 2 GB of free space
+  unsigned kb = 0;
+  if (value.size() < 3 || value[1] != '=' || !std::isalpha(uint8_t(value[0])) ||
+      !parseUnsigned(value.substr(2), kMostDriveKb, kb)) {
+    return "takes L=N, a drive letter and its free space in KB from 0 to " + std::to_string(kMostDriveKb);
+  }
+  o.machine.driveKb[char(std::toupper(uint8_t(value[0])))] = kb;
+  return {};
+}
+
+std::string applyProgramDir(HostOptions& o, const std::string& value) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path dir = fs::absolute(value, ec);
+  if (value.empty() || ec || !fs::is_directory(dir, ec)) return inQuotes(value) + " is not a directory";
+  o.machine.programDir = dir.lexically_normal().string();
+  return {};
+}
+
 std::string applyScale(HostOptions& o, const std::string& value) {
   unsigned scale = 0;
   if (!parseUnsigned(value, 16, scale) || scale == 0) return "takes a whole number from 1 to 16";
@@ -95,7 +117,7 @@ std::string applyName(std::string& field, const std::string& value) {
 constexpr unsigned kMaxEmsKb = 32768;  // LIM 4.0 addresses at most 32 MB
 constexpr unsigned kMaxConventionalKb = 640;
 
-const std::array<OptionRow, 14> kOptions = {{
+const std::array<OptionRow, 16> kOptions = {{
     {"--headless", "", "no window; virtual clock; pixels only through shots",
      [](HostOptions& o, const std::string&) { o.headless = true; return std::string(); }},
     {"--script", "FILE", "input script; without --headless it drives the real window",
@@ -121,6 +143,12 @@ const std::array<OptionRow, 14> kOptions = {{
      "map drive letter L to a host directory (repeatable; C: is the start directory unless "
      "given)",
      applyDrive},
+    {"--drive-kb", "L=N", "drive letter L has at most N KB free and fills up as files grow (repeatable)",
+     applyDriveKb},
+    {"--program-dir", "DIR",
+     "the program's own files (monofont, clrfont, printer files), shown read-only in the root "
+     "of C: (./run gives the build's data directory)",
+     applyProgramDir},
     {"--lpt1", "DEST", "printer port 1 output: a file, or |command",
      [](HostOptions& o, const std::string& v) { return applyName(o.machine.lpt1, v); }},
     {"--lpt2", "DEST", "printer port 2 output: a file, or |command",

@@ -52,6 +52,15 @@ void postEvent(int16_t type, int16_t value) {
   s.queue[s.count++] = InputEvent{type, value, s.x, s.y, s.held, currentModifiers()};
 }
 
+void ungetEvent(const InputEvent& event) {
+  InterruptsOff off;
+  InputState& s = inputState;
+  if (s.count == kEventQueueSize) --s.count;
+  std::memmove(&s.queue[1], &s.queue[0], sizeof(InputEvent) * size_t(s.count));
+  s.queue[0] = event;
+  ++s.count;
+}
+
 int getEvent(int mask, InputEvent& event) {
   moveKeysIn();
   InterruptsOff off;

@@ -62,6 +62,9 @@ extern InputStartHooks inputStartHooks;
 void mouseEventHandler(uint16_t mask, uint16_t buttons, int16_t x, int16_t y);
 
 void postEvent(int16_t type, int16_t value);
+// An event taken out goes back to the front of the queue, as it was (a full queue drops
+// its newest event to make room).
+void ungetEvent(const InputEvent& event);
 // Answers the event's type; EV_NONE fills `event` with the current position and flags.
 int getEvent(int mask, InputEvent& event);
 // The blocking form: waits through releaseTimeSlice until an event of the mask arrives.

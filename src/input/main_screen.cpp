@@ -108,13 +108,21 @@ void mainScreenBuild(int format) {
 }
 
 void mainScreenShowBars(bool shown) {
-  mainScreen = mainScreenLayout(mainScreen.shape, shown, shown);
+  mainScreen = mainScreenLayout(mainScreen.shape, shown, shown, mainScreen.bottomStrip);
+  placeRegions();
+  mainScreenRedraw();
+}
+
+void mainScreenSetBottomStrip(int height) {
+  const MainScreenLayout& m = mainScreen;
+  mainScreen = mainScreenLayout(m.shape, m.menuBarShown, m.toolboxShown, height);
   placeRegions();
   mainScreenRedraw();
 }
 
 void mainScreenRedraw() {
   drawMenuBar();
+  if (mainScreenHooks.drawBottomStrip) mainScreenHooks.drawBottomStrip();
   pageViewRedraw(pageViewRegion, mainScreen.pageView);
   toolboxDraw();
   palettePanelDraw();

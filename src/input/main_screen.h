@@ -41,12 +41,14 @@ struct MainScreenLayout {
   Rect indicator;
   PanelLayout panel;
   Rect pageView;
+  int16_t bottomStrip = 0;  // screen rows below the page view and the toolbox (the information bar)
 };
 
 extern MainScreenLayout mainScreen;
 
 // The geometry alone, for the shape and the two switches.
-MainScreenLayout mainScreenLayout(const ScreenShape& shape, bool menuBarShown, bool toolboxShown);
+MainScreenLayout mainScreenLayout(const ScreenShape& shape, bool menuBarShown, bool toolboxShown,
+                                  int bottomStrip = 0);
 
 // The shape of a screen format (a..w) in the current pixel layout.
 ScreenShape screenShapeOf(int format);
@@ -54,6 +56,7 @@ ScreenShape screenShapeOf(int format);
 // What the menus draw into their strip; null leaves an empty bar.
 struct MainScreenHooks {
   void (*drawMenuBar)() = nullptr;
+  void (*drawBottomStrip)() = nullptr;  // the information bar, while it is shown
 };
 extern MainScreenHooks mainScreenHooks;
 
@@ -65,6 +68,9 @@ void mainScreenBuild(int format);
 void mainScreenRedraw();
 // The menu bar and the toolbox shown or hidden together; the page view takes the rest.
 void mainScreenShowBars(bool shown);
+// The rows a strip along the bottom takes (0: none); the page view and the toolbox end
+// above it. The screen is laid out and drawn again.
+void mainScreenSetBottomStrip(int height);
 
 // First and count of the icons of a toolbox group.
 inline constexpr int kGroupFirstIcon[kToolboxGroups] = {0, 10, 20};

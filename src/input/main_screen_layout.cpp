@@ -49,8 +49,10 @@ void layOutPanel(MainScreenLayout& m, int top) {
 
 }  // namespace
 
-MainScreenLayout mainScreenLayout(const ScreenShape& shape, bool menuBarShown, bool toolboxShown) {
+MainScreenLayout mainScreenLayout(const ScreenShape& shape, bool menuBarShown, bool toolboxShown,
+                                  int bottomStrip) {
   MainScreenLayout m;
+  m.bottomStrip = int16_t(bottomStrip);
   m.shape = shape;
   m.menuBarShown = menuBarShown;
   m.toolboxShown = toolboxShown;
@@ -60,10 +62,11 @@ MainScreenLayout mainScreenLayout(const ScreenShape& shape, bool menuBarShown, b
   m.rowHeight = int16_t(m.iconHeight + 1);
   const int top = menuBarShown ? m.menuBarHeight : 0;
   const int stripWidth = toolboxShown ? 2 * m.iconWidth : 0;
-  m.pageView = Rect{0, int16_t(top), int16_t(shape.width - stripWidth), int16_t(shape.height - top)};
+  const int bottom = shape.height - bottomStrip;
+  m.pageView = Rect{0, int16_t(top), int16_t(shape.width - stripWidth), int16_t(bottom - top)};
   if (!toolboxShown) return m;
   m.toolbox = Rect{int16_t(shape.width - stripWidth), int16_t(top), int16_t(stripWidth),
-                   int16_t(shape.height - top)};
+                   int16_t(bottom - top)};
   int y = top;
   for (int g = 0; g < kToolboxGroups; ++g) {
     const int height = kGroupRows[g] * m.rowHeight;

@@ -132,12 +132,12 @@ void release(Point p) {
   if (!t.dragging) return;
   t.forceRedraw = false;
   t.busy = true;
+  t.releasePoint = p;  // the short path's test compares it with the feedback's point
   const bool shortPath = (t.currentFlags & TF_SHORT_RELEASE) && toolHooks.shortRelease &&
                          toolHooks.shortRelease();
   if (shortPath) t.feedbackShown = false;
   else removeFeedback();
   t.dragging = 0;
-  t.releasePoint = p;
   if (!shortPath) runSlot(t.slots.release);
   if (t.permanent && toolHooks.endPermanent) toolHooks.endPermanent();
   t.permanent = false;

@@ -13,6 +13,8 @@ struct MachineConfig {
   std::string video = "vga-vesa";
   unsigned videoMemoryKb = 1024;        // of the Super-VGA cards: 256, 512 or 1024
   std::map<char, std::string> drives;  // upper-case letter -> host directory
+  std::map<char, unsigned> driveKb;     // upper-case letter -> the most free space, in KB
+  std::string programDir;  // shown read-only in the root of C: (fonts, printer files); may be empty
   std::string lpt1, lpt2;               // printer port destinations: file or "|command"
 };
 

@@ -51,10 +51,11 @@ const Dos::Function Dos::kFunctions[] = {
 };
 
 Dos::Dos(Machine& m)
-    : m_(m), arena_(m.memory()), drives_(m.config().drives, startDirectory()) {
+    : m_(m), arena_(m.memory()), drives_(m.config().drives, startDirectory(), m.config().programDir) {
   const DosLayout layout = planDosLayout(m.config().conventionalKb);
   arena_.format(layout);
   m.memory().write8(at(kDosDataSegment, kListOfListsOffset + kListLastDrive), drives_.count());
+  for (const auto& [letter, kb] : m.config().driveKb) space_.cap(uint8_t(letter - 'A'), uint64_t(kb) * 1024);
   psp_ = layout.psp;
   dta_ = FarAddr{psp_, kPspCommandTail};
   initPsp();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "machine/dos_drives.h"
+#include "machine/dos_drives_space.h"
 #include "machine/dos_memory.h"
 #include "machine/memory.h"
 #include "machine/regs.h"
@@ -41,6 +42,7 @@ class Dos {
     HandleKind kind = HandleKind::Free;
     int fd = -1;
     uint8_t access = 0;  // 0 read, 1 write, 2 both
+    uint8_t drive = 0;   // files: the drive they are on
   };
   static constexpr size_t kHandles = 20;
 
@@ -98,7 +100,7 @@ class Dos {
   void readFile(Regs& r);
   void writeFile(Regs& r);
   void seekFile(Regs& r);
-  int newHandle(int fd, uint8_t access);
+  int newHandle(int fd, uint8_t access, uint8_t drive);
   Handle* handle(uint16_t number);
 
   // dos_entries.cpp: delete, attributes, rename.
@@ -114,6 +116,7 @@ class Dos {
   Machine& m_;
   DosArena arena_;
   DosDrives drives_;
+  DriveSpace space_;
   uint16_t psp_ = 0;
   FarAddr dta_;
   bool breakChecking_ = false;

@@ -74,9 +74,11 @@ uint16_t Dos::driveReady(uint8_t drive, bool writing) {
 }
 
 uint16_t Dos::writeProtect(uint8_t drive, const std::string& hostDir) {
-  if (hostDirectoryWritable(hostDir)) return 0;
-  return criticalError(drive, kWriteProtected, true,
-                       [&hostDir] { return !hostDirectoryWritable(hostDir); });
+  const auto refused = [this, &hostDir] {
+    return drives_.inOverlay(hostDir) || !hostDirectoryWritable(hostDir);
+  };
+  if (!refused()) return 0;
+  return criticalError(drive, kWriteProtected, true, refused);
 }
 
 uint16_t Dos::resolve(uint16_t seg, uint16_t off, PathUse use, bool writing, Target& t) {
@@ -87,6 +89,8 @@ uint16_t Dos::resolve(uint16_t seg, uint16_t off, PathUse use, bool writing, Tar
   if (const uint16_t error = drives_.walk(t.path, t.hostDir)) return error;
   t.entry.reset();
   if (!t.path.name.empty()) t.entry = drives_.find(t.path.drive, t.hostDir, t.path.name);
+  // The program directory's own entries in C:'s root are read-only.
+  if (writing && t.entry && t.entry->overlay) return kErrAccessDenied;
   return 0;
 }
 

@@ -97,8 +97,11 @@ void Dos::freeDiskSpace(Regs& r) {
   if (drive >= drives_.count() || driveReady(drive, false) != 0) return;
   struct statvfs fs {};
   if (statvfs(drives_.root(drive).c_str(), &fs) != 0) return;
-  const uint64_t total = uint64_t(fs.f_blocks) * fs.f_frsize / kSectorBytes;
-  const uint64_t free = uint64_t(fs.f_bavail) * fs.f_frsize / kSectorBytes;
+  const uint64_t hostFree = uint64_t(fs.f_bavail) * fs.f_frsize;
+  const uint64_t free = space_.freeBytes(drive, hostFree) / kSectorBytes;
+  // A drive with a room cap is a disk of that size.
+  const uint64_t total = space_.capped(drive) ? std::max(space_.capOf(drive) / kSectorBytes, free)
+                                              : uint64_t(fs.f_blocks) * fs.f_frsize / kSectorBytes;
   // The smallest cluster that counts the whole disk in 16 bits, at most 32 KB.
   uint64_t perCluster = 1;
   while (perCluster < kMostSectorsPerCluster && total / perCluster > kMostClusters) {

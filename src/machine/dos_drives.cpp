@@ -8,7 +8,6 @@ namespace machine {
 
 namespace {
 
-constexpr uint8_t kDriveC = 2;
 constexpr uint8_t kLeastLastDrive = 5;  // DOS's default LASTDRIVE=E
 
 bool separator(char c) { return c == '\\' || c == '/'; }
@@ -27,7 +26,9 @@ std::vector<std::string_view> splitPath(std::string_view text) {
 
 }  // namespace
 
-DosDrives::DosDrives(const std::map<char, std::string>& drives, const std::string& fallback) {
+DosDrives::DosDrives(const std::map<char, std::string>& drives, const std::string& fallback,
+                     const std::string& programDir) {
+  if (!programDir.empty()) overlay_ = canonicalPath(programDir);
   std::map<char, std::string> all = drives;
   if (!all.count('C')) all['C'] = fallback;
   count_ = kLeastLastDrive;
@@ -40,6 +41,8 @@ DosDrives::DosDrives(const std::map<char, std::string>& drives, const std::strin
     if (drive + 1 > count_) count_ = uint8_t(drive + 1);
   }
   current_ = kDriveC;
+  // Started inside the program directory: its files are the start directory's own.
+  if (!overlay_.empty() && insideRoot(roots_[kDriveC], overlay_)) overlay_.clear();
 }
 
 uint16_t DosDrives::parse(std::string_view text, PathUse use, DosPath& out) const {

@@ -15,6 +15,7 @@
 namespace machine {
 
 inline constexpr uint8_t kDriveLetters = 26;
+inline constexpr uint8_t kDriveC = 2;
 
 // DOS error codes of the path and file calls.
 inline constexpr uint16_t kErrFileNotFound = 2;
@@ -45,7 +46,9 @@ enum class PathUse : uint8_t {
 class DosDrives {
  public:
   // Letters without a directory are drives that are not ready; C: defaults to `fallback`.
-  DosDrives(const std::map<char, std::string>& drives, const std::string& fallback);
+  // A program directory (may be empty) shows read-only in the root of C: (dos_overlay.cpp).
+  DosDrives(const std::map<char, std::string>& drives, const std::string& fallback,
+            const std::string& programDir = {});
 
   uint8_t count() const { return count_; }  // letters A: up to the last drive
   bool mapped(uint8_t drive) const { return drive < kDriveLetters && !roots_[drive].empty(); }
@@ -65,9 +68,10 @@ class DosDrives {
   uint16_t walk(const DosPath& path, std::string& hostDir);
   // The entry with a DOS name in a host directory of a drive.
   std::optional<HostEntry> find(uint8_t drive, const std::string& hostDir, std::string_view name);
-  const std::vector<HostEntry>* list(uint8_t drive, const std::string& hostDir) {
-    return dirs_.list(roots_[drive], hostDir);
-  }
+  // The root of C: also lists the program directory's entries that it lacks itself.
+  const std::vector<HostEntry>* list(uint8_t drive, const std::string& hostDir);
+  // A host directory of the program directory, which DOS may read but never change.
+  bool inOverlay(const std::string& hostDir) const;
 
  private:
   std::array<std::string, kDriveLetters> roots_;  // canonical host directories
@@ -75,6 +79,8 @@ class DosDrives {
   uint8_t count_ = 0;
   uint8_t current_ = 2;  // C:
   HostDirectories dirs_;
+  std::string overlay_;                 // canonical program directory, or empty
+  std::vector<HostEntry> withOverlay_;  // the last listing of C:'s root with it
 };
 
 // The DOS error for a failed host call.

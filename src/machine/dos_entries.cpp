@@ -43,6 +43,7 @@ void Dos::deleteFile(Regs& r) {
   if (info.attributes & (kAttrDirectory | kAttrReadOnly)) return dosFail(r, kErrAccessDenied);
   if (const uint16_t error = writeProtect(t.path.drive, t.hostDir)) return dosFail(r, error);
   if (unlink(t.entry->linkPath.c_str()) != 0) return dosFail(r, hostError(errno));
+  space_.grew(t.path.drive, -int64_t(info.size));
   dosOk(r);
 }
 

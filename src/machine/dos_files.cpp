@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -25,6 +26,11 @@ int hostAccess(uint8_t access) {
   return access == kReadWrite ? O_RDWR : O_RDONLY;
 }
 
+int64_t fileSize(int fd) {
+  struct stat st {};
+  return fstat(fd, &st) == 0 ? int64_t(st.st_size) : 0;
+}
+
 bool readOnly(const HostEntry& entry) {
   EntryInfo info;
   return describe(entry, info) && (info.attributes & kAttrReadOnly);
@@ -44,10 +50,10 @@ Dos::Handle* Dos::handle(uint16_t number) {
   return &handles_[number];
 }
 
-int Dos::newHandle(int fd, uint8_t access) {
+int Dos::newHandle(int fd, uint8_t access, uint8_t drive) {
   for (size_t i = 0; i < kHandles; ++i) {
     if (handles_[i].kind != HandleKind::Free) continue;
-    if (fd >= 0) handles_[i] = {HandleKind::File, fd, access};
+    if (fd >= 0) handles_[i] = {HandleKind::File, fd, access, drive};
     return int(i);
   }
   return -1;
@@ -60,18 +66,21 @@ void Dos::createFile(Regs& r) {
   if (t.entry) {
     if (const uint16_t error = checkExisting(*t.entry, true)) return dosFail(r, error);
   }
-  if (newHandle(-1, kReadWrite) < 0) return dosFail(r, kErrTooManyFiles);
+  if (newHandle(-1, kReadWrite, 0) < 0) return dosFail(r, kErrTooManyFiles);
   if (const uint16_t error = writeProtect(t.path.drive, t.hostDir)) return dosFail(r, error);
   const std::string path =
       t.entry ? t.entry->path : t.hostDir + "/" + dosname::hostNameFor(t.path.name);
   const int flags = O_RDWR | kOpenFlags | (t.entry ? O_TRUNC : O_CREAT | O_EXCL);
+  struct stat before {};
+  const int64_t truncated = t.entry && stat(path.c_str(), &before) == 0 ? int64_t(before.st_size) : 0;
   const int fd = open(path.c_str(), flags, 0666);
   if (fd < 0) return dosFail(r, hostError(errno));
+  space_.grew(t.path.drive, -truncated);
   struct stat st {};
   if (!t.entry && (r.cx & kAttrReadOnly) && fstat(fd, &st) == 0) {
     fchmod(fd, st.st_mode & ~mode_t(0222));
   }
-  r.ax = uint16_t(newHandle(fd, kReadWrite));
+  r.ax = uint16_t(newHandle(fd, kReadWrite, t.path.drive));
   dosOk(r);
 }
 
@@ -85,13 +94,13 @@ void Dos::openFile(Regs& r) {
   }
   if (!t.entry) return dosFail(r, t.path.name.empty() ? kErrAccessDenied : kErrFileNotFound);
   if (const uint16_t error = checkExisting(*t.entry, writing)) return dosFail(r, error);
-  if (newHandle(-1, access) < 0) return dosFail(r, kErrTooManyFiles);
+  if (newHandle(-1, access, 0) < 0) return dosFail(r, kErrTooManyFiles);
   if (writing) {
     if (const uint16_t error = writeProtect(t.path.drive, t.hostDir)) return dosFail(r, error);
   }
   const int fd = open(t.entry->path.c_str(), hostAccess(access) | kOpenFlags);
   if (fd < 0) return dosFail(r, hostError(errno));
-  r.ax = uint16_t(newHandle(fd, access));
+  r.ax = uint16_t(newHandle(fd, access, t.path.drive));
   dosOk(r);
 }
 
@@ -132,20 +141,25 @@ void Dos::writeFile(Regs& r) {
   r.ax = r.cx;
   if (h->kind == HandleKind::Console) consoleWrite(buffer.data(), buffer.size());
   if (h->kind != HandleKind::File) return dosOk(r);
+  const off_t here = lseek(h->fd, 0, SEEK_CUR);
+  const int64_t size = fileSize(h->fd);
   if (buffer.empty()) {
     // A write of nothing sets the file's end at the current position.
-    const off_t here = lseek(h->fd, 0, SEEK_CUR);
     if (here < 0 || ftruncate(h->fd, here) != 0) return dosFail(r, kErrAccessDenied);
+    space_.grew(h->drive, int64_t(here) - size);
     return dosOk(r);
   }
+  // A drive with a room cap takes what fits, as a full disk does.
+  const size_t fits = here < 0 ? buffer.size() : space_.fitting(h->drive, uint64_t(here), uint64_t(size), buffer.size());
   size_t done = 0;
-  while (done < buffer.size()) {
-    const ssize_t n = write(h->fd, buffer.data() + done, buffer.size() - done);
+  while (done < fits) {
+    const ssize_t n = write(h->fd, buffer.data() + done, fits - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && done == 0 && errno != ENOSPC) return dosFail(r, kErrAccessDenied);
     if (n <= 0) break;  // disk full: DOS reports the bytes that fitted
     done += size_t(n);
   }
+  if (here >= 0) space_.grew(h->drive, std::max<int64_t>(int64_t(here) + int64_t(done) - size, 0));
   r.ax = uint16_t(done);
   dosOk(r);
 }

@@ -25,6 +25,7 @@ struct HostEntry {
   std::string linkPath; // the entry itself (for delete and rename)
   EntryKind kind = EntryKind::File;
   bool link = false;
+  bool overlay = false;  // from the program directory: read-only
 };
 
 // DOS attribute bits.

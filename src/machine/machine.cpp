@@ -5,6 +5,7 @@
 #include "machine/dos.h"
 #include "machine/ems.h"
 #include "machine/mouse.h"
+#include "machine/printer/printers.h"
 #include "machine/video/video.h"
 
 namespace machine {
@@ -25,6 +26,7 @@ Machine::Machine(const MachineConfig& config, HostLink* host)
   ems_ = std::make_unique<Ems>(*this);
   mouse_ = std::make_unique<MouseDriver>(*this);
   video_ = std::make_unique<Video>(*this);
+  printers_ = std::make_unique<Printers>(*this);
   closeAware_ = std::make_unique<CloseAware>(*this);
 }
 
@@ -63,9 +65,13 @@ void Machine::setVector(uint8_t vector, FarAddr routine) {
 }
 
 void Machine::callFar(FarAddr routine, Regs& regs) {
-  // An address outside the native area holds no code we can run: it behaves as an IRET.
+  // An address outside the native area holds no code we can run: unless a printer module
+  // file lies there, it behaves as an IRET.
   const NativeRoutine* found = findNative(routine);
-  if (!found) return;
+  if (!found) {
+    printers_->callModule(routine, regs);
+    return;
+  }
   // Copy: the routine may register further routines and grow the table.
   NativeRoutine fn = *found;
   fn(regs);
@@ -104,6 +110,7 @@ void Machine::safePoint() {
   mouse_->deliverPending();
   interruptFlag_ = true;
   --hardwareDepth_;
+  printers_->tick();
 }
 
 void Machine::idle() {

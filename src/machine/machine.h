@@ -27,6 +27,7 @@ class CloseAware;
 class Dos;
 class Ems;
 class MouseDriver;
+class Printers;
 class Video;
 
 using NativeRoutine = std::function<void(Regs&)>;
@@ -55,11 +56,13 @@ class Machine {
   Ems& ems() { return *ems_; }
   MouseDriver& mouse() { return *mouse_; }
   Video& video() { return *video_; }
+  Printers& printers() { return *printers_; }
   CloseAware& closeAware() { return *closeAware_; }
 
   // Software interrupt from the program: a safe point, then the routine the vector names.
   void interrupt(uint8_t vector, Regs& regs);
-  // Far call to a routine address (a chained vector, a driver entry point).
+  // Far call to a routine address (a chained vector, a driver entry point, a printer
+  // module's entry).
   void callFar(FarAddr routine, Regs& regs);
   // A fresh address in the ROM segment that runs `routine` when called or used as a vector.
   FarAddr registerNative(NativeRoutine routine);
@@ -108,6 +111,7 @@ class Machine {
   std::unique_ptr<Ems> ems_;
   std::unique_ptr<MouseDriver> mouse_;
   std::unique_ptr<Video> video_;
+  std::unique_ptr<Printers> printers_;
   std::unique_ptr<CloseAware> closeAware_;
 };
 

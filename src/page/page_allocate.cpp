@@ -110,7 +110,7 @@ int pageAllocate(int planes) {
   // An interrupted page file leaves a smaller picture in memory: it is in use as well.
   if (result == PAGE_OK || result == PAGE_INTERRUPTED) {
     rasterFill(picture.page, picture.backgroundColour);
-    if (!picture.pageOnDisk) picture.pageAlias = picture.page;
+    if (!picture.pageOnDisk) pageAliasRefresh();
   }
   picture.usableWidth = std::min(picture.pageWindow.w, picture.requestedWidth);
   return result;

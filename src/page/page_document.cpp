@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "page/page_file.h"
+#include "page/page_window.h"
+#include "page/spare_page.h"
 #include "raster/raster_address.h"
 #include "raster/raster_copy.h"
 #include "raster/raster_draw.h"
@@ -12,14 +14,26 @@
 PictureDocument picture;
 PageHooks pageHooks;
 
+namespace {
+
+int fillPageFile(int colour) { return picture.pageOnDisk ? pageFileFill(colour) : PAGE_FILE_OK; }
+
+}  // namespace
+
 void pageDocumentReset() {
   picture = PictureDocument{};
+  sparePage = SparePage{};
   picture.firstPage = 1;
   // A first stroke shows: the foreground differs from the background.
   picture.foregroundColour = 1;
   std::strcpy(picture.pictureName, kDefaultPictureName);
   rasterAdapterHooks.page = &picture.page;
   rasterAdapterHooks.pageAlias = &picture.pageAlias;
+  rasterAdapterHooks.pageAliasRow = pageRowToWindow;
+  rasterAdapterHooks.pageFileFill = fillPageFile;
+  const uint8_t drive = pageFile.drive;
+  pageFile = PageFileState{};
+  pageFile.drive = drive;
   // In the 8-bit layout the page's masks are one bit a pixel (its alias's too: same memory).
   maskFormPage = &picture.page;
 }
@@ -49,6 +63,11 @@ void pageRelease() {
   rasterFree(&picture.page);
   // The alias described the freed memory; it must not outlive it.
   rasterClear(picture.pageAlias);
+}
+
+void pageAliasRefresh() {
+  picture.pageAlias = picture.page;
+  if (picture.pageOnDisk) picture.pageAlias.bounds.h = picture.pictureHeight;
 }
 
 namespace {
@@ -101,6 +120,8 @@ int pageSetSize(int width, int height, int planes, bool keepContent) {
     if (pageHooks.endToolFeedback) pageHooks.endToolFeedback();
     showPageOnScreen();
   }
+  // A spare is the page's size: it goes with the old size.
+  spareFree();
   rasterFree(&page);
 
   picture.requestedWidth = int16_t(std::max(width, 1));

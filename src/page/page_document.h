@@ -49,6 +49,7 @@ struct PageHooks {
   void (*infoRefresh)() = nullptr;      // the information display
   void (*pointerHide)() = nullptr;
   void (*pointerShow)() = nullptr;
+  bool (*abortPressed)() = nullptr;     // the abort key, polled between page file writes
 };
 extern PageHooks pageHooks;
 
@@ -74,5 +75,7 @@ void pageClear(bool alsoFile);
 void markChanged();
 void clearChanged();
 void pageRelease();
+// The alias takes the page's record again; a picture on disk keeps its whole height in it.
+void pageAliasRefresh();
 void showPageOnScreen();
 void takeScreenIntoPage();

@@ -1,9 +1,196 @@
 #include "page/page_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "page/page_document.h"
+#include "platform/dos.h"
+#include "platform/fatal_exit.h"
+#include "raster/memory_primitives.h"
+#include "raster/raster_address.h"
+#include "raster/scratch.h"
 
-// There is no disk home for the picture yet: creation reports "not possible", and the
-// picture keeps to the size of its memory window.
-int pageFileCreate(int, int) { return 1; }
+PageFileState pageFile;
 
-void pageFileDelete() { picture.pageOnDisk = 0; }
+namespace {
+
+// Before the scratch segment exists (the first page of a run), the fill writes from a small
+// block of its own.
+constexpr uint32_t kOwnFillBytes = 4096;
+
+bool failed(int32_t result) { return lastCriticalError() != 0 || result < 0; }
+
+[[noreturn]] void fillFailure() {
+  pageFileDelete();
+  fatalExit(kFatalPageFileWrite);
+}
+
+[[noreturn]] void windowFailure() { fatalExit(kFatalPageWindow); }
+
+bool abortPressed() { return pageHooks.abortPressed && pageHooks.abortPressed(); }
+
+// The far buffer the fill writes from.
+struct FillBuffer {
+  uint16_t segment = 0;
+  uint32_t bytes = 0;
+  bool own = false;
+  explicit FillBuffer(uint32_t needed) {
+    if (scratch.segment && scratch.bytes >= needed) {
+      segment = scratch.segment;
+      bytes = scratch.bytes;
+      return;
+    }
+    bytes = std::max(needed, kOwnFillBytes);
+    segment = dosAlloc(bytes);
+    own = true;
+  }
+  ~FillBuffer() {
+    if (own) dosFree(segment);
+  }
+  FillBuffer(const FillBuffer&) = delete;
+  FillBuffer& operator=(const FillBuffer&) = delete;
+};
+
+uint8_t fillByte(int colour, int plane) { return uint8_t(colourPattern[colour & 0xFF][plane]); }
+
+void writeOrFail(FarPtr from, uint32_t count) {
+  if (count == 0) return;
+  const int32_t put = dosWriteFar(pageFile.handle, from, uint16_t(count));
+  if (failed(put) || uint32_t(put) != count) fillFailure();
+}
+
+// One plane: the file is one run of the colour's byte, written a buffer at a time.
+int fillOnePlane(const FillBuffer& buffer, int colour) {
+  const uint32_t chunk = std::min<uint32_t>(buffer.bytes, 0xFFF0);
+  farFillBytes(FarPtr{buffer.segment, 0}, fillByte(colour, 0), chunk);
+  for (uint32_t done = 0; done < pageFile.size; done += chunk) {
+    if (abortPressed()) return PAGE_FILE_INTERRUPTED;
+    writeOrFail(FarPtr{buffer.segment, 0}, std::min(chunk, pageFile.size - done));
+  }
+  return PAGE_FILE_OK;
+}
+
+// Several planes: one file row, written once a picture row.
+int fillPlanes(const FillBuffer& buffer, int colour, int planes, int rows) {
+  for (int p = 0; p < planes; ++p)
+    farFillBytes(FarPtr{buffer.segment, uint16_t(p * pageFile.planeRowBytes)}, fillByte(colour, p),
+                 pageFile.planeRowBytes);
+  for (int row = 0; row < rows; ++row) {
+    if (abortPressed()) return PAGE_FILE_INTERRUPTED;
+    writeOrFail(FarPtr{buffer.segment, 0}, pageFile.stride);
+  }
+  return PAGE_FILE_OK;
+}
+
+// The file position of the transfers, so that consecutive pieces need no seek.
+struct FileCursor {
+  uint32_t at = UINT32_MAX;
+  void seek(uint32_t offset) {
+    if (offset == at) return;
+    if (failed(dosSeek(pageFile.handle, int32_t(offset), DOS_SEEK_SET))) windowFailure();
+    at = offset;
+  }
+  void move(FarPtr memory, uint32_t count, bool write) {
+    const int32_t done = write ? dosWriteFar(pageFile.handle, memory, uint16_t(count))
+                               : dosReadFar(pageFile.handle, memory, uint16_t(count));
+    if (failed(done) || uint32_t(done) != count) windowFailure();
+    at += count;
+  }
+};
+
+// Rows [row, row + n) of r, all in the page block where `local` is row's place.
+void transferPiece(FileCursor& file, const Rect& r, int row, int local, int n, bool write) {
+  Raster& page = picture.page;
+  const Rect& window = picture.pageWindow;
+  if (r.w == picture.pictureWidth && page.planeCount == 1 && page.rowBytes == pageFile.planeRowBytes) {
+    file.seek(uint32_t(row) * pageFile.stride);
+    const uint16_t off = uint16_t(page.dataOffset + uint32_t(local) * page.rowBytes);
+    file.move(FarPtr{page.planeSeg[0], off}, uint32_t(n) * pageFile.stride, write);
+    return;
+  }
+  const int shift = pixelLayout.log2PixelsPerByte;
+  const int memoryX = (r.x - window.x) >> shift;
+  const int fileX = r.x >> shift;
+  const int bytes = std::min({int(rowBytes(r.w)), page.rowBytes - memoryX, pageFile.planeRowBytes - fileX});
+  for (int k = 0; k < n; ++k) {
+    for (int p = 0; p < page.planeCount; ++p) {
+      selectPlane(page, p);
+      file.seek(uint32_t(row + k) * pageFile.stride + uint32_t(p) * pageFile.planeRowBytes + uint32_t(fileX));
+      const uint16_t off = uint16_t(page.dataOffset + uint32_t(local + k) * page.rowBytes + memoryX);
+      file.move(FarPtr{page.planeSeg[p], off}, uint32_t(bytes), write);
+    }
+  }
+}
+
+}  // namespace
+
+void pageFileSetDrive(uint8_t drive) { pageFile.drive = drive; }
+
+int pageFileFill(int colour) {
+  if (pageFile.handle < 0) return PAGE_FILE_FAILED;
+  if (failed(dosSeek(pageFile.handle, 0, DOS_SEEK_SET))) fillFailure();
+  const int planes = picture.page.planeCount;
+  const FillBuffer buffer(planes == 1 ? 1 : pageFile.stride);
+  if (!buffer.segment) return PAGE_FILE_FAILED;
+  if (planes == 1) return fillOnePlane(buffer, colour);
+  return fillPlanes(buffer, colour, planes, int(pageFile.size / pageFile.stride));
+}
+
+int pageFileCreate(int pictureWidth, int pictureHeight) {
+  Raster& page = picture.page;
+  pageFileDelete();
+  pageFile.planeRowBytes = rowBytes(pictureWidth);
+  pageFile.stride = uint32_t(pageFile.planeRowBytes) * uint32_t(page.planeCount);
+  pageFile.size = pageFile.stride * uint32_t(pictureHeight);
+  pageFile.reshaped = 0;
+  pageFile.forceWriteBack = 0;
+  rasterReset(page);
+  pageAliasRefresh();
+
+  std::strcpy(pageFile.name, kPageFileName);
+  pageFile.name[0] = char('a' + pageFile.drive);
+  const uint64_t space = dosFreeDiskSpace(uint8_t(pageFile.drive + 1));
+  lastCriticalError();
+  if (space < 2 * uint64_t(pageFile.size)) return PAGE_FILE_FAILED;
+  const int handle = dosCreate(pageFile.name);
+  if (failed(handle)) {
+    if (handle >= 0) dosClose(handle);
+    lastCriticalError();
+    return PAGE_FILE_FAILED;
+  }
+  pageFile.handle = handle;
+  picture.pageOnDisk = 1;
+
+  const int filled = pageFileFill(picture.backgroundColour);
+  if (filled != PAGE_FILE_OK) {
+    pageFileDelete();
+    return filled;
+  }
+  picture.pageWindow = Rect{0, 0, page.bounds.w, page.bounds.h};
+  pageFileTransfer(picture.pageWindow, false);
+  pageAliasRefresh();
+  return PAGE_FILE_OK;
+}
+
+void pageFileTransfer(const Rect& rect, bool write) {
+  Rect r;
+  if (pageFile.handle < 0 || !rectIntersect(&r, rect, &picture.pageWindow)) windowFailure();
+  Raster& page = picture.page;
+  FileCursor file;
+  for (int row = r.y; row < r.y + r.h;) {
+    const int pageRow = row - picture.pageWindow.y;
+    const int local = mapRow(page, pageRow);
+    const int n = std::min(r.y + r.h - row, rowsLeftInBlock(page, pageRow));
+    transferPiece(file, r, row, local, n, write);
+    row += n;
+  }
+}
+
+void pageFileDelete() {
+  picture.pageOnDisk = 0;
+  if (pageFile.handle < 0) return;
+  dosClose(pageFile.handle);
+  pageFile.handle = -1;
+  dosDelete(pageFile.name);
+  lastCriticalError();
+}

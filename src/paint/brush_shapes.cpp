@@ -70,8 +70,9 @@ ShapeSize shapeSize(BrushCode code, bool antiAlias) {
   }
 }
 
-void maskSpanSink(void* context, int x1, int x2, int y) {
+bool maskSpanSink(void* context, int x1, int x2, int y) {
   maskSpan(*static_cast<Raster*>(context), x1, x2, y);
+  return true;
 }
 
 void fillWhole(Raster& r) {

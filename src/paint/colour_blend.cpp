@@ -53,18 +53,34 @@ uint8_t blendColour(int paint, int old, int weight, int shift) {
   return nearestColour(c.r, c.g, c.b);
 }
 
-uint8_t effectColour(int paint, int old) {
-  const bool translucent = paintModes.translucent;
-  const int weight = translucent ? paintModes.translucency : kOpaque + 1;
+namespace {
+
+// The table of one paint colour's blends, emptied when it was another's.
+uint8_t* blendTableFor(int paint) {
+  const int weight = paintModes.translucent ? paintModes.translucency : kOpaque + 1;
   if (table.paint != paint || table.weight != weight || table.colorize != paintModes.colorize) {
     std::memset(table.result, kNotComputed, sizeof table.result);
     table.paint = paint;
     table.weight = weight;
     table.colorize = paintModes.colorize;
   }
-  uint8_t& entry = table.result[old & 0xFF];
-  if (entry == kNotComputed) entry = translucent ? blendColour(paint, old, weight, 6) : blendColour(paint, old, 1, 0);
-  return entry;
+  return table.result;
+}
+
+uint8_t effectBlend(int paint, int old) {
+  if (paintModes.translucent) return blendColour(paint, old, paintModes.translucency, 6);
+  return blendColour(paint, old, 1, 0);
+}
+
+}  // namespace
+
+void effectColours(int paint, uint8_t* pixels, int n) {
+  uint8_t* results = blendTableFor(paint);
+  for (int i = 0; i < n; ++i) {
+    uint8_t& entry = results[pixels[i]];
+    if (entry == kNotComputed) entry = effectBlend(paint, pixels[i]);
+    pixels[i] = entry;
+  }
 }
 
 void blendsForget() {

@@ -11,9 +11,9 @@
 // result that is exactly the old or the paint colour keeps that index.
 uint8_t blendColour(int paint, int old, int weight, int shift);
 
-// The span effect of colorize and translucent on one pixel: the blend of the paint colour
-// over `old` by the translucency weight (or colorize alone), remembered per colour under
-// it while the paint colour, the weight and the switches stay the same.
-uint8_t effectColour(int paint, int old);
+// The span effect of colorize and translucent on n pixels, in place: the blend of the paint
+// colour over each by the translucency weight (or colorize alone), remembered per colour
+// under it while the paint colour, the weight and the switches stay the same.
+void effectColours(int paint, uint8_t* pixels, int n);
 // The palette changed: the remembered blends and nearest colours are forgotten.
 void blendsForget();

@@ -13,16 +13,30 @@ int64_t ellipseValue(int64_t x, int64_t y, int64_t rx2, int64_t ry2) {
   return ry2 * x * x + rx2 * y * y - rx2 * ry2;
 }
 
+bool send(const PointSink& sink, int x, int y) { return sink.point(sink.context, x, y); }
+
+// Each row keeps the x of its outermost point; the circle's octant also gives the rows
+// of the octant beside it.
+bool circleRows(void* context, int x, int y) {
+  int* half = static_cast<int*>(context);
+  half[y] = x;
+  half[x] = y;
+  return true;
+}
+
+bool ellipseRow(void* context, int x, int y) {
+  int* half = static_cast<int*>(context);
+  half[y] = std::max(half[y], x);
+  return true;
+}
+
 }  // namespace
 
-void circleHalfWidths(int r, int* half) {
-  // The midpoint circle; each row keeps the x of its outermost point.
-  std::fill(half, half + r + 1, -1);
+bool circleOctant(int r, const PointSink& sink) {
   int x = 0, y = r;
   int32_t d = 3 - 2 * r;
   while (x < y) {
-    half[y] = x;
-    half[x] = y;
+    if (!send(sink, x, y)) return false;
     if (d >= 0) {
       d += 4 * (x - y) + 10;
       --y;
@@ -31,17 +45,14 @@ void circleHalfWidths(int r, int* half) {
     }
     ++x;
   }
-  if (x == y) half[x] = y;
+  return x != y || send(sink, x, y);
 }
 
-void ellipseHalfWidths(int rx, int ry, int* half) {
-  // From (0, ry) to (rx, 0), one step across, down or diagonal at a time, always to the
-  // point nearest the curve; each row keeps the x of its outermost point.
+bool quarterEllipse(int rx, int ry, const PointSink& sink) {
   const int64_t rx2 = int64_t(rx) * rx, ry2 = int64_t(ry) * ry;
-  std::fill(half, half + ry + 1, 0);
   int x = 0, y = ry;
   while (x < rx || y > 0) {
-    half[y] = std::max(half[y], x);
+    if (!send(sink, x, y)) return false;
     struct Step {
       int dx, dy;
     } const steps[] = {{1, 1}, {1, 0}, {0, 1}};
@@ -58,11 +69,21 @@ void ellipseHalfWidths(int rx, int ry, int* half) {
     x += chosen.dx;
     y -= chosen.dy;
   }
-  half[0] = std::max(half[0], x);
+  return send(sink, x, y);
 }
 
-void fillEllipseAxes(int cx, int cy, int rx, int ry, const SpanSink& sink) {
-  if (rx < 0 || ry < 0) return;
+void circleHalfWidths(int r, int* half) {
+  std::fill(half, half + r + 1, -1);
+  circleOctant(r, PointSink{circleRows, half});
+}
+
+void ellipseHalfWidths(int rx, int ry, int* half) {
+  std::fill(half, half + ry + 1, 0);
+  quarterEllipse(rx, ry, PointSink{ellipseRow, half});
+}
+
+bool fillEllipseAxes(int cx, int cy, int rx, int ry, const SpanSink& sink) {
+  if (rx < 0 || ry < 0) return true;
   rx = std::min(rx, kMaxFilledRadius);
   ry = std::min(ry, kMaxFilledRadius);
   if (rx == ry) {
@@ -73,6 +94,7 @@ void fillEllipseAxes(int cx, int cy, int rx, int ry, const SpanSink& sink) {
   for (int dy = -ry; dy <= ry; ++dy) {
     const int h = halfWidths[std::abs(dy)];
     if (h < 0) continue;
-    sink.span(sink.context, cx - h, cx + h, cy + dy);
+    if (!sink.span(sink.context, cx - h, cx + h, cy + dy)) return false;
   }
+  return true;
 }

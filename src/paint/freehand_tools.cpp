@@ -2,31 +2,25 @@
 
 #include "input/tool_state.h"
 #include "input/tool_table.h"
-#include "page/page_document.h"
 #include "paint/brush.h"
-#include "paint/colour_range.h"
-#include "paint/ghost.h"
 #include "paint/line_routines.h"
 #include "paint/paint_mode.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/tool_feedback.h"
+#include "paint/symmetry.h"
 
 namespace {
 
 constexpr int kSingleDabTool = 40;
 
-// In Cycle mode every permanent stroke and dab moves the colour on by one.
-void cycleStep() {
-  if (paintModes.mode != MODE_CYCLE || !surface.permanent) return;
-  picture.foregroundColour = rangeStep(picture.foregroundColour, currentColourRange());
-}
-
-void ghostAtPointer() { moveGhost(toolState.current.x, toolState.current.y); }
-void ghostOff() { hideGhost(currentBrush()); }
-
-void segment() {
+void paintSegment() {
   const ToolState& t = toolState;
   drawSegment(t.previous.x, t.previous.y, t.current.x, t.current.y);
+}
+
+void segment() {
+  replicateToolPoints(3, paintSegment);
   cycleStep();
 }
 
@@ -37,8 +31,10 @@ void segmentToRelease() {
   segment();
 }
 
+void paintDab() { dab(toolState.current.x, toolState.current.y); }
+
 void dabAtPointer() {
-  dab(toolState.current.x, toolState.current.y);
+  replicateToolPoints(toolState.currentEntry ? toolState.currentEntry->symmetryPoints : 1, paintDab);
   cycleStep();
 }
 
@@ -60,9 +56,7 @@ struct StrokeSlots {
 
 void install(const StrokeSlots& stroke) {
   ToolSlots& s = toolState.slots;
-  s.hoverShow = ghostAtPointer;
-  s.hoverMove = ghostAtPointer;
-  s.hoverHide = ghostOff;
+  hoverGhost(s);
   s.keyFilter = strokeKeys;
   s.press = stroke.press;
   s.dragMove = stroke.dragMove;

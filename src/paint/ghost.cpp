@@ -8,6 +8,7 @@
 #include "paint/scratch_raster.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_copy.h"
 #include "raster/raster_draw.h"
@@ -126,6 +127,11 @@ void hideGhost(Brush& brush) {
 
 void moveGhost(int x, int y) {
   Brush& brush = currentBrush();
+  // Tile symmetry would repeat the ghost over the picture.
+  if (symmetry.tileActive) {
+    hideGhost(brush);
+    return;
+  }
   const Rect before = brush.placeRect;
   if (!(brush.flags & BF_GHOST_SHOWN)) {
     placeBrush(brush, x, y);

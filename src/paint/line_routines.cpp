@@ -147,10 +147,12 @@ void flushBottom(bool paint) {
   --ring.firstRow;
 }
 
-const Sweep* activeSweep = nullptr;
+Sweep activeSweep{&kPixelRow, 1, 0, 0};
+
+}  // namespace
 
 void sweepPoint(int x, int y) {
-  const Sweep& s = *activeSweep;
+  const Sweep& s = activeSweep;
   const int ox = x - s.handleX, oy = y - s.handleY;
   if (!ring.started) {
     ring.started = true;
@@ -172,11 +174,23 @@ void sweepPoint(int x, int y) {
     flushBottom(true);
     ring.lastDirection = -1;
   }
-  for (int j = 0; j < s.count; ++j) {
-    SweepRow& e = ring.entry[(ring.start + j) % ring.rows];
+  for (int j = 0, i = ring.start; j < s.count; ++j, i = i + 1 == ring.rows ? 0 : i + 1) {
+    SweepRow& e = ring.entry[i];
     e.left = int16_t(std::min(int(e.left), ox + s.rows[j].left));
     e.right = int16_t(std::max(int(e.right), ox + s.rows[j].right));
   }
+}
+
+int sweepBegin() {
+  const bool fine = antiAliasInForce() && brushes.fineSweep.rows > 0;
+  activeSweep = currentSweep(fine);
+  ring.rows = activeSweep.count;
+  ring.start = 0;
+  ring.started = false;
+  ring.lastDirection = 0;
+  ring.fine = fine;
+  for (int i = 0; i < ring.rows; ++i) emptyEntry(ring.entry[i]);
+  return fine ? 4 : 1;
 }
 
 void sweepEnd(bool paint) {
@@ -189,6 +203,8 @@ void sweepEnd(bool paint) {
   }
   fillEnd(paint);
 }
+
+namespace {
 
 bool previewDrawing() { return toolState.dragging && !surface.permanent; }
 
@@ -207,7 +223,8 @@ uint8_t routineFor() {
   const bool singleColour = m.mode == MODE_SINGLE_COLOR || cycleFreehand();
   if (isSinglePixel(brushes.stamp)) {
     if ((m.fastFeedback && previewDrawing()) || m.mode == MODE_COMPLEMENT) return LINE_THIN;
-    if (erasing() || singleColour) return LINE_THIN;
+    // Shade's right button shades down instead of erasing.
+    if ((erasing() && m.mode != MODE_SHADE) || singleColour) return LINE_THIN;
     return LINE_WALKER;
   }
   return sweepableShape() && singleColour ? LINE_SWEEPER : LINE_WALKER;
@@ -220,11 +237,11 @@ Rect lineArea(int x0, int y0, int x1, int y1) {
   return r;
 }
 
-void runLine(int x0, int y0, int x1, int y1, PointFunction fn) {
+bool runLine(int x0, int y0, int x1, int y1, PointFunction fn) {
   switch (lineRoutine) {
-    case LINE_THIN: thinLine(x0, y0, x1, y1); break;
-    case LINE_SWEEPER: sweepLine(x0, y0, x1, y1); break;
-    default: walkLine(x0, y0, x1, y1, fn); break;
+    case LINE_THIN: thinLine(x0, y0, x1, y1); return true;
+    case LINE_SWEEPER: return sweepLine(x0, y0, x1, y1);
+    default: return walkLine(x0, y0, x1, y1, fn);
   }
 }
 
@@ -263,19 +280,9 @@ void thinLine(int x0, int y0, int x1, int y1) {
 }
 
 bool sweepLine(int x0, int y0, int x1, int y1) {
-  const bool fine = antiAliasInForce() && brushes.fineSweep.rows > 0;
-  const Sweep sweep = currentSweep(fine);
-  const int scale = fine ? 4 : 1;
-  activeSweep = &sweep;
-  ring.rows = sweep.count;
-  ring.start = 0;
-  ring.started = false;
-  ring.lastDirection = 0;
-  ring.fine = fine;
-  for (int i = 0; i < ring.rows; ++i) emptyEntry(ring.entry[i]);
+  const int scale = sweepBegin();
   const bool done = walkLine(scale * x0, scale * y0, scale * x1, scale * y1, sweepPoint);
   sweepEnd(done);
-  activeSweep = nullptr;
   return done;
 }
 
@@ -286,20 +293,48 @@ bool sweeperPaintsEffects() {
   return (antiAliasInForce() ? brushes.fineSweep.rows : brushes.sweep.rows) > 0;
 }
 
+void rubberLine(int x0, int y0, int x1, int y1) {
+  if (!plotTarget) return;
+  PaintModeState& m = paintModes;
+  const PaintModeState savedModes = m;
+  const PlotTarget savedPlot = *plotTarget;
+  m.mode = MODE_COMPLEMENT;
+  m.eraseDepth = 0;
+  plotTarget->mode = PLOT_XOR;
+  thinLine(x0, y0, x1, y1);
+  if (rectContainsPoint(surface.visible, x0, y0)) {
+    const int sx = x0 + surface.offsetX, sy = y0 + surface.offsetY;
+    PointerOff off(sx, sy, sx, sy);
+    plotTarget->raster = &surfaceRaster();
+    plotTarget->colour = complementColour();
+    plot(sx, sy);
+  }
+  m = savedModes;
+  *plotTarget = savedPlot;
+  // Rubber bands are feedback even during permanent drawing: the preview erase removes them.
+  const bool permanent = surface.permanent;
+  surface.permanent = false;
+  Rect r;
+  damageNotify(*rectFromCorners(&r, x0, y0, x1, y1));
+  surface.permanent = permanent;
+}
+
 void drawSegment(int x0, int y0, int x1, int y1) {
   runLine(x0, y0, x1, y1, stampAt);
   damageNotify(lineArea(x0, y0, x1, y1));
 }
 
-void drawLine(int x0, int y0, int x1, int y1) {
+bool drawLine(int x0, int y0, int x1, int y1) {
+  bool done;
   if (strokeNeedsCount()) {
     beginStroke();
     beginCount();
-    walkLine(x0, y0, x1, y1, strokeStamp);
+    done = walkLine(x0, y0, x1, y1, strokeStamp);
     endCount(false);
-    walkLine(x0, y0, x1, y1, strokeStamp);
+    done = done && walkLine(x0, y0, x1, y1, strokeStamp);
   } else {
-    runLine(x0, y0, x1, y1, strokeStamp);
+    done = runLine(x0, y0, x1, y1, strokeStamp);
   }
   damageNotify(lineArea(x0, y0, x1, y1));
+  return done;
 }

@@ -7,6 +7,7 @@
 #include "raster/far_span.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_address.h"
+#include "raster/raster_rows.h"
 
 namespace {
 
@@ -92,21 +93,6 @@ void applyBand(Raster& d, int dy, const Span& s, int rows, const uint16_t* patte
     }
   }
 }
-
-// Keeps the pointer off a block of a screen raster.
-struct ScreenGuard {
-  bool hidden = false;
-  ScreenGuard(const Raster& r, int x, int y, int w, int h) {
-    if (!rasterIsScreen(r) || !rasterAdapterHooks.pointerHide) return;
-    rasterAdapterHooks.pointerHide(Rect{int16_t(x), int16_t(y), int16_t(w), int16_t(h)});
-    hidden = true;
-  }
-  ScreenGuard(const ScreenGuard&) = delete;
-  ScreenGuard& operator=(const ScreenGuard&) = delete;
-  ~ScreenGuard() {
-    if (hidden && rasterAdapterHooks.pointerShow) rasterAdapterHooks.pointerShow();
-  }
-};
 
 bool colourOp(int op) { return op == BLIT_XOR || op == BLIT_COLOUR || op == BLIT_COLOUR_CLEAR; }
 // The operations that change only pixels painted since the background was fixed.
@@ -216,7 +202,7 @@ bool maskRowBits(Raster& mask, int x, int y, int w, uint8_t* bits, bool maskForm
 
 void maskedBlit(const MaskedBlit& b) {
   if (b.w <= 0 || b.h <= 0 || !b.dst || b.w > kMaxBlitWidth || !sourcePresent(b)) return;
-  ScreenGuard guard(*b.dst, b.dx, b.dy, b.w, b.h);
+  PointerExclusion off(*b.dst, b.dx, b.dy, b.w, b.h);
   const Span s = spanOf(b);
   const int stride = bitBytes(b.w) + 2;
   const int bandRows = std::max(1, kBandBytes / std::max({b.w, s.count, stride}));

@@ -2,9 +2,11 @@
 
 #include "input/commands.h"
 #include "input/tool_state.h"
+#include "paint/airbrush.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
 #include "paint/surface.h"
+#include "paint/symmetry_tools.h"
 
 void commandUndo(uint16_t) {
   removeFeedback();
@@ -14,8 +16,12 @@ void commandUndo(uint16_t) {
 void commandClear(uint16_t) { clearPicture(); }
 
 void commandBrushSize(uint16_t code) {
-  if (toolState.currentTool == TOOL_AIRBRUSH) return;
-  brushSizeKey(code == CMD_KEY_BRUSH_BIGGER);
+  const bool larger = code == CMD_KEY_BRUSH_BIGGER;
+  if (toolState.currentTool == TOOL_AIRBRUSH) {
+    airbrushSizeKey(larger);
+    return;
+  }
+  brushSizeKey(larger);
 }
 
 void commandOnePixelBrush(uint16_t) { requestBrush(brushes.built == 0 ? brushes.lastNonZero : BrushCode(0)); }
@@ -26,4 +32,5 @@ void paintCommandsInstall() {
   commandSet(CMD_KEY_BRUSH_BIGGER, commandBrushSize);
   commandSet(CMD_KEY_BRUSH_SMALLER, commandBrushSize);
   commandSet(CMD_KEY_ONE_PIXEL_BRUSH, commandOnePixelBrush);
+  commandSet(CMD_KEY_SYMMETRY, commandSymmetry);
 }

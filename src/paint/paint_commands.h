@@ -5,7 +5,7 @@
 
 void commandUndo(uint16_t code);
 void commandClear(uint16_t code);
-// The larger and smaller brush keys.
+// The larger and smaller brush keys (the airbrush radius while the airbrush is current).
 void commandBrushSize(uint16_t code);
 // Between the one-pixel brush and the brush before it.
 void commandOnePixelBrush(uint16_t code);

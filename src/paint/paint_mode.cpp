@@ -43,15 +43,24 @@ bool effectsHoldCache = false;
 
 }  // namespace
 
-void setPaintMode(int mode) {
-  const bool wasSmooth = paintModes.mode == MODE_SMOOTH;
+namespace {
+
+// The mode in force, its plot mode and what stamps and lines with it.
+void modeInForce(int mode) {
   paintModes.mode = uint8_t(mode);
   if (plotTarget) plotTarget->mode = mode == MODE_COMPLEMENT ? PLOT_XOR : PLOT_REPLACE;
+  chooseStamp();
+  chooseLineRoutine();
+}
+
+}  // namespace
+
+void setPaintMode(int mode) {
+  const bool wasSmooth = paintModes.mode == MODE_SMOOTH;
   const bool smooth = mode == MODE_SMOOTH;
   if (smooth && !wasSmooth) nearestCacheReserve();
   if (wasSmooth && !smooth) nearestCacheRelease();
-  chooseStamp();
-  chooseLineRoutine();
+  modeInForce(mode);
 }
 
 void applyRememberedMode() {
@@ -74,6 +83,35 @@ void endErase() {
   if (picture.foregroundColour != paintModes.savedForeground) paletteSetForeground(paintModes.savedForeground);
   chooseStamp();
   chooseLineRoutine();
+}
+
+namespace {
+
+// What temporary drawing puts aside.
+struct TemporarySaved {
+  uint8_t mode;
+  bool antiAlias, colorize, translucent;
+};
+TemporarySaved temporarySaved;
+
+}  // namespace
+
+void beginTemporary() {
+  PaintModeState& m = paintModes;
+  if (m.temporaryDepth++ > 0) return;
+  temporarySaved = {m.mode, m.antiAlias, m.colorize, m.translucent};
+  m.antiAlias = m.colorize = m.translucent = false;
+  modeInForce(MODE_COMPLEMENT);
+}
+
+void endTemporary() {
+  PaintModeState& m = paintModes;
+  if (m.temporaryDepth == 0 || --m.temporaryDepth > 0) return;
+  const TemporarySaved& t = temporarySaved;
+  m.antiAlias = t.antiAlias;
+  m.colorize = t.colorize;
+  m.translucent = t.translucent;
+  modeInForce(t.mode);
 }
 
 uint16_t plotColour() { return erasing() ? picture.backgroundColour : picture.foregroundColour; }
@@ -113,9 +151,11 @@ void effectsCacheUpdate() {
 }
 
 void paintModesStop() {
+  if (paintModes.temporaryDepth > 0) paintModes.mode = temporarySaved.mode;
   if (paintModes.mode == MODE_SMOOTH) nearestCacheRelease();
   paintModes.mode = MODE_PAINT;
   paintModes.eraseDepth = 0;
+  paintModes.temporaryDepth = 0;
   if (effectsHoldCache) nearestCacheRelease();
   effectsHoldCache = false;
 }

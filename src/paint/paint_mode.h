@@ -46,6 +46,7 @@ struct PaintModeState {
   bool fastFeedback = false;        // the preference: previews with the single pixel
   uint8_t eraseDepth = 0;           // right-button strokes, nested
   uint16_t savedForeground = 0;     // the foreground colour before the erase
+  uint8_t temporaryDepth = 0;       // temporary drawing, nested
 };
 
 extern PaintModeState paintModes;
@@ -61,6 +62,12 @@ void applyRememberedMode();
 void beginErase();
 void endErase();
 inline bool erasing() { return paintModes.eraseDepth > 0; }
+
+// Temporary figures (rubber bands, outlines) are drawn between these in Complement with
+// the complement colour and without effects, so that drawing them again removes them; the
+// mode and the effect switches come back afterwards. Nested calls keep the outermost's.
+void beginTemporary();
+void endTemporary();
 
 // The foreground colour, or the background colour while erasing.
 uint16_t plotColour();

@@ -4,19 +4,28 @@
 #include "input/page_view_region.h"
 #include "input/tool_state.h"
 #include "input/toolbox_actions.h"
+#include "paint/airbrush.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
 #include "paint/brush_selector.h"
 #include "paint/brush_size_tool.h"
 #include "paint/colour_blend.h"
 #include "paint/colour_pick.h"
+#include "paint/filled_polygon_tools.h"
 #include "paint/freehand_tools.h"
+#include "paint/grid_tool.h"
+#include "paint/line_tools.h"
 #include "paint/line_routines.h"
 #include "paint/paint_commands.h"
 #include "paint/paint_mode.h"
+#include "paint/polygon_tools.h"
+#include "paint/rotated_ellipse.h"
+#include "paint/shape_tools.h"
 #include "paint/square_units.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/symmetry_tools.h"
+#include "paint/tool_feedback.h"
 
 namespace {
 
@@ -30,16 +39,6 @@ void pressSnapshot() { commit(false); }
 
 void strokeStart() {
   beginStroke();
-  drawingChanged();
-}
-
-void permanentOn() {
-  beginPermanent();
-  drawingChanged();
-}
-
-void permanentOff() {
-  endPermanent();
   drawingChanged();
 }
 
@@ -69,12 +68,14 @@ void installHooks() {
   t.beginPermanent = permanentOn;
   t.endPermanent = permanentOff;
   t.brushShown = [] { return rasterHasMemory(currentBrush().image); };
+  t.shortRelease = keepFeedbackAtRelease;
   ToolboxHooks& b = toolboxHooks;
   b.drawBrushCell = drawBrushCell;
   b.chooseBrush = chooseBrushCell;
   b.brushSizeFor = brushSizeFor;
   b.undo = [] { commandUndo(0); };
   b.clear = clearPicture;
+  b.ellipseSelect = selectRotatedEllipse;
   pageViewHooks.redraw = viewRedraw;
   paletteHooks.coloursChanged = blendsForget;
 }
@@ -90,6 +91,14 @@ void paintStart(const PaintSettings& settings) {
   freehandToolsInstall();
   brushSizeToolInstall();
   colourPickInstall();
+  airbrushInstall();
+  lineToolsInstall();
+  shapeToolsInstall();
+  rotatedEllipseInstall();
+  polygonToolsInstall();
+  filledPolygonToolsInstall();
+  symmetryToolsInstall();
+  gridToolInstall();
   brushes.built = kCustomBrush;
   selectBrush(brushes.requested);
 }

@@ -56,7 +56,7 @@ void paintSpan(int x1, int x2, int y) {
     return;
   }
   readPixels(s.screen, s.x, s.y, s.n, pixels);
-  for (int i = 0; i < s.n; ++i) pixels[i] = effectColour(colour, pixels[i]);
+  effectColours(colour, pixels, s.n);
   writePixels(s.screen, s.x, s.y, s.n, pixels, nullptr);
 }
 

@@ -43,3 +43,21 @@ int16_t verticalForUnscaled(int x) {
   const AspectConversion& a = aspectConversion;
   return fromSquare(toSquare(x, a.xs, a.rx, false), a.ys, a.ry, false);
 }
+
+uint32_t integerSqrt(uint64_t v) {
+  uint64_t root = 0;
+  for (uint64_t bit = uint64_t(1) << 62; bit; bit >>= 2) {
+    if (v >= root + bit) {
+      v -= root + bit;
+      root = (root >> 1) + bit;
+    } else {
+      root >>= 1;
+    }
+  }
+  return uint32_t(root);
+}
+
+int32_t squareDistance(int dx, int dy) {
+  const int64_t x = toSquareX(dx), y = toSquareY(dy);
+  return int32_t(integerSqrt(uint64_t(x * x + y * y)));
+}

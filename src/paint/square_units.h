@@ -29,3 +29,8 @@ int16_t fromSquareY(int v);
 int16_t verticalFor(int x);
 // The same with the preference taken as off (small brushes).
 int16_t verticalForUnscaled(int x);
+
+// The integer square root, rounded down.
+uint32_t integerSqrt(uint64_t v);
+// The distance of (dx, dy) in square units, rounded down.
+int32_t squareDistance(int dx, int dy);

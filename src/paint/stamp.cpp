@@ -100,9 +100,14 @@ void chooseStamp() {
 }
 
 Rect stampRect(int x, int y) {
-  if (isSinglePixel(brushes.stamp)) return Rect{int16_t(x), int16_t(y), 1, 1};
-  const Brush& b = currentBrush();
-  return Rect{int16_t(x - b.handleX), int16_t(y - b.handleY), b.image.bounds.w, b.image.bounds.h};
+  Rect r{int16_t(x), int16_t(y), 1, 1};
+  if (!isSinglePixel(brushes.stamp)) {
+    const Brush& b = currentBrush();
+    r = Rect{int16_t(x - b.handleX), int16_t(y - b.handleY), b.image.bounds.w, b.image.bounds.h};
+  }
+  // The finer shapes of anti-alias reach into the pixels around the brush.
+  if (antiAliasInForce()) rectInset(&r, -1, -1);
+  return r;
 }
 
 void stampAt(int x, int y) {

@@ -5,6 +5,7 @@
 #include "input/input_events.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "paint/tile_copy.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_address.h"
 #include "raster/raster_copy.h"
@@ -128,7 +129,8 @@ Rect storageUnits(const Rect& r) {
 
 void damageNotify(const Rect& r) {
   if (!rectNonEmpty(&r)) return;
-  const Rect wide = storageUnits(r);
+  // Tile symmetry repeats the block over the whole view.
+  const Rect wide = tileRefresh(r) ? surface.visible : storageUnits(r);
   rectUnion(surface.permanent ? &surface.changed : &surface.preview, wide);
 }
 

@@ -32,16 +32,18 @@ uint32_t clockTicks() {
   return uint32_t(r.cx) << 16 | r.dx;
 }
 
+uint32_t ticksOfHundredths(int n) { return n > 0 ? uint32_t(n) * 9 / 50 : 0; }
+
+uint32_t ticksSince(uint32_t start) {
+  const uint32_t now = clockTicks();
+  // The count starts again from 0 at midnight.
+  return now >= start ? now - start : now + kTicksPerDay - start;
+}
+
 void waitHundredths(int n) {
-  if (n <= 0) return;
-  const uint32_t wait = uint32_t(n) * 9 / 50;
+  const uint32_t wait = ticksOfHundredths(n);
   const uint32_t start = clockTicks();
-  for (;;) {
-    const uint32_t now = clockTicks();
-    // The count starts again from 0 at midnight.
-    const uint32_t passed = now >= start ? now - start : now + kTicksPerDay - start;
-    if (passed >= wait) return;
-  }
+  while (ticksSince(start) < wait) continue;
 }
 
 uint16_t conventionalMemoryKb() { return call(0x12, 0).ax; }

@@ -14,6 +14,10 @@ inline constexpr char kFatalNoMemory[] =
     "Not enough memory to run qUOl-pAINt! in that screen format.\n";
 inline constexpr char kFatalTemporaryStorage[] = "Couldn't allocate temporary storage.\n";
 inline constexpr char kFatalRasterOverflow[] = "Program bug: temporary raster overflow.\n";
+// The page file: filling it failed; any later transfer of the window failed.
+inline constexpr char kFatalPageFileWrite[] =
+    "Disk problem: couldn't write to picture temporary file.\n";
+inline constexpr char kFatalPageWindow[] = "MV1";
 // The printer message is built around the module file's name.
 inline constexpr char kFatalPrintModuleBefore[] = "Print Module File \"";
 inline constexpr char kFatalPrintModuleAfter[] = "\" nOt fOUNd iN qUOl-pAINt!'Z dIRECTORy.\n";

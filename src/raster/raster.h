@@ -47,8 +47,8 @@ inline constexpr uint32_t kMaxPlaneBytes = 8000000;
 struct RasterPlacement {
   bool emsPlacement = false;  // try expanded memory first (page and spare page only)
   bool reserveCheck = false;  // after the page exists: keep the 3000-byte reserve
-  // Expanded-memory placement; the page memory fills these in, a basic version is in
-  // raster/ems_placement.h. allocate answers 0 on success and keeps nothing on failure.
+  // Expanded-memory placement, installed by emsInit (raster/ems_placement.h). allocate
+  // answers 0 on success and keeps nothing on failure.
   int (*emsAllocate)(Raster& r) = nullptr;
   void (*emsFree)(Raster& r) = nullptr;
   void (*emsMapBlock)(Raster& r, int block) = nullptr;

@@ -96,17 +96,22 @@ void drawPressed(Requester& req, Gadget& g, bool pressed) {
   drawToggle(r, g, pressed ? !g.toggle.state : g.toggle.state);
 }
 
+void drawTitleBar(const Requester& req) {
+  const Rect& r = req.rect;
+  PointerOff off;
+  paintFill(Rect{int16_t(r.x + 1), int16_t(r.y + 1), int16_t(r.w - 2), int16_t(req.titleBar.h - 1)},
+            requesterColours.titleBar);
+  if (emptyText(req.title)) return;
+  const int y = r.y + (largeInterfaceFont() ? 2 : 1);
+  paintText(req.title, centredX(r, req.title), y, titleTextColour());
+}
+
 void drawRequester(Requester& req) {
   const Rect& r = req.rect;
   PointerOff off;
   paintFrame(r, kInkColour);
   const int titleHeight = req.titleBar.h;
-  paintFill(Rect{int16_t(r.x + 1), int16_t(r.y + 1), int16_t(r.w - 2), int16_t(titleHeight - 1)},
-            requesterColours.titleBar);
-  if (!emptyText(req.title)) {
-    const int y = r.y + (largeInterfaceFont() ? 2 : 1);
-    paintText(req.title, centredX(r, req.title), y, titleTextColour());
-  }
+  drawTitleBar(req);
   paintFill(Rect{int16_t(r.x + 1), int16_t(r.y + titleHeight), int16_t(r.w - 2),
                  int16_t(r.h - titleHeight - 1)},
             paperColour());

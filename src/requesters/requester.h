@@ -148,6 +148,9 @@ void requesterFreeGadgets(Requester& req);
 // Lays out, centres and draws it on top of the stack; a fifth level is not opened
 // (answers false).
 bool requesterOpen(Requester& req);
+// The same with the top-left corner at `at` instead of centred (a movable requester is
+// still kept inside the page view).
+bool requesterOpenAt(Requester& req, Point at);
 void requesterClose();
 int requesterDepth();
 Requester* currentRequester();

@@ -82,7 +82,9 @@ void redrawScreenAndLevels() {
   for (int i = 0; i < stack.depth; ++i) drawRequester(*stack.level[i]);
 }
 
-bool requesterOpen(Requester& req) {
+namespace {
+
+bool open(Requester& req, const Point* at) {
   if (stack.depth >= kMaxRequesterLevels) return false;
   if (stack.depth == 0) {
     removeFeedback();
@@ -90,6 +92,10 @@ bool requesterOpen(Requester& req) {
   }
   requesterLayout(req);
   centre(req);
+  if (at) {
+    req.rect.x = at->x;
+    req.rect.y = at->y;
+  }
   if (req.movable) keepInsidePageView(req.rect);
   stack.level[stack.depth++] = &req;
   req.activeField = nullptr;
@@ -97,6 +103,11 @@ bool requesterOpen(Requester& req) {
   activateFirstField(req);
   return true;
 }
+
+}  // namespace
+
+bool requesterOpen(Requester& req) { return open(req, nullptr); }
+bool requesterOpenAt(Requester& req, Point at) { return open(req, &at); }
 
 void requesterClose() {
   if (stack.depth == 0) return;

@@ -8,9 +8,12 @@
 #include "input/commands.h"
 #include "input/commands_keys.h"
 #include "paint/mode_commands.h"
+#include "requesters/dialogs/print_requester.h"
+#include "paint/rotated_ellipse.h"
 #include "shell/colour_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
+#include "shell/spare_commands.h"
 #include "shell/view_page_command.h"
 
 namespace {
@@ -37,8 +40,8 @@ constexpr Installed kCommands[] = {
     notYet(CMD_DELETE_STENCIL_FILE), notYet(CMD_DELETE_PCX_FILE), notYet(CMD_DELETE_PCC_FILE),
     notYet(CMD_KEY_PREVIOUS_FRAME), notYet(CMD_KEY_NEXT_FRAME),
     // The spare page.
-    notYet(CMD_SWAP_SPARE), notYet(CMD_COPY_TO_SPARE), notYet(CMD_DELETE_PAGE),
-    notYet(CMD_SPARE_PREFS),
+    {CMD_SWAP_SPARE, commandSwapSpare}, {CMD_COPY_TO_SPARE, commandCopyToSpare},
+    {CMD_DELETE_PAGE, commandDeletePage}, {CMD_SPARE_PREFS, commandSparePreferences},
     // The page, the view and the magnifier.
     {CMD_VIEW_PAGE, viewPage}, notYet(CMD_PAGE_SIZE), notYet(CMD_KEY_CENTRE_VIEW),
     notYet(CMD_KEY_MAGNIFIER_OFF), notYet(CMD_KEY_MAGNIFY_2), notYet(CMD_KEY_MAGNIFY_2 + 1),
@@ -47,8 +50,6 @@ constexpr Installed kCommands[] = {
     notYet(CMD_KEY_MAGNIFY_MORE), notYet(CMD_KEY_MAGNIFIER), notYet(CMD_KEY_SCROLL_UP),
     notYet(CMD_KEY_SCROLL_DOWN), notYet(CMD_KEY_SCROLL_LEFT), notYet(CMD_KEY_SCROLL_RIGHT),
     {CMD_KEY_HIDE_BARS, keyHideBars},
-    // Printing.
-    notYet(CMD_CHOOSE_PRINTER), notYet(CMD_PRINT),
     // Brush transforms and perspective.
     {CMD_BRUSH_RESTORE, commandRestoreBrush}, {CMD_BRUSH_OUTLINE, commandOutline},
     {CMD_HALVE_BOTH, commandHalve}, {CMD_HALVE_WIDTH, commandHalve}, {CMD_HALVE_HEIGHT, commandHalve},
@@ -79,8 +80,8 @@ constexpr Installed kCommands[] = {
     {CMD_KEY_POINTER_OVER_BRUSH, keyPointerOverBrush}, {CMD_KEY_FINISH_TOOL, keyFinishTool},
     {CMD_KEY_COLOUR_PICK, keySelectTool}, {CMD_KEY_CIRCLE, keySelectTool},
     {CMD_KEY_FILLED_CIRCLE, keySelectTool}, {CMD_KEY_FREEHAND, keySelectTool},
-    {CMD_KEY_FILLED_FREEHAND, keySelectTool}, {CMD_KEY_ELLIPSE, keySelectTool},
-    {CMD_KEY_FILLED_ELLIPSE, keySelectTool}, {CMD_KEY_FILL, keyToolboxIcon},
+    {CMD_KEY_FILLED_FREEHAND, keySelectTool}, {CMD_KEY_ELLIPSE, keyRotatedEllipse},
+    {CMD_KEY_FILLED_ELLIPSE, keyRotatedEllipse}, {CMD_KEY_FILL, keyToolboxIcon},
     {CMD_KEY_CURVE, keySelectTool}, {CMD_KEY_RECTANGLE, keySelectTool},
     {CMD_KEY_FILLED_RECTANGLE, keySelectTool}, {CMD_KEY_DOTTED_FREEHAND, keySelectTool},
     {CMD_KEY_TEXT, keySelectTool}, {CMD_KEY_LINE, keySelectTool},
@@ -97,7 +98,7 @@ constexpr Installed kCommands[] = {
     {CMD_PALETTE_FROM_BRUSH, paletteOfBrush},
     {CMD_EXCHANGE_PICTURE, commandExchangeColours}, {CMD_EXCHANGE_BRUSH, commandExchangeColours},
     {CMD_REPLACE_PICTURE, commandReplaceBackground}, {CMD_REPLACE_BRUSH, commandReplaceBackground},
-    notYet(CMD_PALETTE_DIALOG), {CMD_REMAP_PICTURE, commandRemapPicture},
+    {CMD_PALETTE_DIALOG, paletteDialog}, {CMD_REMAP_PICTURE, commandRemapPicture},
     {CMD_REMAP_BRUSH, commandRemapBrush},
     // Stencil and background.
     notYet(CMD_STENCIL_ON), notYet(CMD_STENCIL_MAKE), notYet(CMD_LOCK_FOREGROUND),
@@ -140,4 +141,6 @@ void installCommands() {
   commandTableClear();
   for (const Installed& c : kCommands) commandSet(c.code, c.run, c.marked);
   viewPageInstall();
+  paletteRequesterHookInstall();
+  printRequestersInstall();
 }

@@ -4,17 +4,23 @@
 #include "input/screen_regions.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "page/spare_page.h"
 #include "platform/alert_messages.h"
 #include "platform/close_aware.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
+#include "shell/spare_commands.h"
 
 bool confirmQuit() {
   removeFeedback();
   if (picture.changed && !askSaveBeforeQuitting()) return false;
   clearChanged();
-  static_assert(!kHaveSparePage, "swap to a changed spare page and ask for it too");
+  // A changed spare is shown and asked about; staying stays on it.
+  if (!sparePage.spareExists || !sparePage.spareChanged) return true;
+  commandSwapSpare(CMD_SWAP_SPARE);
+  if (!askSaveBeforeQuitting()) return false;
+  clearChanged();
   return true;
 }
 

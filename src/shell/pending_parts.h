@@ -15,14 +15,10 @@ inline constexpr bool kHaveRequesters = true;
 inline constexpr bool kHaveFileRequester = false;
 // Perspective parameters and view.
 inline constexpr bool kHavePerspective = false;
-// Symmetry centre and grid origin.
-inline constexpr bool kHaveSymmetry = false;
 // The picture Load and Save commands, with their questions, page sizes, stencils and ranges.
 inline constexpr bool kHavePictureCommands = false;
 // The page view's scrolling and the magnified view; the page file's window.
 inline constexpr bool kHavePageView = false;
-// The spare page.
-inline constexpr bool kHaveSparePage = false;
 // Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
-inline constexpr bool kHaveFonts = false;
+inline constexpr bool kHaveFonts = true;

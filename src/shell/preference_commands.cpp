@@ -2,7 +2,8 @@
 
 #include "input/commands_codes.h"
 #include "input/menu_marks.h"
-#include "shell/pending_parts.h"
+#include "paint/square_units.h"
+#include "paint/symmetry.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 
@@ -36,7 +37,10 @@ void togglePreference(uint16_t code) {
   *on = *on ? 0 : 1;
   setMark(*on, code);
   runState.preferencesDirty = true;
-  static_assert(!kHaveSymmetry, "square aspect: re-centre the symmetry here");
+  if (code != CMD_SQUARE_ASPECT) return;
+  // The square-unit centre depends on the preference.
+  aspectConversion.squareAspect = *on;
+  recentreSymmetry();
 }
 
 bool preferenceOn(uint16_t code) {

@@ -4,11 +4,11 @@
 
 #include "platform/dos.h"
 #include "shell/adapter_detect.h"
+#include "shell/printer_prefs.h"
 #include "shell/run_state.h"
 #include "display/screen_formats.h"
 
 Preferences prefs = prefsDefaults();
-PrinterSettingsBlock printerSettings;
 
 namespace {
 
@@ -119,6 +119,7 @@ void applyRecord(const Preferences& file) {
   // The format and card index tables: a value no table holds falls back to the default.
   runState.lastUsedFormat = file.lastFormat < kFormatCount ? file.lastFormat : kFormatDefault;
   videoChoice.vgaCard = file.vgaCard < kCardCount ? file.vgaCard : kCardVesa;
+  printerPrefsApply(prefs);
 }
 
 bool writeExactly(int handle, const void* buffer, int count) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "print/print_settings.h"
+
 inline constexpr int kPrefsRecordBytes = 68;
 inline constexpr int kPrinterBlockBytes = 256;
 inline constexpr int kPrefsFileBytes = kPrefsRecordBytes + kPrinterBlockBytes;
@@ -45,14 +47,10 @@ struct Preferences {
   int16_t printerModuleNumber;
 };
 
-// The chosen printer module's settings, in memory only while someone needs them.
-struct PrinterSettingsBlock {
-  bool loaded;
-  uint8_t data[kPrinterBlockBytes];
-};
+// The chosen printer module's settings block is printing's (printerSettings).
+static_assert(sizeof PrinterSettingsBlock{}.data == kPrinterBlockBytes);
 
 extern Preferences prefs;
-extern PrinterSettingsBlock printerSettings;
 
 Preferences prefsDefaults();
 

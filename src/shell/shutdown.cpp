@@ -9,31 +9,43 @@
 #include "input/menu_layout.h"
 #include "input/screen_regions.h"
 #include "page/page_document.h"
+#include "page/spare_page.h"
 #include "paint/paint_start.h"
 #include "platform/dos.h"
+#include "print/printer_module.h"
 #include "raster/ems_placement.h"
 #include "raster/scratch.h"
+#include "requesters/dialogs/print_requester.h"
 #include "shell/directories.h"
 #include "shell/fatal_cleanup.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
 #include "shell/run_state.h"
 #include "shell/screen_repair.h"
+#include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/grid_requester.h"
+#include "requesters/dialogs/symmetry_requester.h"
+#include "text/text_commands.h"
 
 void shutDown() {
   cycleStop();
   brushStop();
   paintStop();
   static_assert(!kHavePaintState, "release the stencil and the background");
-  static_assert(!kHaveSparePage, "release the spare page");
+  spareFree();
   pageRelease();
   scratchFree();
-  static_assert(!kHaveFonts, "release the loaded font's buffers");
+  textStop();
+  fontRequesterFree();
+  symmetryRequesterFree();
+  gridRequesterFree();
   releaseSystemFont();
   inputStop();
   regionsClear();
   menuRelease();
-  if (emsBasic.active) emsBasicRelease();
+  if (expandedMemory.emsActive) emsRelease();
+  releaseModule();
+  printRequestersFree();
   printerSettings.loaded = false;
   requesterHooksRemove();
   paletteSlotsDelete();

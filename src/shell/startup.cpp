@@ -21,12 +21,17 @@
 #include "input/menu_bar.h"
 #include "input/menu_layout.h"
 #include "input/menu_marks.h"
+#include "input/tool_state.h"
 #include "page/page_document.h"
+#include "page/page_file.h"
+#include "page/spare_page.h"
 #include "paint/paint_commands.h"
 #include "paint/paint_start.h"
+#include "paint/symmetry.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
 #include "raster/ems_placement.h"
+#include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
 #include "raster/scratch.h"
 #include "platform/alert_messages.h"
@@ -39,10 +44,20 @@
 #include "shell/initial_file.h"
 #include "shell/pending_parts.h"
 #include "shell/preferences.h"
+#include "shell/printer_prefs.h"
+#include "print/print_size.h"
 #include "shell/run_state.h"
+#include "shell/spare_commands.h"
 #include "shell/screen_repair.h"
 #include "display/screen_formats.h"
+#include "requesters/dialogs/font_requester.h"
+#include "requesters/dialogs/grid_requester.h"
+#include "requesters/dialogs/symmetry_requester.h"
 #include "shell/test_hooks.h"
+#include "text/font_catalogue.h"
+#include "text/font_select.h"
+#include "text/info_bar.h"
+#include "text/text_commands.h"
 
 namespace {
 
@@ -82,6 +97,8 @@ void readDirectories() {
   readCurrentDirectory(runState.startDirectory);
   resolveHomeDirectory(runState.homeArgumentSet ? runState.homeArgument : nullptr,
                        runState.startDirectory, runState.homeDirectory);
+  // The page file lives in the root of the start drive.
+  pageFileSetDrive(uint8_t(runState.startDirectory[0] - 'a'));
 }
 
 // The user left from the selection or warning screen.
@@ -117,13 +134,17 @@ void setUpDisplay(int format) {
   // A newly chosen format is remembered as soon as the mouse answers.
   inputStartHooks.mouseFound = writeChangedPreferences;
   inputStart();
+  pageHooks.abortPressed = spacePressed;
+  spareHooksInstall();
+  fontsStart(runState.homeDirectory);
   loadSystemFont(true, runState.homeDirectory);
+  scanFonts();
 }
 
 int allocateScratch() {
   const Rect& s = picture.screenRect;
   const bool offScreen = formatFlags(runState.currentFormat) & MF_OFFSCREEN;
-  return scratchAllocate(s.w, s.h, offScreen, emsBasic.active);
+  return scratchAllocate(s.w, s.h, offScreen, expandedMemory.emsActive);
 }
 
 // The page at screen size and the temporary raster buffer; the buffer comes first when
@@ -135,6 +156,9 @@ int allocatePageAndScratch() {
   if (page == PAGE_NONE) fatalExit(kFatalNoMemory);
   if (allocateScratch() == 0) return page;
   pageRelease();
+  // The page given back for the buffer is still the run's first: its windows keep leaving
+  // room for the rest of the start-up.
+  picture.firstPage = 1;
   if (allocateScratch() != 0) fatalExit(kFatalNoMemory);
   const int again = pageSetSize(s.w, s.h, planes, false);
   if (again == PAGE_NONE) fatalExit(kFatalNoMemory);
@@ -150,11 +174,13 @@ void startPainting() {
   paintStart(settings);
   paintCommandsInstall();
   brushStart();
+  // A new page size puts the symmetry centre back in the middle.
+  pageHooks.sizeChanged = recentreSymmetry;
 }
 
 void buildMainScreen(int pageResult) {
   pageClear(true);
-  menuLayout();
+  if (expandedMemory.emsActive) menuLayout();
   refreshMarks();
   mainScreenHooks.drawMenuBar = menuBarDraw;
   menusInstallHooks();
@@ -164,8 +190,23 @@ void buildMainScreen(int pageResult) {
   }
 }
 
+// The text tool, the font menu and the information bar of the format.
+void startText() {
+  const ScreenFormat& f = screenFormat(runState.currentFormat);
+  const Raster& screen = screenState.screen;
+  barLayout(screen.bounds.w, screen.bounds.h, pixelLayout.planeCount == 1 ? pixelLayout.bitsPerPixel : 1,
+            f.aspect.x, f.aspect.y);
+  textStart(runState.kerning);
+  fontRequesterInstall();
+  symmetryRequesterInstall();
+  gridRequesterInstall();
+}
+
 void startPicture() {
-  static_assert(!kHaveSymmetry, "centre the symmetry on the page, grid origin to (0, 0)");
+  initSymmetry(symmetry.symmetryPoints, symmetry.symmetryMirror, picture.requestedWidth / 2,
+               picture.pageRect.h / 2);
+  toolState.gridOriginX = 0;
+  toolState.gridOriginY = 0;
   static_assert(!kHavePerspective, "reset the perspective view");
   if (!runState.initialFileSet) return;
   validateInitialFile();
@@ -181,6 +222,8 @@ void startupOnce(int argc, char** argv) {
   runStateReset();
   pageDocumentReset();
   paletteAttach(picture.palette);
+  printSettingsReset();
+  pageHooks.sizeChanged = printPageSizeChanged;
   installCommands();
   fatalExitSetCleanup(shellFatalCleanup);
   takeCommandLine(argc, argv);
@@ -195,8 +238,12 @@ void startupForFormat(bool restart) {
   videoSaveState();
   readDirectories();
   prefsRead(true);
+  // The spare page's drive is a preference; its reserve switch is written, never read.
+  sparePage.spareDrivePref = prefs.sparePageDrive >= kSpareStartDrive && prefs.sparePageDrive <= 5
+                                 ? prefs.sparePageDrive : kSpareStartDrive;
   if (selectScreenFormat(restart) == kNoFormat) leaveToDos();
-  if (runState.emsSwitch) emsBasicInit();
+  printerPrefsStartup(runState.currentFormat);
+  if (runState.emsSwitch) emsInit();
   requesterHooksInstall();
   setUpDisplay(runState.currentFormat);
   paletteSlotsCreate(picture.palette);
@@ -205,9 +252,14 @@ void startupForFormat(bool restart) {
   paletteInstallDefault(picture.palette);
   static_assert(!kHaveFileRequester, "read the current directory into the file requester's");
   static_assert(!kHavePerspective, "reset the perspective parameters here");
+  // Without expanded memory the menus' save-under storage comes from DOS: it is taken
+  // before the page, whose window then fits what is left. With it, the page has the first
+  // pick of the expanded-memory slots.
+  if (!expandedMemory.emsActive) menuLayout();
   const int page = allocatePageAndScratch();
   startPainting();
   buildMainScreen(page);
+  startText();
   startPicture();
   testHooksAfterStartup();
 }

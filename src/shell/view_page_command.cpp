@@ -5,6 +5,7 @@
 #include "input/main_screen.h"
 #include "input/toolbox_actions.h"
 #include "page/page_document.h"
+#include "page/page_window.h"
 #include "platform/alerts.h"
 #include "shell/pending_parts.h"
 
@@ -20,11 +21,18 @@ bool waitClickOrKeyAt(int* x, int* y) {
 
 void busy(bool on) { setPointerShapeIndex(on ? POINTER_BUSY : POINTER_ARROW); }
 
+// A picture in the page file is walked through a window as wide as itself.
+int coverRow(int pictureRow) {
+  pageRowToWindowTop(pictureRow);
+  return picture.pageWindow.y;
+}
+
 }  // namespace
 
 void viewPage(uint16_t) {
   const PictureDocument& p = picture;
   static_assert(!kHavePageView, "the whole screen is the view only while no magnified view shows");
+  pageFileReshapeFullWidth();
   WholePageSource source{&picture.page,  p.pictureWidth,      p.pictureHeight,
                          p.requestedWidth, p.usableWidth,     p.pageWindow.h,
                          p.pageOnDisk != 0, p.backgroundColour, mainScreen.menuBarShown};
@@ -38,6 +46,8 @@ void viewPageInstall() {
   h.abortPressed = spacePressed;
   h.waitClickOrKey = waitClickOrKeyAt;
   h.rebuild = mainScreenRedraw;
-  static_assert(!kHavePageView, "centre the view on the chosen point; the page file's window");
+  h.windowCover = coverRow;
+  h.windowRestore = pageFileRestoreShape;
+  static_assert(!kHavePageView, "centre the view on the chosen point");
   toolboxHooks.viewWholePage = [] { viewPage(0); };
 }

@@ -14,6 +14,11 @@ same_window() {
   import -window "$wid" "$WORK/now.png" && compare -metric AE "$WORK/$1.png" "$WORK/now.png" null: 2>/dev/null
 }
 
+# press_key KEY: focuses the window and types KEY, then gives the program a moment.
+press_key() {
+  xdotool windowfocus "$wid" key "$1" && sleep 0.2
+}
+
 # The window of format k, its program in the event loop: r shows the rectangle tool, d
 # the freehand tool again (the one the program starts, and stays, with).
 start_k() {
@@ -22,10 +27,10 @@ start_k() {
   xdotool mousemove --window "$wid" 600 400
   sleep 0.5
   import -window "$wid" "$WORK/start.png"
-  xdotool key r
-  wait_for '! same_window start' "the rectangle tool's icon"
-  xdotool key d
-  wait_for 'same_window start' "the freehand tool's icon"
+  # The key is sent again until it shows: on a loaded machine the first may come before
+  # the window has the focus. Both keys only select a tool, so repeats change nothing.
+  wait_for 'press_key r && ! same_window start' "the rectangle tool's icon"
+  wait_for 'press_key d && same_window start' "the freehand tool's icon"
 }
 
 # Nothing changed: the run ends, and k (the default format) writes no preferences file.

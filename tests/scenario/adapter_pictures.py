@@ -56,22 +56,22 @@ def distinct(rng, count, pick):
     return [chosen[0]] + middle + [chosen[-1]]
 
 
-def colours_of(spec, seed):
+def colours_of(palette_name, seed):
     rng = random.Random(seed)
-    if spec == "std16":
+    if palette_name == "std16":
         return [rgb(c) for c in STANDARD]
-    if spec == "std16mix":
+    if palette_name == "std16mix":
         return distinct(rng, 16, lambda r: rgb(r.choice(STANDARD)))
-    kind, _, count = spec.partition(":")
+    kind, _, count = palette_name.partition(":")
     if kind == "ega64":
         return distinct(rng, int(count), lambda r: tuple(r.choice((0, 0x55, 0xAA, 0xFF)) for _ in range(3)))
     if kind == "dac":
         return distinct(rng, int(count), lambda r: tuple(dac8(r.randrange(64)) for _ in range(3)))
-    return [rgb(int(c, 16)) for c in spec.split(",")]
+    return [rgb(int(c, 16)) for c in palette_name.split(",")]
 
 
-def make(directory, width, height, spec):
-    colours = colours_of(spec, width * 131 + height + len(spec))
+def make(directory, width, height, palette_name):
+    colours = colours_of(palette_name, width * 131 + height + len(palette_name))
     count = len(colours)
     strip = Image.new("RGB", (count, 1))
     strip.putdata(colours)

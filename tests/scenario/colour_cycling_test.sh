@@ -15,10 +15,10 @@ set -e
 add_ranges() {
   "$PYTHON" - "$@" <<'PY'
 import struct, sys
-path, spec = sys.argv[1], [int(v) for v in sys.argv[2:]]
+path, values = sys.argv[1], [int(v) for v in sys.argv[2:]]
 data = open(path, "rb").read()
 ranges = b"".join(b"CRNG" + struct.pack(">IhhhBB", 8, 0, rate, 0, low, high)
-                  for low, high, rate in zip(spec[0::3], spec[1::3], spec[2::3]))
+                  for low, high, rate in zip(values[0::3], values[1::3], values[2::3]))
 body = data.index(b"BODY", 12)
 data = data[:body] + ranges + data[body:]
 open(path, "wb").write(data[:4] + struct.pack(">I", len(data) - 8) + data[8:])

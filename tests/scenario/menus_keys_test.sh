@@ -3,8 +3,9 @@
 # highlight their tool's toolbox icon (Space after the colour pick-up goes back to the tool
 # before it), g and G switch the grid icon, the colour keys move the foreground and
 # background colours (the indicator shows them), F10 hides the menu bar and the toolbox
-# and brings them back, Insert and V give their alerts, and every key whose command is not
-# built yet leaves the screen exactly as it was.
+# and brings them back, Insert and V give their alerts, p opens the palette requester (Esc
+# takes it away), and every key whose command is not built yet leaves the screen exactly as
+# it was.
 source "$(dirname "$0")/common.sh"
 set -e
 
@@ -28,10 +29,12 @@ t 11
 , 16
 Space 3'
 # Not built yet, or nothing to show: each leaves the screen as it was (Tab starts cycling,
-# but the default ranges do not move). The brush size keys, u and K paint; the painting
-# tests check them, and the brush tests the brush keys.
-idle_keys='F1 F2 F3 F4 F5 F6 F7 F9 Ctrl+a Tab / 1 2 3 4 5 6 7 8 < > m n Up Down
-Left Right i o j J L l M p S ` | Alt+o Alt+a Alt+r Alt+t F'
+# but the default ranges do not move). The brush size keys, u and K paint (the painting
+# tests check them); F9, Ctrl-A, | and Alt-O show the information bar (fonts_test.sh); p
+# opens the palette requester (below); / switches symmetry (paint_symmetry_test.sh); the
+# brush keys belong to the brush tests.
+idle_keys='F1 F2 F3 F4 F5 F6 F7 Tab 1 2 3 4 5 6 7 8 < > m n Up Down
+Left Right i o j J L l M S ` Alt+a Alt+r Alt+t F'
 
 script='move 300 300\nwait 1\nshot base.png\n'
 n=0
@@ -46,6 +49,7 @@ for key in ] ')' '(' [ '}' '{'; do script+="key $key\nwait 1\nshot colour_$key.p
 script+='key F10\nwait 1\nshot hidden.png\nkey F10\nwait 1\nshot shown.png\n'
 script+='key Insert\nwait 1\nshot perspective.png\nkey Enter\nwait 1\nshot after_perspective.png\n'
 script+='key V\nwait 1\nshot view.png\nkey Enter\nwait 1\nshot after_view.png\n'
+script+='key p\nwait 1\nshot palette.png\nkey Esc\nwait 1\nshot after_palette.png\n'
 n=0
 for key in $idle_keys; do
   script+="key $key\nwait 1\nshot idle$n.png\n"
@@ -106,13 +110,13 @@ if left is not None:
 if changed(load("colour_{.png"), load("shown.png"), pointer) is not None:
     problems.append("F10 twice: the screen is not as before")
 
-for name in ("perspective", "view"):
+for name in ("perspective", "view", "palette"):
     if changed(load("colour_{.png"), load(f"{name}.png"), pointer) is None:
-        problems.append(f"{name}: no alert shown")
+        problems.append(f"{name}: no alert or requester shown")
     if changed(load("colour_{.png"), load(f"after_{name}.png"), pointer) is not None:
-        problems.append(f"{name}: the screen is not back after the alert")
+        problems.append(f"{name}: the screen is not back after the alert or requester")
 
-before = load("after_view.png")
+before = load("after_palette.png")
 for n, key in enumerate(sys.argv[3].split()):
     if changed(before, load(f"idle{n}.png"), pointer) is not None:
         problems.append(f"{key} changed the screen")

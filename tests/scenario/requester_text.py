@@ -2,7 +2,8 @@
 """The texts of the requester in a shot, read back with the program's 8 x 8 font.
 
 requester_text.py FONT_SOURCE SHOT prints one line per run of text inside the requester
-(the white area), top to bottom and left to right; button texts come in brackets. The
+(the white area), top to bottom and left to right; button texts come in brackets. With
+--at after SHOT each line also gives the screen point at the middle of the text. The
 font is the build's generated code-page table (generated/fonts/cp437_fonts.cpp). The
 pointer must not be over the requester.
 """
@@ -24,26 +25,40 @@ def font_cells(source):
     return cells
 
 
-def requester_box(im):
-    """The white area around the screen's centre: the requester's body (the menu bar and the
-    toolbox, white too, are not joined to it)."""
-    w, h = im.size
-    px = im.load()
-    y = h // 2
-    starts = [x for x in sorted(range(w), key=lambda x: abs(x - w // 2)) if px[x, y] == WHITE]
-    if not starts:
-        sys.exit("no requester in the shot")
-    seen = {(starts[0], y)}
-    todo = [(starts[0], y)]
+def white_component(px, w, h, start, seen):
+    """Bounding box (x0, y0, x1, y1) of the white area joined to start."""
+    todo = [start]
+    seen.add(start)
+    x0, y0, x1, y1 = start[0], start[1], start[0] + 1, start[1] + 1
     while todo:
         x, y = todo.pop()
+        x0, y0, x1, y1 = min(x0, x), min(y0, y), max(x1, x + 1), max(y1, y + 1)
         for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
             if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] == WHITE:
                 seen.add(n)
                 todo.append(n)
-    xs = [p[0] for p in seen]
-    ys = [p[1] for p in seen]
-    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+    return x0, y0, x1, y1
+
+
+def requester_box(im):
+    """The requester's body: of the white areas the screen's middle row crosses, the one
+    with the largest bounding box (it holds the gadgets' own white insides), leaving out
+    the menu bar at the top and the toolbox at the right edge."""
+    w, h = im.size
+    px = im.load()
+    seen = set()
+    best = None
+    for x in range(w):
+        if px[x, h // 2] != WHITE or (x, h // 2) in seen:
+            continue
+        box = white_component(px, w, h, (x, h // 2), seen)
+        if box[1] == 0 or box[2] == w:
+            continue
+        if best is None or (box[2] - box[0]) * (box[3] - box[1]) > (best[2] - best[0]) * (best[3] - best[1]):
+            best = box
+    if best is None:
+        sys.exit("no requester in the shot")
+    return best
 
 
 def runs(im, box, cells):
@@ -89,8 +104,11 @@ def main():
         if any(y < ty + 8 and ty < y + 8 and x < tx + tw and tx < x + width for ty, tx, tw, _ in taken):
             continue
         taken.append((y, x, width, text))
+    at = sys.argv[3:] == ["--at"]
     for y, x, width, text in sorted(taken):
-        print(f"[{text}]" if in_button(im, box, y, x, len(text)) else text)
+        shown = f"[{text}]" if in_button(im, box, y, x, len(text)) else text
+        print(f"{shown}\t{box[0] + x + width // 2} {box[1] + y + 4}" if at else shown)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -11,8 +11,11 @@ expect letter_empty "Screen Format letter must be between A and W.\n" ""
 expect letter_after_options "Screen Format letter must be between A and W.\n" -e -k 7 home
 expect file_option_alone "File name expected; e.g., '-f FILENAME'\n" -f
 expect file_option_trailing "File name expected; e.g., '-f FILENAME'\n" k -f
+# Too little memory for a screen of rows goes to the page file; with no room on the drive
+# for it either, there is no page.
+expect page_in_the_page_file "" --ems-kb 0 --conventional-kb 64 k
 expect no_page_memory "Not enough memory to run qUOl-pAINt! in that screen format.\n" \
-  --ems-kb 0 --conventional-kb 64 k
+  --ems-kb 0 --conventional-kb 64 --drive-kb C=0 k
 # A Tandy whose top 32 KB cannot be kept from DOS: free memory starts inside it.
 expect tandy_memory "Could not reserve Tandy graphics memory.\n" --video tandy --conventional-kb 30 m
 expect tandy_reserved "" --video tandy m

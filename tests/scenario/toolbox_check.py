@@ -59,7 +59,7 @@ def check_toolbox(shot, state, art):
     big = layout.icon_h >= 20
     for icon in range(22):
         x, y, w, h = layout.icon(icon)
-        inverted = icon in (state.tool_icon, state.pressed) or (icon == 12 and state.grid)
+        inverted = icon in (state.tool_icon, state.pressed) or (icon == 12 and state.grid) or (icon == 17 and state.symmetry)
         face = (x + 1, y, w - 1, layout.icon_h)
         pictures = large if big else small
         scale = 2 if not big and face[2] >= 22 else 1

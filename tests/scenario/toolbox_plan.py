@@ -50,6 +50,7 @@ class State:
         self.tool_icon = 1
         self.pressed = None  # held down
         self.grid = False
+        self.symmetry = False
         self.fg, self.bg, self.first = 1, 0, 0
 
     def set_fg(self, colour, layout):
@@ -98,6 +99,8 @@ class Plan:
             s.tool_icon = icon
         elif icon == 12:
             s.grid = not s.grid
+        elif icon == 17:
+            s.symmetry = not s.symmetry
         elif icon == 13:
             # The alert waits for Enter; its shot is read back by the test script.
             self.alerts += 1

@@ -205,7 +205,7 @@ TEST_F(DisplayMachine, WholePictureCopiedToTheScreenLandsInTheCardsMemory) {
     start("vga-vesa", 4096);
     ASSERT_EQ(modeSet(format), 1);
     screenSetup(format);
-    emsBasicInit();
+    emsInit();
     Raster& screen = screenState.screen;
     const int w = screen.bounds.w;
     const int h = screen.bounds.h;
@@ -227,7 +227,7 @@ TEST_F(DisplayMachine, WholePictureCopiedToTheScreenLandsInTheCardsMemory) {
       }
     }
     rasterFree(&page);
-    emsBasicRelease();
+    emsRelease();
   }
 }
 

@@ -30,7 +30,7 @@ class PageAlias : public ::testing::Test {
     pixelLayoutInit(8, 1);
     pageDocumentReset();
     pageSetScreen(320, 200, false);
-    ASSERT_EQ(emsBasicInit(), 0);
+    ASSERT_EQ(emsInit(), 0);
     picture.backgroundColour = kBackground;
     ASSERT_EQ(pageSetSize(320, 200, 1, false), PAGE_OK);
     ASSERT_TRUE(page().flags & RF_EMS);
@@ -40,7 +40,7 @@ class PageAlias : public ::testing::Test {
   }
   void TearDown() override {
     pageRelease();
-    emsBasicRelease();
+    emsRelease();
     rasterPlacement = RasterPlacement{};
   }
   static Raster& page() { return picture.page; }

@@ -1,53 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "machine/machine.h"
 #include "page/page_document.h"
+#include "page/page_file.h"
+#include "page_test_support.h"
 #include "platform/dos.h"
-#include "platform/machine_link.h"
-#include "raster/ems_placement.h"
-#include "raster/raster_draw.h"
 
 namespace {
 
-struct Layout {
-  int bits;
-  int planes;
-};
-constexpr Layout k256{8, 1};
-constexpr Layout k16{1, 4};
-constexpr Layout k2{1, 1};
+using pagetest::k16;
+using pagetest::k2;
+using pagetest::k256;
+using pagetest::Layout;
+using pagetest::Memory;
 
-machine::MachineConfig memory(unsigned conventionalKb, unsigned emsKb) {
-  machine::MachineConfig c;
-  c.conventionalKb = conventionalKb;
-  c.emsKb = emsKb;
-  return c;
-}
-
-// A machine, a pixel layout and a screen size; the picture document fresh for a run.
-class PagePlacement : public ::testing::Test {
+class PagePlacement : public pagetest::PageRig {
  protected:
   void start(unsigned conventionalKb, unsigned emsKb, Layout layout, int screenW, int screenH) {
-    m = std::make_unique<machine::Machine>(memory(conventionalKb, emsKb));
-    platformAttach(m.get());
-    pixelLayoutInit(layout.bits, layout.planes);
-    pageDocumentReset();
-    pageSetScreen(screenW, screenH, false);
-    if (emsKb) {
-      ASSERT_EQ(emsBasicInit(), 0);
-    }
+    PageRig::start(Memory{conventionalKb, emsKb, std::nullopt}, layout, screenW, screenH);
   }
-  void TearDown() override {
-    pageRelease();
-    if (emsBasic.active) emsBasicRelease();
-    rasterPlacement = RasterPlacement{};
-  }
-
-  int setSize(int w, int h) { return pageSetSize(w, h, pixelLayout.planeCount, false); }
-  bool inEms() const { return picture.page.flags & RF_EMS; }
   // The picture's size, and that the page raster holds all of it.
   void expectWholePicture(int w, int h) {
     EXPECT_EQ(picture.pictureWidth, w);
@@ -56,8 +28,6 @@ class PagePlacement : public ::testing::Test {
     EXPECT_EQ(picture.page.bounds.h, h);
     EXPECT_FALSE(picture.pageOnDisk);
   }
-
-  std::unique_ptr<machine::Machine> m;
 };
 
 TEST_F(PagePlacement, LargePictureLivesWholeInExpandedMemory) {
@@ -77,37 +47,91 @@ TEST_F(PagePlacement, LargestTwoColourPictureLivesInExpandedMemory) {
   expectWholePicture(8000, 8000);
 }
 
-// Without a disk home the picture shrinks to its memory window, and the page becomes
-// screen-sized.
+// Pictures too large for memory: the page is a window and the picture is in the page
+// file; with no room on the drive the page becomes screen-sized.
 struct WindowCase {
   const char* name;
   unsigned emsKb;
   Layout layout;
   int w, h;
+  int windowW, windowH;
+  bool windowInEms;
 };
 
 class PageWindow : public PagePlacement, public ::testing::WithParamInterface<WindowCase> {};
 
-TEST_P(PageWindow, PictureTooLargeForMemoryBecomesScreenSized) {
+TEST_P(PageWindow, PictureTooLargeForMemoryGoesToThePageFile) {
   const WindowCase& c = GetParam();
   start(560, c.emsKb, c.layout, 640, 480);
+  EXPECT_EQ(setSize(c.w, c.h), PAGE_OK);
+  EXPECT_TRUE(picture.pageOnDisk);
+  EXPECT_EQ(picture.pictureWidth, c.w);
+  EXPECT_EQ(picture.pictureHeight, c.h);
+  EXPECT_EQ(picture.pageWindow, (Rect{0, 0, int16_t(c.windowW), int16_t(c.windowH)}));
+  EXPECT_EQ(picture.pageRect, picture.pageWindow);
+  EXPECT_EQ(inEms(), c.windowInEms);
+  EXPECT_EQ(picture.usableWidth, c.windowW);
+  EXPECT_EQ(picture.pageAlias.bounds.h, c.h) << "the alias counts picture rows";
+  const uint32_t stride = uint32_t(rowBytes(c.w)) * uint32_t(c.layout.planes);
+  EXPECT_EQ(std::filesystem::file_size(pageFilePath()), stride * uint32_t(c.h));
+  pageRelease();
+  EXPECT_FALSE(pageFileThere());
+  EXPECT_FALSE(picture.pageOnDisk);
+}
+
+TEST_P(PageWindow, FullDriveGivesAScreenSizedPage) {
+  const WindowCase& c = GetParam();
+  PageRig::start(Memory{560, c.emsKb, 100}, c.layout, 640, 480);
   EXPECT_EQ(setSize(c.w, c.h), PAGE_SCREEN_SIZED);
   expectWholePicture(640, 480);
   EXPECT_EQ(picture.pageRect, (Rect{0, 0, 640, 480}));
   EXPECT_EQ(picture.usableWidth, 640);
+  EXPECT_FALSE(pageFileThere());
+}
+
+TEST_P(PageWindow, ReadOnlyStartDriveGivesAScreenSizedPage) {
+  const WindowCase& c = GetParam();
+  start(560, c.emsKb, c.layout, 640, 480);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  EXPECT_EQ(setSize(c.w, c.h), PAGE_SCREEN_SIZED);
+  expectWholePicture(640, 480);
+  EXPECT_EQ(lastCriticalError(), 0) << "the write-protect error was taken";
 }
 
 const WindowCase kWindowCases[] = {
-    // 64,000,000 bytes a plane: over the raster limit, so not even EMS can hold it.
-    {"Colours256AboveTheRasterLimit", 8192, k256, 8000, 8000},
-    {"Colours256WithoutEms", 0, k256, 8000, 8000},
+    // 64,000,000 bytes a plane: over the raster limit, so not even EMS can hold it whole;
+    // the window is a screen in EMS.
+    {"Colours256AboveTheRasterLimit", 8192, k256, 8000, 8000, 640, 480, true},
+    {"Colours256WithoutEms", 0, k256, 8000, 8000, 640, 480, false},
     // Fits conventional memory, but has too many pixels for a whole-picture try.
-    {"Colours16At1024x768WithoutEms", 0, k16, 1024, 768},
+    {"Colours16At1024x768WithoutEms", 0, k16, 1024, 768, 640, 480, false},
 };
 std::string windowCaseName(const ::testing::TestParamInfo<WindowCase>& info) {
   return info.param.name;
 }
 INSTANTIATE_TEST_SUITE_P(Page, PageWindow, ::testing::ValuesIn(kWindowCases), windowCaseName);
+
+// 8000 x 2000 in two colours is a file of 2,000,000 bytes, which needs 4,000,000 free
+// bytes; the drive counts in 512-byte sectors.
+TEST_F(PagePlacement, ThePageFileNeedsTwiceItsSizeFree) {
+  for (const auto& [capKb, onDisk] : {std::pair{3906u, false}, std::pair{3907u, true}}) {
+    PageRig::start(Memory{560, 0, capKb}, k2, 640, 480);
+    EXPECT_EQ(setSize(8000, 2000), onDisk ? PAGE_OK : PAGE_SCREEN_SIZED) << capKb << " KB";
+    EXPECT_EQ(bool(picture.pageOnDisk), onDisk);
+    pageRelease();
+  }
+}
+
+TEST_F(PagePlacement, AbortKeyWhileTheFileFillsLeavesThePictureOfTheWindow) {
+  start(560, 0, k256, 640, 480);
+  pageHooks.abortPressed = [] { return true; };
+  EXPECT_EQ(setSize(8000, 8000), PAGE_INTERRUPTED);
+  EXPECT_FALSE(pageFileThere());
+  EXPECT_EQ(picture.pageRect, (Rect{0, 0, 640, 480}));
+  expectWholePicture(640, 480);
+  EXPECT_EQ(picture.pageAlias.planeBase[0], picture.page.planeBase[0]);
+  EXPECT_EQ(getPixel(picture.page, 639, 479), picture.backgroundColour);
+}
 
 TEST_F(PagePlacement, SmallSixteenColourPictureIsTriedWholeBeforeAWindow) {
   // A 320 x 200 screen would give a 320 x 200 window; 640 x 480 is small enough to try whole.
@@ -119,7 +143,7 @@ TEST_F(PagePlacement, SmallSixteenColourPictureIsTriedWholeBeforeAWindow) {
 }
 
 TEST_F(PagePlacement, NoMemoryForEvenAScreenSizedPage) {
-  start(64, 0, k256, 640, 480);
+  PageRig::start(Memory{64, 0, 0}, k256, 640, 480);
   EXPECT_EQ(setSize(640, 480), PAGE_NONE);
   // The page keeps the last window it had, and the picture says so.
   EXPECT_EQ(picture.page.bounds.w, picture.pictureWidth);

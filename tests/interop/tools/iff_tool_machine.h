@@ -36,11 +36,11 @@ class IffToolMachine {
     m_ = std::make_unique<machine::Machine>(config);
     platformAttach(m_.get());
     criticalErrorHandlerInstall();
-    emsBasicInit();
+    emsInit();
   }
   ~IffToolMachine() {
     scratchFree();
-    emsBasicRelease();
+    emsRelease();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }

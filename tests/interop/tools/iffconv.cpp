@@ -2,9 +2,12 @@
 // own reader and writer on an in-process machine.
 //
 //   iffconv toppm IN.lbm OUT.ppm [BITS PLANES]
+//   iffconv toppm --page IN.lbm OUT.ppm
 //   iffconv fromppm IN.ppm OUT.lbm [--ilbm] [--mask MASK.pgm] [--layout BITS PLANES]
 //
-// toppm writes the file's colours as RGB. The layout defaults to the smallest that holds
+// toppm writes the file's colours as RGB; with --page the picture is loaded as the program
+// loads it at start-up, into the page of a 1024 x 768 screen in 256 colours (the page file
+// for pictures larger than memory), and the page's rows are written. The layout defaults to the smallest that holds
 // the file's planes (or the picture's colours); --ilbm asks for ILBM in 256 colours;
 // --mask adds a mask plane from a PGM (nonzero = set).
 #include <cstdio>
@@ -15,6 +18,9 @@
 #include "files/iff_result.h"
 #include "files/image_file.h"
 #include "files/image_file_save.h"
+#include "files/picture_startup.h"
+#include "page/page_document.h"
+#include "page/page_window.h"
 #include "tests/interop/tools/iff_tool_machine.h"
 #include "tests/interop/tools/netpbm_files.h"
 
@@ -54,6 +60,42 @@ int toPpm(int argc, char** argv) {
   const Bytes out = netpbm::ppmOf(raster, info.width, info.height, palette);
   rasterFree(&raster);
   return writeHostFile(argv[3], out) ? 0 : fail("cannot write the output");
+}
+
+// The picture's rows as the page holds them, with the palette the load installed.
+Bytes pageRows() {
+  const std::string header =
+      "P6\n" + std::to_string(picture.requestedWidth) + " " + std::to_string(picture.pictureHeight) + "\n255\n";
+  Bytes out(header.begin(), header.end());
+  Raster& page = pageSaveMode();
+  for (int y = 0; y < picture.pictureHeight; ++y) {
+    const int row = pageRowToWindow(y);
+    for (int x = 0; x < picture.requestedWidth; ++x) {
+      const PaletteEntry c = picture.palette[getPixel(page, x, row)];
+      out.insert(out.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+    }
+  }
+  pageNormalMode();
+  return out;
+}
+
+int pageToPpm(const char* in, const char* out) {
+  IffToolMachine m;
+  const Bytes file = readHostFile(in);
+  m.put("IN.LBM", file.data(), file.size());
+  m.setLayout(8, 1);
+  pageDocumentReset();
+  pageSetScreen(1024, 768, false);
+  if (pageSetSize(1024, 768, 1, false) == PAGE_NONE) return fail("no page");
+  if (const char* failure = loadPictureAtStartup(IffToolMachine::dosName("IN.LBM").c_str())) {
+    std::fprintf(stderr, "iffconv: load: %s\n", failure);
+    return 1;
+  }
+  std::fprintf(stderr, "picture %dx%d, window %dx%d%s\n", picture.pictureWidth, picture.pictureHeight,
+               picture.pageWindow.w, picture.pageWindow.h, picture.pageOnDisk ? " of the page file" : "");
+  const Bytes rows = pageRows();
+  pageRelease();
+  return writeHostFile(out, rows) ? 0 : fail("cannot write the output");
 }
 
 struct WriteOptions {
@@ -141,7 +183,9 @@ int fromPpm(int argc, char** argv) {
 int main(int argc, char** argv) {
   constexpr char kUsage[] =
       "usage: iffconv toppm IN.lbm OUT.ppm [BITS PLANES]\n"
+      "       iffconv toppm --page IN.lbm OUT.ppm\n"
       "       iffconv fromppm IN.ppm OUT.lbm [--ilbm] [--mask MASK.pgm] "
       "[--layout BITS PLANES]\n";
+  if (argc == 5 && !std::strcmp(argv[1], "toppm") && !std::strcmp(argv[2], "--page")) return pageToPpm(argv[3], argv[4]);
   return netpbm::converterMain(argc, argv, toPpm, fromPpm, kUsage);
 }

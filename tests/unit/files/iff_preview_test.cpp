@@ -82,7 +82,8 @@ TEST(IffPreview, FileWithoutThumbnailPutsTheProgramPaletteBack) {
 }
 
 // The start-up load clears the page to the transparent colour and puts the picture in its
-// corner, with the file's colours and background.
+// corner, with the file's colours and background; a picture smaller than the screen keeps
+// the screen-sized page.
 TEST(IffStartup, PictureLandsOnTheClearedPage) {
   IffMachine m(k16);
   pageDocumentReset();
@@ -99,6 +100,7 @@ TEST(IffStartup, PictureLandsOnTheClearedPage) {
   EXPECT_EQ(getPixel(picture.page, 12, 1), 0);
   EXPECT_EQ(getPixel(picture.page, 16, 0), 3);
   EXPECT_EQ(getPixel(picture.page, 100, 150), 3);
+  EXPECT_EQ(picture.pageRect, (Rect{0, 0, 320, 200}));
   EXPECT_EQ(picture.palette[1], 0xFF0000u);
   EXPECT_EQ(picture.palette[2], 0x123456u);
   EXPECT_EQ(picture.backgroundColour, 3);

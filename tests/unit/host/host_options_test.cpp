@@ -55,12 +55,14 @@ TEST(HostOptions, ValuesReachTheMachineConfig) {
   const std::string tmp = std::filesystem::temp_directory_path().lexically_normal().string();
   const Parsed p = parse({"--video", "E", "--no-mouse", "--conventional-kb", "300", "--drive",
                           "d=" + tmp, "--drive", "c=" + tmp, "--lpt1", "|lp -o raw", "--lpt2",
-                          "out.prn", "--scale", "3", "--fullscreen", "--shot-at-exit", "x.png"});
+                          "out.prn", "--scale", "3", "--fullscreen", "--shot-at-exit", "x.png",
+                          "--drive-kb", "c=100", "--drive-kb=D=0"});
   ASSERT_EQ(p.result, OptionsResult::Run) << p.error;
   EXPECT_EQ(p.options.machine.video, "e");
   EXPECT_FALSE(p.options.machine.mousePresent);
   EXPECT_EQ(p.options.machine.conventionalKb, 300u);
   EXPECT_EQ(p.options.machine.drives, (std::map<char, std::string>{{'C', tmp}, {'D', tmp}}));
+  EXPECT_EQ(p.options.machine.driveKb, (std::map<char, unsigned>{{'C', 100}, {'D', 0}}));
   EXPECT_EQ(p.options.machine.lpt1, "|lp -o raw");
   EXPECT_EQ(p.options.machine.lpt2, "out.prn");
   EXPECT_EQ(p.options.scale, 3);
@@ -79,7 +81,7 @@ TEST(HostOptions, HelpStopsTheRun) {
   EXPECT_EQ(parse({"k", "--help"}).result, OptionsResult::Help);
   const std::string help = host::hostOptionsHelp();
   for (const char* name : {"--headless", "--script", "--shot-at-exit", "--video", "--no-mouse",
-                           "--ems-kb", "--conventional-kb", "--drive", "--lpt1", "--lpt2",
+                           "--ems-kb", "--conventional-kb", "--drive", "--drive-kb", "--lpt1", "--lpt2",
                            "--scale", "--fullscreen", "--video-memory"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
@@ -108,6 +110,10 @@ TEST(HostOptions, BadValuesAreErrorsNamingTheOption) {
       {{"--drive", "C"}, "L=DIR"},
       {{"--drive", "1=/tmp"}, "L=DIR"},
       {{"--drive", "C=/no/such/directory"}, "/no/such/directory"},
+      {{"--drive-kb", "C"}, "L=N"},
+      {{"--drive-kb", "C=x"}, "L=N"},
+      {{"--drive-kb", "1=5"}, "L=N"},
+      {{"--drive-kb", "C=2097153"}, "--drive-kb"},
       {{"--scale", "0"}, "--scale"},
       {{"--script"}, "--script needs FILE"},
       {{"--script", ""}, "--script"},

@@ -1,6 +1,9 @@
 #include "unit/paint/paint_test_support.h"
 
+#include "paint/brush_shapes.h"
+#include "paint/line_routines.h"
 #include "paint/masked_blit.h"
+#include "paint/stamp.h"
 
 namespace painttest {
 
@@ -13,6 +16,28 @@ std::string shapeArt(Raster& shape) {
     out += '\n';
   }
   return out;
+}
+
+void makeCustomBrush(int w, int h, int (*colour)(int x, int y), int transparent) {
+  Brush& b = brushes.custom;
+  ASSERT_EQ(rasterAlloc(b.image, pixelLayout.planeCount, w, h), 0);
+  static Raster mask;
+  ASSERT_EQ(rasterAllocMask(mask, 1, w, h), 0);
+  rasterZero(mask);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      setPixel(b.image, x, y, colour(x, y));
+      if (colour(x, y) != transparent) maskSpan(mask, x, x, y);
+    }
+  b.mask = &mask;
+  b.colourless = false;
+  b.transparentColour = uint8_t(transparent);
+  b.handleX = int16_t(w / 2);
+  b.handleY = int16_t(h / 2);
+  brushes.current = &b;
+  brushes.built = kCustomBrush;
+  chooseStamp();
+  chooseLineRoutine();
 }
 
 }  // namespace painttest

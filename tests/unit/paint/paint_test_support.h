@@ -73,8 +73,9 @@ struct PaintRig {
   }
   ~PaintRig() {
     brushesRelease();
+    paintModesStop();
     brushes = BrushState{};
-    brushes.current = &brushes.builtin;  // the copy pointed into the temporary
+    brushes.current = &brushes.builtin;  // not the temporary's
     surface = WorkingSurface{};
     toolStateReset();
     plotTarget = nullptr;
@@ -135,5 +136,9 @@ struct PaintToolRig {
 
 // The pixels of a mask-form shape raster as rows of '#' and '.'.
 std::string shapeArt(Raster& shape);
+
+// A custom brush of w x h pixels of colour(x, y), transparent where that is `transparent`,
+// its handle at the centre, made current (as a pick-up would).
+void makeCustomBrush(int w, int h, int (*colour)(int x, int y), int transparent);
 
 }  // namespace painttest

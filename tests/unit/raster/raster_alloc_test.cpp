@@ -1,5 +1,5 @@
 // Allocation limits, chains of blocks, reallocation, the reserve, the release hooks, the
-// basic expanded-memory placement and the scratch segment.
+// expanded-memory placement and the scratch segment.
 #include "platform/dos.h"
 #include "raster/memory_primitives.h"
 #include "raster/raster_address.h"
@@ -197,14 +197,14 @@ TEST_F(RasterAlloc, ExpandedMemoryGroupsAndPages) {
   EXPECT_TRUE(r.flags & RF_CHAINED);
   EXPECT_EQ(r.rowsPerBlock, 16);
   EXPECT_EQ(emsPagesFor(r), 3);
-  EXPECT_EQ(emsBasic.slots[0].count, 2);
+  EXPECT_EQ(expandedMemory.slots[0].count, 2);
   Raster small, third;
   ASSERT_EQ(rasterAllocate(small, 1, 100, 10, true, false, false), 0);
-  EXPECT_EQ(emsBasic.slots[2].count, 1);
-  EXPECT_EQ(small.planeBase[0], emsBasic.frame + 2 * 0x400);
+  EXPECT_EQ(expandedMemory.slots[2].count, 1);
+  EXPECT_EQ(small.planeBase[0], expandedMemory.slots[0].segment + 2 * 0x400);
   EXPECT_EQ(rasterAllocate(third, 1, 2048, 24, true, true, false), 1);  // no 2-slot group left
   rasterFree(&r);
-  EXPECT_EQ(emsBasic.slots[0].count, -1);
+  EXPECT_EQ(expandedMemory.slots[0].count, -1);
   EXPECT_EQ(rasterAllocate(third, 1, 2048, 24, true, true, false), 0);
   rasterFree(&third);
   rasterFree(&small);

@@ -44,10 +44,10 @@ struct MachineRig {
     platformAttach(m.get());
     pixelLayoutInit(layout.bits, layout.planes);
     rasterPlacement = RasterPlacement{};
-    if (emsKb) emsBasicInit();
+    if (emsKb) emsInit();
   }
   ~MachineRig() {
-    emsBasicRelease();
+    emsRelease();
     rasterPlacement = RasterPlacement{};
   }
   std::unique_ptr<machine::Machine> m;

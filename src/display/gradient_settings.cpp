@@ -1,0 +1,3 @@
+#include "display/gradient_settings.h"
+
+GradientSettings gradientSettings;

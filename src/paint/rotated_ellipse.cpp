@@ -1,0 +1,140 @@
+#include "paint/rotated_ellipse.h"
+
+#include "input/commands_codes.h"
+#include "input/tool_state.h"
+#include "input/tool_table.h"
+#include "paint/shape_fill.h"
+#include "paint/shape_outline.h"
+#include "paint/square_units.h"
+#include "paint/surface.h"
+#include "paint/tool_feedback.h"
+
+namespace {
+
+enum : int { kSizeOutline = 48, kSizeFilled = 49, kTurnOutline = 50, kTurnFilled = 51 };
+
+constexpr int32_t kOne = 0x10000;
+
+// 16.16 cosine and sine.
+struct Direction {
+  int32_t cos = kOne;
+  int32_t sin = 0;
+};
+
+struct RotatedEllipse {
+  Direction rotation;  // of the ellipse
+  Direction corner;    // from the centre to the dragged corner (a, b) at the first release
+  int32_t a = 0;       // radii in square units
+  int32_t b = 0;
+};
+RotatedEllipse rotated;
+
+int32_t fixedMul(int64_t v, int32_t f) { return int32_t((v * f + 0x8000) >> 16); }
+
+// (x, y) / |(x, y)| in 16.16, |(4x, 4y)| taken for precision; (1, 0) for the zero vector.
+Direction directionOf(int64_t x, int64_t y) {
+  const uint32_t length = integerSqrt(uint64_t(16 * (x * x + y * y)));
+  if (length == 0) return Direction{};
+  return Direction{int32_t((x << 18) / length), int32_t((y << 18) / length)};
+}
+
+// A point from the centre in square units.
+struct Offset {
+  int32_t x, y;
+};
+Offset fromCentre(Point c, Point p) { return Offset{toSquareX(p.x - c.x), toSquareY(p.y - c.y)}; }
+
+Point plus(Point c, int32_t sx, int32_t sy) {
+  return Point{int16_t(c.x + fromSquareX(sx)), int16_t(c.y + fromSquareY(sy))};
+}
+
+// The ellipse of radii a and b turned by the rotation, round the centre.
+EllipsePoints turned(Point centre) {
+  const RotatedEllipse& r = rotated;
+  const Direction& d = r.rotation;
+  return EllipsePoints{centre, plus(centre, fixedMul(r.a, d.cos), fixedMul(r.a, d.sin)),
+                       plus(centre, fixedMul(-int64_t(r.b), d.sin), fixedMul(r.b, d.cos))};
+}
+
+bool filledTool() {
+  const int t = toolState.currentTool;
+  return t == kSizeFilled || t == kTurnFilled;
+}
+
+void drawTurned(Point centre) {
+  const EllipsePoints e = turned(centre);
+  if (filledTool()) {
+    fillEllipse(e);
+  } else {
+    drawEllipse(e);
+  }
+}
+
+// Stage 1: the radii along the turned axes.
+void radiiTo(Point p) {
+  const Offset o = fromCentre(toolState.anchor, p);
+  const Direction& d = rotated.rotation;
+  rotated.a = fixedMul(o.x, d.cos) + fixedMul(o.y, d.sin);
+  rotated.b = fixedMul(o.y, d.cos) - fixedMul(o.x, d.sin);
+}
+
+void showSized() {
+  radiiTo(toolState.current);
+  drawTurned(toolState.anchor);
+}
+
+void endSizing() {
+  radiiTo(toolState.releasePoint);
+  rotated.corner = directionOf(rotated.a, rotated.b);
+}
+
+// Stage 2: the corner follows the pointer round the centre, the first stage's anchor.
+Point centre() { return toolState.previousAnchor; }
+
+void turnTo(Point p) {
+  const Offset o = fromCentre(centre(), p);
+  const Direction phi = directionOf(o.x, o.y);
+  const Direction& c = rotated.corner;
+  rotated.rotation = Direction{fixedMul(phi.cos, c.cos) + fixedMul(phi.sin, c.sin),
+                               fixedMul(phi.sin, c.cos) - fixedMul(phi.cos, c.sin)};
+}
+
+void showTurned() {
+  turnTo(toolState.current);
+  drawTurned(centre());
+}
+
+void drawTurnedToRelease() {
+  turnTo(toolState.releasePoint);
+  drawTurned(centre());
+}
+
+void setupSizing(int) {
+  ToolSlots& s = toolState.slots;
+  if (toolState.currentTool == kSizeOutline) hoverGhost(s);
+  feedbackSlots(s, showSized, erasePreview, false);
+  s.release = endSizing;
+}
+
+void setupTurning(int) {
+  ToolSlots& s = toolState.slots;
+  feedbackSlots(s, showTurned, erasePreview, true);
+  s.release = [] { drawPermanently(drawTurnedToRelease); };
+}
+
+}  // namespace
+
+void selectRotatedEllipse(bool filled) {
+  const int tool = toolState.currentTool;
+  if (tool == kTurnOutline || tool == kTurnFilled) rotated.rotation = Direction{};
+  selectTool(filled ? kSizeFilled : kSizeOutline);
+}
+
+void keyRotatedEllipse(uint16_t code) { selectRotatedEllipse(code == CMD_KEY_FILLED_ELLIPSE); }
+
+void rotatedEllipseInstall() {
+  toolSetupInstall(kSizeOutline, setupSizing);
+  toolSetupInstall(kSizeFilled, setupSizing);
+  toolSetupInstall(kTurnOutline, setupTurning);
+  toolSetupInstall(kTurnFilled, setupTurning);
+}

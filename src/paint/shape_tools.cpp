@@ -1,0 +1,86 @@
+#include "paint/shape_tools.h"
+
+#include <algorithm>
+
+#include "input/tool_state.h"
+#include "input/tool_table.h"
+#include "paint/shape_fill.h"
+#include "paint/shape_outline.h"
+#include "paint/square_units.h"
+#include "paint/surface.h"
+#include "paint/tool_feedback.h"
+
+namespace {
+
+enum : int { kSquareTool = 46, kFilledSquareTool = 47 };
+
+bool squaredByTool() {
+  const int tool = toolState.currentTool;
+  return tool == kSquareTool || tool == kFilledSquareTool || toolState.shiftAtPress;
+}
+
+Rect toolRect(Point end) { return dragRect(toolState.anchor, end, squaredByTool()); }
+
+EllipsePoints boxEllipse(const Rect& r) {
+  return axisEllipse(r.x + r.w / 2, r.y + r.h / 2, r.w / 2, r.h / 2);
+}
+
+void rectOutline(Point end) { drawRectOutline(toolRect(end)); }
+void rectFilled(Point end) { fillRect(toolRect(end)); }
+void circleOutline(Point end) {
+  const Point c = toolState.anchor;
+  drawCircle(c.x, c.y, circleRadius(c, end));
+}
+void circleFilled(Point end) {
+  const Point c = toolState.anchor;
+  fillCircle(c.x, c.y, circleRadius(c, end));
+}
+void ellipseOutline(Point end) { drawEllipse(boxEllipse(toolRect(end))); }
+void ellipseFilled(Point end) { fillEllipse(boxEllipse(toolRect(end))); }
+
+struct ShapeTool {
+  int tool;
+  void (*figure)(Point end);
+  bool ghost;  // the outlines show the brush under the pointer between figures
+};
+
+constexpr ShapeTool kShapeTools[] = {
+    {6, rectOutline, true},      {7, rectFilled, false},    {8, circleOutline, true},
+    {9, circleFilled, false},    {10, ellipseOutline, true}, {11, ellipseFilled, false},
+    {kSquareTool, rectOutline, true}, {kFilledSquareTool, rectFilled, false},
+};
+
+const ShapeTool* active = &kShapeTools[0];
+
+void showFigure() { active->figure(toolState.current); }
+void drawFigure() { active->figure(toolState.releasePoint); }
+
+void setup(int) {
+  for (const ShapeTool& s : kShapeTools) {
+    if (s.tool == toolState.currentTool) active = &s;
+  }
+  ToolSlots& s = toolState.slots;
+  if (active->ghost) hoverGhost(s);
+  feedbackSlots(s, showFigure, erasePreview, false);
+  s.release = [] { drawPermanently(drawFigure); };
+}
+
+}  // namespace
+
+Rect dragRect(Point anchor, Point end, bool squared) {
+  Rect r;
+  rectFromCorners(&r, anchor.x, anchor.y, end.x, end.y);
+  if (!squared) return r;
+  const int side = std::max(toSquareX(r.w), toSquareY(r.h));
+  r.w = fromSquareX(side);
+  r.h = fromSquareY(side);
+  if (end.x < anchor.x) r.x = int16_t(anchor.x - r.w + 1);
+  if (end.y < anchor.y) r.y = int16_t(anchor.y - r.h + 1);
+  return r;
+}
+
+int circleRadius(Point centre, Point end) { return fromSquareX(squareDistance(end.x - centre.x, end.y - centre.y)); }
+
+void shapeToolsInstall() {
+  for (const ShapeTool& s : kShapeTools) toolSetupInstall(s.tool, setup);
+}

@@ -1,0 +1,85 @@
+#include "paint/symmetry_tools.h"
+
+#include "input/tool_state.h"
+#include "input/tool_table.h"
+#include "input/toolbox_actions.h"
+#include "paint/brush.h"
+#include "paint/brush_select.h"
+#include "paint/complement_draw.h"
+#include "paint/paint_mode.h"
+#include "paint/stamp.h"
+#include "paint/symmetry.h"
+
+namespace {
+
+// The first copy is the untransformed one, which the feedback itself drew.
+bool copyIsFirst = false;
+
+void feedbackCopy() {
+  if (copyIsFirst) {
+    copyIsFirst = false;
+    return;
+  }
+  stampAt(toolState.current.x, toolState.current.y);
+}
+
+// The feedback's brush in complement mode with spacing off, for the life of the guard.
+struct ComplementStamps {
+  uint8_t mode = paintModes.mode;
+  BrushCode code = brushes.built;
+  BrushSpacing spacing = brushSpacing;
+  explicit ComplementStamps(bool onePixel) {
+    if (onePixel) selectBrush(0);
+    brushSpacing.kind = SPACING_CONTINUOUS;
+    setPaintMode(MODE_COMPLEMENT);
+  }
+  ComplementStamps(const ComplementStamps&) = delete;
+  ComplementStamps& operator=(const ComplementStamps&) = delete;
+  ~ComplementStamps() {
+    brushSpacing = spacing;
+    selectBrush(code);
+    setPaintMode(mode);
+  }
+};
+
+void symmetricFeedback(bool) {
+  if (!symmetry.symmetryOn || symmetry.tileActive || (toolState.currentFlags & TF_NO_PAINT)) return;
+  ComplementStamps stamps(toolState.currentFlags & TF_ONE_PIXEL_FEEDBACK);
+  copyIsFirst = true;
+  Point* const current[] = {&toolState.current};
+  replicate(1, current, feedbackCopy);
+}
+
+constexpr int kMarkerArm = 4;
+
+// A small cross at the current point, drawn in complement: drawn again it is gone.
+void centreMarker() {
+  ComplementMode complement;
+  const int x = toolState.current.x, y = toolState.current.y;
+  thinLine(x - kMarkerArm, y, x + kMarkerArm, y);
+  thinLine(x, y - kMarkerArm, x, y - 1);
+  thinLine(x, y + 1, x, y + kMarkerArm);
+}
+
+void placeCentre() { setSymmetryCentre(toolState.current.x, toolState.current.y); }
+
+void setupCentreTool(int) {
+  ToolSlots& s = toolState.slots;
+  s.hoverShow = centreMarker;
+  s.hoverHide = centreMarker;
+  s.press = placeCentre;
+}
+
+}  // namespace
+
+void commandSymmetry(uint16_t) { toggleSymmetryChecked(); }
+
+void selectSymmetryCentreTool() { selectTool(TOOL_SYMMETRY_CENTRE); }
+
+void symmetryToolsInstall() {
+  toolHooks.symmetricFeedback = symmetricFeedback;
+  ToolboxHooks& b = toolboxHooks;
+  b.symmetryOn = [] { return symmetry.symmetryOn; };
+  b.toggleSymmetry = [] { toggleSymmetryChecked(); };
+  toolSetupInstall(TOOL_SYMMETRY_CENTRE, setupCentreTool);
+}

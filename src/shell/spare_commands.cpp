@@ -1,0 +1,50 @@
+#include "shell/spare_commands.h"
+
+#include "input/main_screen.h"
+#include "input/tool_state.h"
+#include "page/spare_page.h"
+#include "paint/surface.h"
+#include "requesters/dialogs/spare_preferences.h"
+#include "shell/preferences.h"
+
+namespace {
+
+void viewGet(PageView& view) {
+  view.scroll[0] = surface.scrollX;
+  view.scroll[1] = surface.scrollY;
+}
+
+void viewSet(const PageView& view) { surfaceSetView(surface.view, view.scroll[0], view.scroll[1]); }
+
+}  // namespace
+
+// Every spare page command reads or replaces the picture: what the screen shows becomes
+// permanent first.
+void commandSwapSpare(uint16_t) {
+  commit(true);
+  spareExchange();
+}
+
+void commandCopyToSpare(uint16_t) {
+  commit(true);
+  spareCopyFromPage();
+}
+
+void commandDeletePage(uint16_t) {
+  commit(true);
+  deleteThisPage();
+}
+
+// OK writes the preferences file at once, changed or not.
+void commandSparePreferences(uint16_t) {
+  if (!sparePreferences()) return;
+  prefs.sparePageDrive = sparePage.spareDrivePref;
+  prefsWrite();
+}
+
+void spareHooksInstall() {
+  pageHooks.endToolFeedback = removeFeedback;
+  spareHooks.viewGet = viewGet;
+  spareHooks.viewSet = viewSet;
+  spareHooks.rebuild = mainScreenRedraw;
+}
