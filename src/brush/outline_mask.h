@@ -1,6 +1,6 @@
-// The inside of a freehand outline as a one-plane mask, scan-converted by the even-odd rule
-// of the filled polygons: spans run from a crossing's pixel up to, not including, the next
-// crossing's, so the outline's right column and bottom row stay outside.
+// The inside of a freehand outline as a one-plane mask, filled by the filled polygons'
+// scan conversion (the even-odd rule, each span from a crossing's pixel up to, not
+// including, the next crossing's), so the outline's right column and bottom row stay out.
 #pragma once
 
 #include "raster/raster.h"

@@ -18,6 +18,7 @@
 #include "paint/paint_mode.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 #include "platform/alert_messages.h"
 #include "raster/raster_copy.h"
 #include "raster/raster_draw.h"
@@ -64,11 +65,13 @@ Point pickUpHandle(const Rect& r) {
                int16_t(std::max(0, t.releasePoint.y - t.anchor.y))};
 }
 
-// The ranges and palette in force travel with the brush ("fROm bRUSh" puts them back).
+// The ranges and palette in force travel with the brush ("fROm bRUSh" puts them back);
+// symmetry would stamp the brush where it was not picked up.
 void keepColours() {
   discardBase();
   paletteSlotSave(PALETTE_SLOT_BRUSH, picture.palette);
   std::memcpy(customBrush.ranges, paletteState.cycleRanges, sizeof customBrush.ranges);
+  setSymmetry(false);
 }
 
 }  // namespace

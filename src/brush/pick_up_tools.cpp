@@ -7,7 +7,10 @@
 #include "brush/transform_feedback.h"
 #include "input/tool_state.h"
 #include "input/tool_table.h"
-#include "paint/square_units.h"
+#include "paint/line_routines.h"
+#include "paint/point_list.h"
+#include "paint/polygon_tools.h"
+#include "paint/surface.h"
 
 namespace {
 
@@ -57,63 +60,49 @@ void setupRectangle(int) {
 
 // --- Freehand outlines ------------------------------------------------------------------
 
-constexpr int kOutlineCapacity = 512;
+// The outline's points are the filled polygons' point list; its bands are rubber bands.
 constexpr int kCloseDistance = 5;
 
 struct Outline {
-  Point points[kOutlineCapacity + 1];  // room for the closing point
-  int count = 0;
-  Point hoverTo;         // where the rubber band from the last point ends
+  Point hoverTo;         // where the band from the last point ends
   bool replace = false;  // begun with the second picture's tool: the brush paints in Replace
 };
 Outline outline;
 
-Point lastPoint() { return outline.points[outline.count - 1]; }
+Point lastPoint() { return pointListAt(pointList.count - 1); }
 
-// A vertex with its rubber band from the one before; repeats and points beyond the
-// capacity are left out.
+// A vertex with its band from the one before; repeats are left out.
 void addPoint(Point p) {
-  Outline& o = outline;
-  if (o.count >= kOutlineCapacity) return;
-  if (o.count > 0) {
+  if (pointList.count > 0) {
     const Point last = lastPoint();
     if (last.x == p.x && last.y == p.y) return;
-    complementLine(last.x, last.y, p.x, p.y);
+    rubberLine(last.x, last.y, p.x, p.y);
   }
-  o.points[o.count++] = p;
-}
-
-void eraseBands() {
-  const Outline& o = outline;
-  for (int i = 1; i < o.count; ++i) complementLine(o.points[i - 1].x, o.points[i - 1].y, o.points[i].x, o.points[i].y);
+  pointListAdd(p);
 }
 
 void dropOutline() {
-  eraseBands();
-  outline.count = 0;
-}
-
-bool nearFirst(Point p) {
-  const Point f = outline.points[0];
-  const int64_t dx = p.x - f.x, dy = p.y - f.y;
-  return integerSqrt(uint64_t(dx * dx + dy * dy)) < uint32_t(kCloseDistance);
+  erasePreview();
+  pointListFree();
 }
 
 // The closed outline picked up; without enough points the outline tool starts again.
 void closeOutline() {
-  Outline& o = outline;
-  const int n = o.count;
+  const int n = pointList.count;
+  Point points[kPointListCapacity + 1];
+  for (int i = 0; i < n; ++i) points[i] = pointListAt(i);
   dropOutline();
   if (n < 3) {
     toolState.pendingNext = kOutlineFirst;
     return;
   }
-  o.points[n] = o.points[0];
-  pickUpOutline(o.points, n + 1, o.replace);
+  points[n] = points[0];
+  pickUpOutline(points, n + 1, outline.replace);
 }
 
 void startOutline() {
   dropOutline();
+  pointListStart();
   outline.replace = toolState.currentTool == kOutlineSecond;
   addPoint(toolState.anchor);
 }
@@ -121,22 +110,24 @@ void startOutline() {
 void addCurrent() { addPoint(toolState.current); }
 void addRelease() { addPoint(toolState.releasePoint); }
 
-void bandShow() {
-  if (outline.count == 0) return;
-  outline.hoverTo = toolState.current;
+void band() {
   const Point last = lastPoint();
-  complementLine(last.x, last.y, outline.hoverTo.x, outline.hoverTo.y);
+  rubberLine(last.x, last.y, outline.hoverTo.x, outline.hoverTo.y);
+}
+
+void bandShow() {
+  if (pointList.count == 0) return;
+  outline.hoverTo = toolState.current;
+  band();
 }
 
 void bandHide() {
-  if (outline.count == 0) return;
-  const Point last = lastPoint();
-  complementLine(last.x, last.y, outline.hoverTo.x, outline.hoverTo.y);
+  if (pointList.count > 0) band();
 }
 
 void continuingRelease() {
   const Point p = toolState.releasePoint;
-  if (outline.count > 2 && nearFirst(p)) {
+  if (pointList.count > 2 && nearPoint(p, pointListAt(0), kCloseDistance)) {
     closeOutline();
     return;
   }

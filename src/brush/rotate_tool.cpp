@@ -32,10 +32,7 @@ Turn directionTo(Point p) {
 
 int16_t along(int start, int size, int32_t factor) { return int16_t(start + ((int64_t(size) * factor + 0x8000) >> 16)); }
 
-void drawBox() {
-  const Point* q = rotation.box;
-  for (int i = 0; i < 4; ++i) complementLine(q[i].x, q[i].y, q[(i + 1) % 4].x, q[(i + 1) % 4].y);
-}
+void drawBox() { complementLoop(rotation.box, 4); }
 
 void boxShow() {
   const Turn t = directionTo(toolState.current);
