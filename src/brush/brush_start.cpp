@@ -14,6 +14,7 @@ void brushStart() {
   stretchToolInstall();
   shearToolInstall();
   rotateToolInstall();
+  bendToolInstall();
   paletteHooks.customBrushRanges = []() -> const CycleRange* {
     return customBrushExists() ? customBrush.ranges : nullptr;
   };

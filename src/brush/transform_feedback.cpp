@@ -7,7 +7,7 @@ void complementFrame(const Rect& r) {
   const int left = r.x, top = r.y, right = r.x + r.w - 1, bottom = r.y + r.h - 1;
   // A band leaves its first point out: a frame one pixel thin starts just outside it.
   if (r.h == 1) {
-    rubberLine(left - 1, top, right, top);
+    rubberLine(left - 1, top, right, top);  // complementPoint's band, longer
     return;
   }
   if (r.w == 1) {
@@ -27,3 +27,6 @@ void complementLoop(const Point* points, int n) {
     rubberLine(a.x, a.y, b.x, b.y);
   }
 }
+
+// A band from the pixel beside: the point alone.
+void complementPoint(int x, int y) { rubberLine(x - 1, y, x, y); }

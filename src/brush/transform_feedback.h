@@ -8,3 +8,4 @@
 void complementFrame(const Rect& r);
 // A closed chain of n rubber bands through the points.
 void complementLoop(const Point* points, int n);
+void complementPoint(int x, int y);

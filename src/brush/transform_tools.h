@@ -27,6 +27,7 @@ enum : int { TURN_DONE = 0, TURN_NO_ROOM = 1, TURN_STOPPED = 2 };
 int turnBrushFromBase(const Turn& t);
 void shearToolInstall();
 void rotateToolInstall();
+void bendToolInstall();
 
 // What the tools share.
 // The ghost of the custom brush at the pointer, and off.

@@ -4,6 +4,8 @@
 // each other give the brush back bit for bit.
 #include "unit/brush/brush_test_support.h"
 
+#include <cstring>
+
 #include "brush/brush_commands.h"
 #include "brush/brush_outline.h"
 #include "brush/brush_size.h"
@@ -12,6 +14,7 @@
 #include "input/commands_codes.h"
 #include "input/tool_mouse.h"
 #include "machine/bios.h"
+#include "paint/curve.h"
 
 namespace brushtest {
 namespace {
@@ -315,6 +318,77 @@ TEST_P(BrushTransforms, StretchingOneWayKeepsTheOther) {
   drag(BUTTON_LEFT, 30, 20, 35, 25);
   EXPECT_EQ(brushWidth(), 10);
   EXPECT_EQ(brushHeight(), 15);
+}
+
+// The bend tools: pressed with the handle at the middle of the right edge (32) or of the
+// bottom edge (33), the curve starts as that edge, straight.
+TEST_P(BrushTransforms, ABendAlongTheStraightEdgeReproducesTheBrush) {
+  pickUp(3, 4, 6, 5);
+  const PixelGrid base = brushPixels();
+  for (const uint16_t code : {uint16_t(CMD_BEND_HORIZONTAL), uint16_t(CMD_BEND_VERTICAL)}) {
+    pickUp(3, 4, 6, 5);
+    commandTransformTool(code);
+    ASSERT_EQ(toolState.currentTool, code == CMD_BEND_HORIZONTAL ? TOOL_BEND : TOOL_BEND_UP_DOWN);
+    click(BUTTON_LEFT, 30, 20);
+    const bool across = code == CMD_BEND_HORIZONTAL;
+    // One pixel more across the curve, the far side transparent.
+    ASSERT_EQ(brushWidth(), across ? 7 : 6);
+    ASSERT_EQ(brushHeight(), across ? 5 : 6);
+    const PixelGrid bent = brushPixels();
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 6; ++x) ASSERT_EQ(bent.at(x, y), base.at(x, y)) << x << "," << y;
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(across ? brushOpaque(6, i) : brushOpaque(i, 5));
+  }
+}
+
+TEST_P(BrushTransforms, BendingTheMiddleMovesTheMiddleRowsAndKeepsTheEnds) {
+  pickUp(3, 4, 6, 9);
+  const PixelGrid base = brushPixels();
+  commandTransformTool(CMD_BEND_HORIZONTAL);
+  // The handle (5, 4): the curve runs from (30, 16) to (30, 24) through the pointer.
+  drag(BUTTON_LEFT, 30, 20, 36, 20);
+  ASSERT_EQ(brushHeight(), 9);
+  ASSERT_EQ(brushWidth(), 6 + 7);
+  const PixelGrid bent = brushPixels();
+  EXPECT_EQ(bent.at(0, 0), base.at(0, 0));  // the top row where it was
+  EXPECT_EQ(bent.at(6, 4), base.at(0, 4));  // the middle row pushed along to the pointer
+  EXPECT_FALSE(brushOpaque(0, 4));
+}
+
+std::vector<Point> curvePoints;
+
+TEST_P(BrushTransforms, BelowTheBottomRowTheBottomEndFollowsAndRowsSpreadAlongTheCurve) {
+  pickUp(3, 4, 4, 3);
+  const PixelGrid base = brushPixels();
+  commandTransformTool(CMD_BEND_HORIZONTAL);
+  // Pressed at (30, 20), the handle (3, 1): the curve from (30, 19) bent toward (30, 20);
+  // released below the bottom row, its end moves to (40, 21).
+  drag(BUTTON_LEFT, 30, 20, 40, 25, 0, 1);
+  curvePoints.clear();
+  traceConic(Point{30, 19}, Point{30, 20}, Point{40, 21}, [](int x, int y) {
+    curvePoints.push_back(Point{int16_t(x), int16_t(y)});
+  });
+  const int n = int(curvePoints.size());
+  ASSERT_GT(n, 3);  // more points than rows: rows repeat
+  ASSERT_EQ(brushWidth(), 11 + 4);
+  ASSERT_EQ(brushHeight(), 3);
+  // Point k lays base row 3k / n with its left end there; later points over earlier ones.
+  PixelGrid want;
+  want.resize(15, 3);
+  want.fill(0);
+  for (int k = 0; k < n; ++k) {
+    const Point p = curvePoints[size_t(k)];
+    std::memcpy(want.row(p.y - 19) + (p.x - 30), base.row(3 * k / n), 4);
+  }
+  EXPECT_EQ(brushPixels().px, want.px);
+}
+
+TEST_P(BrushTransforms, LeavingTheBendToolPutsTheBaseCopyBack) {
+  pickUp(3, 4, 6, 5);
+  const Shot first = shot();
+  commandTransformTool(CMD_BEND_VERTICAL);
+  selectTool(TOOL_DOTTED_FREEHAND);
+  EXPECT_EQ(shot(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BrushTransforms, ::testing::ValuesIn(painttest::kLayouts), layoutName);
