@@ -20,7 +20,6 @@ namespace {
 struct Bend {
   bool upDown = false;  // tool 33: columns along the bottom edge
   Point p0, p1, p2;     // the curve's ends and control point
-  Rect frame;           // the placement drawn around the ghost
   Point edge[4];        // the end edges drawn while dragging
 };
 Bend bend;
@@ -59,17 +58,6 @@ void curveShow() {
   e[1] = p0;
   e[3] = p2;
   drawCurve();
-}
-
-void hoverShow() {
-  transformGhostShow();
-  bend.frame = theCustomBrush().placeRect;
-  complementFrame(bend.frame);
-}
-
-void hoverHide() {
-  complementFrame(bend.frame);
-  transformGhostHide();
 }
 
 void pressed() {
@@ -189,25 +177,14 @@ bool start() {
   return true;
 }
 
-void setup(int reactivate) {
-  if (!reactivate && !start()) {
-    transformToolRefused();
-    return;
-  }
-  ToolSlots& s = toolState.slots;
-  s.hoverShow = hoverShow;
-  s.hoverHide = hoverHide;
-  s.press = pressed;
-  s.dragShow = curveShow;
-  s.dragMove = [] {
-    drawCurve();
-    dragged();
-    curveShow();
-  };
-  s.dragHide = drawCurve;
-  s.release = released;
-  s.exitHook = restoreBase;
+void bendDragged() {
+  drawCurve();
+  dragged();
+  curveShow();
 }
+
+constexpr TransformTool kBend{start, true, pressed, curveShow, bendDragged, drawCurve, released, restoreBase};
+void setup(int reactivate) { transformToolSetup(kBend, reactivate); }
 
 }  // namespace
 

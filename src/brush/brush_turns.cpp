@@ -29,14 +29,21 @@ void flipGrid(PixelGrid& g, bool horizontal, Handle handle) {
   }
 }
 
-void flip(bool horizontal) {
-  if (!requireCustomBrush()) return;
+// The custom brush's pixels, its ghost off the screen; false, after the alert, with a
+// built-in brush.
+bool takeBrush(PixelGrid& g) {
+  if (!requireCustomBrush()) return false;
   removeFeedback();
-  Brush& b = theCustomBrush();
-  hideGhost(b);
-  const BusyPointer busy;
-  PixelGrid g;
+  hideGhost(theCustomBrush());
   brushGrid(g);
+  return true;
+}
+
+void flip(bool horizontal) {
+  PixelGrid g;
+  if (!takeBrush(g)) return;
+  const BusyPointer busy;
+  Brush& b = theCustomBrush();
   flipGrid(g, horizontal, {&b.handleX, &b.handleY});
   brushFromGrid(g);
   if (customBrush.transformKind == TRANSFORM_NONE) return;
@@ -63,13 +70,10 @@ void flipBrushHorizontal() { flip(true); }
 void flipBrushVertical() { flip(false); }
 
 void rotateBrush90() {
-  if (!requireCustomBrush()) return;
-  removeFeedback();
-  Brush& b = theCustomBrush();
-  hideGhost(b);
-  const BusyPointer busy;
   PixelGrid g;
-  brushGrid(g);
+  if (!takeBrush(g)) return;
+  const BusyPointer busy;
+  Brush& b = theCustomBrush();
   int16_t hx = b.handleX, hy = b.handleY;
   if (!turn(g, hx, hy)) return;
   if (brushFromGrid(g) != 0) {

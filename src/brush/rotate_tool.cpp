@@ -17,7 +17,6 @@ namespace {
 
 struct Rotation {
   Point pivot;     // just below the brush's bottom-left corner at the press
-  Rect frame;      // the placement drawn around the ghost
   Point box[4];    // the turned box drawn while dragging
 };
 Rotation rotation;
@@ -43,17 +42,6 @@ void boxShow() {
   q[2] = Point{along(q[1].x, h, t.sin), along(q[1].y, h, -t.cos)};
   q[3] = Point{along(q[0].x, h, t.sin), along(q[0].y, h, -t.cos)};
   drawBox();
-}
-
-void hoverShow() {
-  transformGhostShow();
-  rotation.frame = theCustomBrush().placeRect;
-  complementFrame(rotation.frame);
-}
-
-void hoverHide() {
-  complementFrame(rotation.frame);
-  transformGhostHide();
 }
 
 void pressed() {
@@ -92,20 +80,8 @@ bool start() {
   return true;
 }
 
-void setup(int reactivate) {
-  if (!reactivate && !start()) {
-    transformToolRefused();
-    return;
-  }
-  ToolSlots& s = toolState.slots;
-  s.hoverShow = hoverShow;
-  s.hoverHide = hoverHide;
-  s.press = pressed;
-  s.dragShow = boxShow;
-  s.dragHide = drawBox;
-  s.release = released;
-  s.exitHook = restoreBase;
-}
+constexpr TransformTool kRotation{start, true, pressed, boxShow, nullptr, drawBox, released, restoreBase};
+void setup(int reactivate) { transformToolSetup(kRotation, reactivate); }
 
 }  // namespace
 

@@ -72,21 +72,8 @@ bool start() {
   return true;
 }
 
-void setup(int reactivate) {
-  if (!reactivate && !start()) {
-    transformToolRefused();
-    return;
-  }
-  ToolSlots& s = toolState.slots;
-  s.hoverShow = s.hoverMove = transformGhostShow;
-  s.hoverHide = transformGhostHide;
-  s.press = pressed;
-  s.dragShow = transformGhostShow;
-  s.dragMove = dragged;
-  s.dragHide = transformGhostHide;
-  s.release = released;
-  s.exitHook = left;
-}
+constexpr TransformTool kShear{start, false, pressed, nullptr, dragged, nullptr, released, left};
+void setup(int reactivate) { transformToolSetup(kShear, reactivate); }
 
 }  // namespace
 

@@ -63,30 +63,20 @@ void finished() {
   b.handleY = int16_t(int32_t(base.handleY) * brushHeight() / base.h);
 }
 
-void setup(int reactivate) {
-  if (!reactivate) {
-    if (!customBrushInUse() || beginTransform(TRANSFORM_SIZE) != 0) {
-      transformToolRefused();
-      return;
-    }
-    const int tool = toolState.currentTool;
-    stretch.across = tool != TOOL_STRETCH_HEIGHT;
-    stretch.down = tool != TOOL_STRETCH_WIDTH;
-    Brush& b = theCustomBrush();
-    b.handleX = int16_t(brushWidth() - 1);
-    b.handleY = int16_t(brushHeight() - 1);
-    paintModeForTool();
-  }
-  ToolSlots& s = toolState.slots;
-  s.hoverShow = s.hoverMove = transformGhostShow;
-  s.hoverHide = transformGhostHide;
-  s.press = pressed;
-  s.dragShow = transformGhostShow;
-  s.dragMove = dragged;
-  s.dragHide = transformGhostHide;
-  s.release = finished;
-  s.exitHook = finished;
+bool start() {
+  if (!customBrushInUse() || beginTransform(TRANSFORM_SIZE) != 0) return false;
+  const int tool = toolState.currentTool;
+  stretch.across = tool != TOOL_STRETCH_HEIGHT;
+  stretch.down = tool != TOOL_STRETCH_WIDTH;
+  Brush& b = theCustomBrush();
+  b.handleX = int16_t(brushWidth() - 1);
+  b.handleY = int16_t(brushHeight() - 1);
+  paintModeForTool();
+  return true;
 }
+
+constexpr TransformTool kStretch{start, false, pressed, nullptr, dragged, nullptr, finished, finished};
+void setup(int reactivate) { transformToolSetup(kStretch, reactivate); }
 
 }  // namespace
 

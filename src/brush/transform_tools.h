@@ -6,6 +6,7 @@
 #pragma once
 
 #include "brush/grid_transforms.h"
+#include "input/tool_state.h"
 
 enum : int {
   TOOL_STRETCH = 22,
@@ -19,22 +20,35 @@ enum : int {
 };
 
 void stretchToolInstall();
+void shearToolInstall();
+void rotateToolInstall();
+void bendToolInstall();
 
 enum : int { TURN_DONE = 0, TURN_NO_ROOM = 1, TURN_STOPPED = 2 };
 // The brush made from the base copy turned by t (the rotation tool's release); TURN_NO_ROOM
 // when the turned brush passes the screen or memory is short, TURN_STOPPED after Space.
 // The brush is then as it was.
 int turnBrushFromBase(const Turn& t);
-void shearToolInstall();
-void rotateToolInstall();
-void bendToolInstall();
 
 // What the tools share.
+// A transform tool: at selection `start` takes the base copy and places the handle (false
+// refuses the tool: back to the last drawing tool); between drags the ghost shows the brush,
+// framed by its placement rectangle for the tools whose drag draws no brush. Drag slots left
+// null show the ghost.
+struct TransformTool {
+  bool (*start)();
+  bool framed;
+  ToolSlot press;
+  ToolSlot dragShow;
+  ToolSlot dragMove;
+  ToolSlot dragHide;
+  ToolSlot release;
+  ToolSlot exitHook;
+};
+void transformToolSetup(const TransformTool& tool, int reactivate);
 // The ghost of the custom brush at the pointer, and off.
 void transformGhostShow();
 void transformGhostHide();
-// The tool cannot start: back to the last drawing tool.
-void transformToolRefused();
 // The mode in force kept while a tool draws its ghost in Paint mode, and put back.
 void paintModeForTool();
 void paintModeAfterTool();
