@@ -7,6 +7,7 @@
 #include "paint/freehand_tools.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 #include "paint/tool_feedback.h"
 
 namespace {
@@ -19,6 +20,10 @@ int offset() {
   const int sum = (a >> 8) + (b >> 8) + (a & 0xFF) + (b & 0xFF) - 512;
   return (sum * airbrushRadius) >> 9;
 }
+
+// The dot being sprayed: symmetry moves it to each copy's place.
+Point sprayPoint;
+void dotAtSprayPoint() { dab(sprayPoint.x, sprayPoint.y); }
 
 void sprayStep() {
   const ToolState& t = toolState;
@@ -42,7 +47,9 @@ void spray(Point from, Point to) {
   for (int i = 0; i < kDotsPerStep; ++i, x += stepX, y += stepY) {
     const int oy = offset() >> aspectConversion.ys;
     const int ox = offset() >> aspectConversion.xs;
-    dab((x >> 16) + ox, (y >> 16) + oy);
+    sprayPoint = Point{int16_t((x >> 16) + ox), int16_t((y >> 16) + oy)};
+    Point* const at[] = {&sprayPoint};
+    replicate(1, at, dotAtSprayPoint);
   }
   Rect area;
   rectFromCorners(&area, from.x, from.y, to.x, to.y);

@@ -8,6 +8,7 @@
 #include "paint/polygon_fill.h"
 #include "paint/polygon_tools.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 #include "paint/tool_feedback.h"
 
 namespace {
@@ -25,17 +26,27 @@ void bandFromLast() {
   rubberLine(from.x, from.y, toolState.current.x, toolState.current.y);
 }
 
-void fillList() {
+// The list's points, which symmetry moves to each copy's place.
+struct Vertices {
   Point points[kPointListCapacity];
-  const int n = pointList.count;
-  for (int i = 0; i < n; ++i) points[i] = pointListAt(i);
-  fillPolygon(points, n);
+  int count = 0;
+};
+Vertices vertices;
+
+void fillVertices() { fillPolygon(vertices.points, vertices.count); }
+
+// A symmetric shape keeps only its first points, the list as well.
+void fillList() {
+  vertices.count = pointList.count;
+  for (int i = 0; i < vertices.count; ++i) vertices.points[i] = pointListAt(i);
+  replicateList(&vertices.count, vertices.points, fillVertices);
+  pointList.count = vertices.count;
 }
 
 // The bands go, the list's points are filled, the list is freed.
 void fillAndEnd() {
   erasePreview();
-  drawPermanently(fillList);
+  drawPermanentlyOnce(fillList);
   pointListFree();
   toolState.forceReturn = true;
 }

@@ -49,7 +49,7 @@ void setupLine(int) {
   ToolSlots& s = toolState.slots;
   hoverGhost(s);
   feedbackSlots(s, lineFromAnchor, erasePreview, false);
-  s.release = [] { drawPermanently(lineToRelease); };
+  s.release = [] { drawPermanently(lineToRelease, {&toolState.releasePoint}); };
 }
 
 // The chord of the curve and of the multi-point curve's first segment.
@@ -86,7 +86,7 @@ void setupSegmentBend(int) {
   ToolSlots& s = toolState.slots;
   feedbackSlots(s, segmentCurve, erasePreview, true);
   s.release = [] {
-    drawPermanently(segmentCurveToRelease);
+    drawPermanently(segmentCurveToRelease, {&multi.end, &toolState.releasePoint, &multi.nextEnd});
     multi.end = multi.nextEnd;
     commitSegment();
   };

@@ -1,7 +1,6 @@
 #include "paint/paint_start.h"
 
 #include "display/palette_commands.h"
-#include "input/page_view_region.h"
 #include "input/tool_state.h"
 #include "input/toolbox_actions.h"
 #include "paint/airbrush.h"
@@ -14,9 +13,12 @@
 #include "paint/filled_polygon_tools.h"
 #include "paint/freehand_tools.h"
 #include "paint/grid_tool.h"
+#include "paint/hand_tool.h"
 #include "paint/line_tools.h"
 #include "paint/line_routines.h"
 #include "paint/paint_commands.h"
+#include "paint/page_view.h"
+#include "paint/page_view_commands.h"
 #include "paint/paint_mode.h"
 #include "paint/polygon_tools.h"
 #include "paint/rotated_ellipse.h"
@@ -48,15 +50,6 @@ void eraseOff() { endErase(); }
 // The pointer byte's brush switch: the one-pixel brush, or the user's brush back.
 void brushSwitch(bool onePixel) { selectBrush(onePixel ? 0 : brushes.requested); }
 
-// A view that moved takes what the screen shows into the page first: the changes since the
-// last commit are only on the screen, at the old place.
-void viewRedraw(const Rect& view) {
-  if (!(view == surface.view)) commit(false);
-  surfaceSetView(view, surface.scrollX, surface.scrollY);
-  redrawView();
-}
-
-
 void installHooks() {
   ToolHooks& t = toolHooks;
   t.brushSwitch = brushSwitch;
@@ -76,7 +69,6 @@ void installHooks() {
   b.undo = [] { commandUndo(0); };
   b.clear = clearPicture;
   b.ellipseSelect = selectRotatedEllipse;
-  pageViewHooks.redraw = viewRedraw;
   paletteHooks.coloursChanged = blendsForget;
 }
 
@@ -88,7 +80,10 @@ void paintStart(const PaintSettings& settings) {
   paintModes.fastFeedback = settings.fastFeedback;
   surface = WorkingSurface{};
   installHooks();
+  pageViewInstall();
+  pageViewCommandsInstall();
   freehandToolsInstall();
+  handToolInstall();
   brushSizeToolInstall();
   colourPickInstall();
   airbrushInstall();
@@ -104,6 +99,7 @@ void paintStart(const PaintSettings& settings) {
 }
 
 void paintStop() {
+  pageViewStop();
   brushesRelease();
   paintModesStop();
   surface = WorkingSurface{};

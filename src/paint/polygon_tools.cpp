@@ -19,9 +19,20 @@ struct Outline {
 };
 Outline outline;
 
-void edgeTo(Point to) {
-  drawLine(outline.last.x, outline.last.y, to.x, to.y);
-  outline.last = to;
+// The edge from the last point; every symmetric copy moves both ends, so the last point
+// moves on only after all copies are drawn.
+void edgeToRelease() {
+  drawLine(outline.last.x, outline.last.y, toolState.releasePoint.x, toolState.releasePoint.y);
+}
+void closingEdge() { drawLine(outline.last.x, outline.last.y, outline.first.x, outline.first.y); }
+
+void drawEdgeToRelease() {
+  drawPermanently(edgeToRelease, {&outline.last, &toolState.releasePoint});
+  outline.last = toolState.releasePoint;
+}
+void drawClosingEdge() {
+  drawPermanently(closingEdge, {&outline.last, &outline.first});
+  outline.last = outline.first;
 }
 
 // A drawn edge goes into the page at once: the next edge's feedback is erased from the
@@ -31,8 +42,6 @@ void commitEdge() {
   surface.pending = PENDING_POLYGON_EDGE;
 }
 
-void edgeToRelease() { edgeTo(toolState.releasePoint); }
-void closingEdge() { edgeTo(outline.first); }
 
 void lineFromLast() { drawLine(outline.last.x, outline.last.y, toolState.current.x, toolState.current.y); }
 
@@ -40,11 +49,11 @@ void endFigure() { toolState.forceReturn = true; }
 
 void releaseFurther() {
   if (nearPoint(toolState.releasePoint, outline.first, kCloseDistance)) {
-    drawPermanently(closingEdge);
+    drawClosingEdge();
     endFigure();
     return;
   }
-  drawPermanently(edgeToRelease);
+  drawEdgeToRelease();
   commitEdge();
 }
 
@@ -55,7 +64,7 @@ void setupFirst(int) {
   s.press = [] { outline.first = outline.last = toolState.anchor; };
   feedbackSlots(s, lineFromAnchor, erasePreview, false);
   s.release = [] {
-    drawPermanently(edgeToRelease);
+    drawEdgeToRelease();
     commitEdge();
   };
 }
@@ -65,7 +74,7 @@ void setupFurther(int) {
   feedbackSlots(s, lineFromLast, erasePreview, true);
   s.release = releaseFurther;
   s.secondExitHook = [] {
-    if (outline.closed) drawPermanently(closingEdge);
+    if (outline.closed) drawClosingEdge();
     endFigure();
   };
 }

@@ -119,7 +119,9 @@ void setupSizing(int) {
 void setupTurning(int) {
   ToolSlots& s = toolState.slots;
   feedbackSlots(s, showTurned, erasePreview, true);
-  s.release = [] { drawPermanently(drawTurnedToRelease); };
+  s.release = [] {
+    drawPermanently(drawTurnedToRelease, {&toolState.previousAnchor, &toolState.releasePoint});
+  };
 }
 
 }  // namespace

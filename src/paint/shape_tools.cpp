@@ -5,9 +5,11 @@
 #include "input/tool_state.h"
 #include "input/tool_table.h"
 #include "paint/shape_fill.h"
+#include "paint/polygon_fill.h"
 #include "paint/shape_outline.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 #include "paint/tool_feedback.h"
 
 namespace {
@@ -38,22 +40,62 @@ void circleFilled(Point end) {
 void ellipseOutline(Point end) { drawEllipse(boxEllipse(toolRect(end))); }
 void ellipseFilled(Point end) { fillEllipse(boxEllipse(toolRect(end))); }
 
+// With symmetry on, a rectangle turned by any angle is a four-point polygon: its corners
+// top-right, bottom-right, bottom-left, top-left. A filled one reaches one past its right
+// and bottom edges, which the scan conversion leaves out.
+struct Corners {
+  Point points[4];
+  int count = 4;
+};
+Corners corners;
+
+void cornersOf(const Rect& r, int reach) {
+  const int16_t right = int16_t(r.x + r.w - 1 + reach), bottom = int16_t(r.y + r.h - 1 + reach);
+  corners = Corners{{{right, r.y}, {right, bottom}, {r.x, bottom}, {r.x, r.y}}, 4};
+}
+void cornersOutline() { drawPolygon(corners.points, corners.count); }
+void cornersFilled() { fillPolygon(corners.points, corners.count); }
+
+void rectPolygonOutline() {
+  cornersOf(toolRect(toolState.releasePoint), 0);
+  replicateList(&corners.count, corners.points, cornersOutline);
+}
+void rectPolygonFilled() {
+  cornersOf(toolRect(toolState.releasePoint), 1);
+  replicateList(&corners.count, corners.points, cornersFilled);
+}
+
 struct ShapeTool {
   int tool;
   void (*figure)(Point end);
   bool ghost;  // the outlines show the brush under the pointer between figures
+  void (*asPolygon)();  // a rectangle's figure with symmetry on
 };
 
 constexpr ShapeTool kShapeTools[] = {
-    {6, rectOutline, true},      {7, rectFilled, false},    {8, circleOutline, true},
-    {9, circleFilled, false},    {10, ellipseOutline, true}, {11, ellipseFilled, false},
-    {kSquareTool, rectOutline, true}, {kFilledSquareTool, rectFilled, false},
+    {6, rectOutline, true, rectPolygonOutline},
+    {7, rectFilled, false, rectPolygonFilled},
+    {8, circleOutline, true, nullptr},
+    {9, circleFilled, false, nullptr},
+    {10, ellipseOutline, true, nullptr},
+    {11, ellipseFilled, false, nullptr},
+    {kSquareTool, rectOutline, true, rectPolygonOutline},
+    {kFilledSquareTool, rectFilled, false, rectPolygonFilled},
 };
 
 const ShapeTool* active = &kShapeTools[0];
 
 void showFigure() { active->figure(toolState.current); }
 void drawFigure() { active->figure(toolState.releasePoint); }
+
+void releaseFigure() {
+  const bool turnable = symmetry.symmetryOn && !symmetry.tileActive;
+  if (turnable && active->asPolygon) {
+    drawPermanentlyOnce(active->asPolygon);
+    return;
+  }
+  drawPermanently(drawFigure, {&toolState.releasePoint});
+}
 
 void setup(int) {
   for (const ShapeTool& s : kShapeTools) {
@@ -62,7 +104,7 @@ void setup(int) {
   ToolSlots& s = toolState.slots;
   if (active->ghost) hoverGhost(s);
   feedbackSlots(s, showFigure, erasePreview, false);
-  s.release = [] { drawPermanently(drawFigure); };
+  s.release = releaseFigure;
 }
 
 }  // namespace

@@ -12,10 +12,15 @@
 #include "raster/raster_draw.h"
 
 WorkingSurface surface;
+SurfaceHooks surfaceHooks;
 
 namespace {
 
 bool intersect(Rect* out, const Rect& a, const Rect& b) { return rectIntersect(out, a, &b); }
+
+void screenChanged(const Rect& r) {
+  if (surfaceHooks.screenChanged) surfaceHooks.screenChanged(r);
+}
 
 void fillPageFile(uint16_t colour) {
   if (!rasterAdapterHooks.pageFileFill) return;
@@ -46,6 +51,7 @@ void fillOnScreen(const Rect& pageRect, uint16_t colour) {
   ScreenArea area(r);
   const int x1 = r.x + surface.offsetX;
   for (int y = r.y; y < r.y + r.h; ++y) spanFill(screen, x1, x1 + r.w - 1, y + surface.offsetY, colourPattern[colour]);
+  screenChanged(r);
 }
 
 // The block of a page rectangle between the screen and the page: to the page, from it, or
@@ -59,9 +65,11 @@ void moveBlock(const Rect& pageRect, Move move) {
   const int sx = r.x + surface.offsetX, sy = r.y + surface.offsetY;
   if (move == Move::FromPage) {
     rasterCopyAligned(page, r.x, r.y, screen, sx, sy, r.w, r.h, false);
+    screenChanged(r);
     return;
   }
   rasterCopyAlignedClipped(screen, sx, sy, page, r.x, r.y, r.w, r.h, move == Move::Exchange);
+  if (move == Move::Exchange) screenChanged(r);
   markChanged();
 }
 
@@ -132,6 +140,7 @@ void damageNotify(const Rect& r) {
   // Tile symmetry repeats the block over the whole view.
   const Rect wide = tileRefresh(r) ? surface.visible : storageUnits(r);
   rectUnion(surface.permanent ? &surface.changed : &surface.preview, wide);
+  screenChanged(r);
 }
 
 void beginPermanent() { surface.permanent = true; }

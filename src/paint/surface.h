@@ -34,6 +34,12 @@ struct WorkingSurface {
 
 extern WorkingSurface surface;
 
+// Told of every page rectangle whose pixels changed on the screen (the magnified view).
+struct SurfaceHooks {
+  void (*screenChanged)(const Rect& pageRect) = nullptr;
+};
+extern SurfaceHooks surfaceHooks;
+
 // The view on the screen and the page point shown at its top-left corner.
 void surfaceSetView(const Rect& view, int scrollX, int scrollY);
 // The screen raster the surface lives on.

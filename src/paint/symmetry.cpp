@@ -143,10 +143,22 @@ void replicate(int count, Point* const* points, ReplicatedOperation operation) {
 }
 
 void replicateToolPoints(int count, ReplicatedOperation operation) {
+  replicateToolPointsWith(count, nullptr, 0, operation);
+}
+
+void replicateToolPointsWith(int count, Point* const* figure, int figureCount,
+                             ReplicatedOperation operation) {
   ToolState& t = toolState;
   Point* const tool[] = {&t.current, &t.previous, &t.anchor, &t.releasePoint,
                          &t.previousAnchor, &t.previousRelease};
-  replicate(std::clamp(count, 0, 6), tool, operation);
+  Point* moved[6 + kMostFigurePoints];
+  int n = 0;
+  for (int k = 0; k < std::clamp(count, 0, 6); ++k) moved[n++] = tool[k];
+  // A point moved twice would be mirrored back.
+  for (int k = 0; k < std::min(figureCount, kMostFigurePoints); ++k) {
+    if (std::find(moved, moved + n, figure[k]) == moved + n) moved[n++] = figure[k];
+  }
+  replicate(n, moved, operation);
 }
 
 void replicateList(int* count, Point* list, ReplicatedOperation operation) {

@@ -59,6 +59,11 @@ void replicate(int count, Point* const* points, ReplicatedOperation operation);
 // The first count tool points (current, previous, anchor, release, previous anchor,
 // previous release).
 void replicateToolPoints(int count, ReplicatedOperation operation);
+// As replicateToolPoints, also moving a figure's own copies of points (at most 4) that the
+// operation reads.
+inline constexpr int kMostFigurePoints = 4;
+void replicateToolPointsWith(int count, Point* const* figure, int figureCount,
+                             ReplicatedOperation operation);
 // A figure's point list; with symmetry on a longer list is cut to 100 points.
 void replicateList(int* count, Point* list, ReplicatedOperation operation);
 

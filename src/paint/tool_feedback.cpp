@@ -1,5 +1,6 @@
 #include "paint/tool_feedback.h"
 
+#include "input/tool_table.h"
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/colour_range.h"
@@ -27,6 +28,20 @@ bool feedbackIsTheFigure() {
   if (m.antiAlias || m.colorize || m.translucent || m.mode == MODE_CYCLE) return false;
   const bool brushless = t.currentFlags & TF_ONE_PIXEL_FEEDBACK;
   return brushless || !m.fastFeedback || isSinglePixel(brushes.built);
+}
+
+// What drawPermanently replicates, for the copies' operation.
+struct ReplicatedFigure {
+  void (*draw)() = nullptr;
+  Point* points[kMostFigurePoints] = {};
+  int count = 0;
+};
+ReplicatedFigure replicated;
+
+void drawReplicated() {
+  const ToolEntry* entry = toolState.currentEntry;
+  replicateToolPointsWith(entry ? entry->symmetryPoints : 1, replicated.points, replicated.count,
+                          replicated.draw);
 }
 
 }  // namespace
@@ -64,12 +79,21 @@ void permanentOff() {
   drawingChanged();
 }
 
-void drawPermanently(void (*draw)()) {
+void drawPermanentlyOnce(void (*draw)()) {
   const bool already = surface.permanent;
   if (!already) permanentOn();
   draw();
   cycleStep();
   if (!already) permanentOff();
+}
+
+void drawPermanently(void (*draw)(), std::initializer_list<Point*> figure) {
+  replicated.draw = draw;
+  replicated.count = 0;
+  for (Point* p : figure) {
+    if (replicated.count < kMostFigurePoints) replicated.points[replicated.count++] = p;
+  }
+  drawPermanentlyOnce(drawReplicated);
 }
 
 void cycleStep() {

@@ -3,6 +3,8 @@
 // the release that keeps the drag feedback as the figure.
 #pragma once
 
+#include <initializer_list>
+
 #include "input/tool_state.h"
 
 void ghostAtPointer();
@@ -19,9 +21,12 @@ void lineFromAnchor();
 // The permanent-drawing marks, with the stamp and line routine chosen for the new state.
 void permanentOn();
 void permanentOff();
-// Runs draw between the marks (unless drawing is permanent already), then takes the Cycle
-// step.
-void drawPermanently(void (*draw)());
+// Runs draw between the marks (unless drawing is permanent already) at every symmetric
+// place, then takes the Cycle step. Each copy moves the tool's symmetry points and the
+// figure's own copies of points that draw reads (figure).
+void drawPermanently(void (*draw)(), std::initializer_list<Point*> figure = {});
+// As drawPermanently, but draw runs once: for figures that replicate their own point list.
+void drawPermanentlyOnce(void (*draw)());
 // In Cycle mode every permanent stroke and dab moves the colour on by one.
 void cycleStep();
 

@@ -8,8 +8,10 @@
 #include "input/commands.h"
 #include "input/commands_keys.h"
 #include "paint/mode_commands.h"
-#include "requesters/dialogs/print_requester.h"
+#include "paint/page_view_commands.h"
 #include "paint/rotated_ellipse.h"
+#include "requesters/dialogs/page_size_requester.h"
+#include "requesters/dialogs/print_requester.h"
 #include "shell/colour_commands.h"
 #include "shell/preference_commands.h"
 #include "shell/run_state.h"
@@ -43,12 +45,15 @@ constexpr Installed kCommands[] = {
     {CMD_SWAP_SPARE, commandSwapSpare}, {CMD_COPY_TO_SPARE, commandCopyToSpare},
     {CMD_DELETE_PAGE, commandDeletePage}, {CMD_SPARE_PREFS, commandSparePreferences},
     // The page, the view and the magnifier.
-    {CMD_VIEW_PAGE, viewPage}, notYet(CMD_PAGE_SIZE), notYet(CMD_KEY_CENTRE_VIEW),
-    notYet(CMD_KEY_MAGNIFIER_OFF), notYet(CMD_KEY_MAGNIFY_2), notYet(CMD_KEY_MAGNIFY_2 + 1),
-    notYet(CMD_KEY_MAGNIFY_2 + 2), notYet(CMD_KEY_MAGNIFY_2 + 3), notYet(CMD_KEY_MAGNIFY_2 + 4),
-    notYet(CMD_KEY_MAGNIFY_2 + 5), notYet(CMD_KEY_MAGNIFY_8), notYet(CMD_KEY_MAGNIFY_LESS),
-    notYet(CMD_KEY_MAGNIFY_MORE), notYet(CMD_KEY_MAGNIFIER), notYet(CMD_KEY_SCROLL_UP),
-    notYet(CMD_KEY_SCROLL_DOWN), notYet(CMD_KEY_SCROLL_LEFT), notYet(CMD_KEY_SCROLL_RIGHT),
+    {CMD_VIEW_PAGE, viewPage}, {CMD_PAGE_SIZE, commandPageSize}, {CMD_KEY_CENTRE_VIEW, commandMagnifierKey},
+    {CMD_KEY_MAGNIFIER_OFF, commandMagnifierKey}, {CMD_KEY_MAGNIFY_2, commandMagnifierKey},
+    {CMD_KEY_MAGNIFY_2 + 1, commandMagnifierKey}, {CMD_KEY_MAGNIFY_2 + 2, commandMagnifierKey},
+    {CMD_KEY_MAGNIFY_2 + 3, commandMagnifierKey}, {CMD_KEY_MAGNIFY_2 + 4, commandMagnifierKey},
+    {CMD_KEY_MAGNIFY_2 + 5, commandMagnifierKey}, {CMD_KEY_MAGNIFY_8, commandMagnifierKey},
+    {CMD_KEY_MAGNIFY_LESS, commandMagnifierKey}, {CMD_KEY_MAGNIFY_MORE, commandMagnifierKey},
+    {CMD_KEY_MAGNIFIER, commandMagnifierKey}, {CMD_KEY_SCROLL_UP, commandScrollView},
+    {CMD_KEY_SCROLL_DOWN, commandScrollView}, {CMD_KEY_SCROLL_LEFT, commandScrollView},
+    {CMD_KEY_SCROLL_RIGHT, commandScrollView},
     {CMD_KEY_HIDE_BARS, keyHideBars},
     // Brush transforms and perspective.
     {CMD_BRUSH_RESTORE, commandRestoreBrush}, {CMD_BRUSH_OUTLINE, commandOutline},

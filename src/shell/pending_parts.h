@@ -18,7 +18,7 @@ inline constexpr bool kHavePerspective = false;
 // The picture Load and Save commands, with their questions, page sizes, stencils and ranges.
 inline constexpr bool kHavePictureCommands = false;
 // The page view's scrolling and the magnified view; the page file's window.
-inline constexpr bool kHavePageView = false;
+inline constexpr bool kHavePageView = true;
 // Stencil and background rasters; font buffers.
 inline constexpr bool kHavePaintState = false;
 inline constexpr bool kHaveFonts = true;

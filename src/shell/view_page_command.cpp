@@ -6,8 +6,9 @@
 #include "input/toolbox_actions.h"
 #include "page/page_document.h"
 #include "page/page_window.h"
+#include "paint/page_view.h"
+#include "paint/surface.h"
 #include "platform/alerts.h"
-#include "shell/pending_parts.h"
 
 namespace {
 
@@ -31,11 +32,12 @@ int coverRow(int pictureRow) {
 
 void viewPage(uint16_t) {
   const PictureDocument& p = picture;
-  static_assert(!kHavePageView, "the whole screen is the view only while no magnified view shows");
+  commit(false);
   pageFileReshapeFullWidth();
   WholePageSource source{&picture.page,  p.pictureWidth,      p.pictureHeight,
                          p.requestedWidth, p.usableWidth,     p.pageWindow.h,
-                         p.pageOnDisk != 0, p.backgroundColour, mainScreen.menuBarShown};
+                         p.pageOnDisk != 0, p.backgroundColour,
+                         mainScreen.menuBarShown && !pageView.magnifierActive};
   showWholePage(source);
 }
 
@@ -48,6 +50,6 @@ void viewPageInstall() {
   h.rebuild = mainScreenRedraw;
   h.windowCover = coverRow;
   h.windowRestore = pageFileRestoreShape;
-  static_assert(!kHavePageView, "centre the view on the chosen point");
+  h.centreOn = centreOn;
   toolboxHooks.viewWholePage = [] { viewPage(0); };
 }

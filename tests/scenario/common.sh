@@ -69,3 +69,6 @@ session() {
 printed_nothing() {
   [ ! -s "$WORK/stdout" ] || fail "$PWD: printed '$(cat "$WORK/stdout")'"
 }
+
+# repeat_key KEY N: script lines pressing KEY N times.
+repeat_key() { local s='' i; for ((i = 0; i < $2; i++)); do s+="key $1\n"; done; printf '%s' "$s"; }

@@ -31,9 +31,10 @@ Space 3'
 # Not built yet, or nothing to show: each leaves the screen as it was (Tab starts cycling,
 # but the default ranges do not move). The brush size keys, u and K paint (the painting
 # tests check them); F9, Ctrl-A, | and Alt-O show the information bar (fonts_test.sh); p
-# opens the palette requester (below); / switches symmetry (paint_symmetry_test.sh); the
-# brush keys belong to the brush tests.
-idle_keys='F1 F2 F3 F4 F5 F6 F7 Tab 1 2 3 4 5 6 7 8 < > m n Up Down
+# opens the palette requester (below); / switches symmetry (paint_symmetry_test.sh); 2-8, <,
+# > and m switch the magnifier (its tests); the brush keys belong to the brush tests. With
+# the magnifier off and a screen-sized page, 1, n and the arrows change nothing.
+idle_keys='F1 F2 F3 F4 F5 F6 F7 Tab 1 n Up Down
 Left Right i o j J L l M S ` Alt+a Alt+r Alt+t F'
 
 script='move 300 300\nwait 1\nshot base.png\n'

@@ -64,21 +64,29 @@ TEST_P(PaintSymmetryTools, FeedbackCopiesLeaveNoTrace) {
 }
 
 // With symmetry on, the rectangle's drag feedback holds complement copies at the other
-// places, so the release may not keep the feedback as the figure: nothing is left there.
+// places, so the release may not keep the feedback as the figure: only the four copies
+// of the figure are left.
 TEST_P(PaintSymmetryTools, AShapeReleaseLeavesNoFeedbackCopies) {
   selectTool(6);
-  mouse(MOUSE_ENTER, BUTTON_NONE, 10, 10);
-  mouse(MOUSE_DOWN, BUTTON_LEFT, 10, 10);
-  mouse(MOUSE_MOVE, BUTTON_LEFT, 20, 15);
-  mouse(MOUSE_UP, BUTTON_LEFT, 20, 15);
+  mouse(MOUSE_ENTER, BUTTON_NONE, 36, 12);
+  mouse(MOUSE_DOWN, BUTTON_LEFT, 36, 12);
+  mouse(MOUSE_MOVE, BUTTON_LEFT, 46, 17);
+  mouse(MOUSE_UP, BUTTON_LEFT, 46, 17);
   mouse(MOUSE_LEAVE, BUTTON_NONE, 70, 43);
-  EXPECT_EQ(rig.onScreen(10, 10), 1);
-  EXPECT_EQ(rig.onScreen(20, 15), 1);
+  EXPECT_EQ(rig.onScreen(36, 12), 1);
+  EXPECT_EQ(rig.onScreen(46, 17), 1);
+  EXPECT_EQ(rig.onScreen(24, 6), 1);
+  EXPECT_EQ(rig.onScreen(40, 34), 1);
+  // The copies' boxes: right of, above, left of and below the centre (32, 20).
+  const Rect copies[] = {{36, 12, 11, 6}, {24, 6, 6, 11}, {18, 23, 11, 6}, {35, 24, 6, 11}};
   const Rect& page = surface.visible;
   for (int y = page.y; y < page.y + page.h; ++y) {
     for (int x = page.x; x < page.x + page.w; ++x) {
-      if (x >= 10 && x <= 20 && y >= 10 && y <= 15) continue;
-      ASSERT_EQ(rig.onScreen(x, y), 0) << x << "," << y;
+      bool inside = false;
+      for (const Rect& r : copies) inside = inside || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+      if (!inside) {
+        ASSERT_EQ(rig.onScreen(x, y), 0) << x << "," << y;
+      }
     }
   }
 }

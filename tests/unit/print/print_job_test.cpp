@@ -1,13 +1,20 @@
 // Whole print jobs through the PCL module into a file: rows, pages, strips, the network
-// mark, continuous paper, Esc and the bands' dots.
+// mark, continuous paper, Esc, the bands' dots and pictures kept in the page file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "machine/bios.h"
+#include "page/page_document.h"
+#include "page/page_file.h"
+#include "page/page_window.h"
 #include "print/print_band.h"
 #include "print/print_command.h"
 #include "print/print_job.h"
 #include "print/print_size.h"
 #include "print_test_support.h"
+#include "raster/raster_draw.h"
 
 namespace {
 
@@ -163,5 +170,123 @@ TEST(PrintBand, LandscapeReadsPageColumnsFromTheRight) {
   const uint8_t expected[6] = {0, 0, 0x30, 0x30, 0, 0};
   for (int r = 0; r < 6; ++r) EXPECT_EQ(plane[r], expected[r]) << r;
 }
+
+// Pictures printed from the page: from memory and from the page file behind a window of
+// the screen's size, in the 256-colour and the 16-colour layouts (no expanded memory).
+struct Placement {
+  const char* name;
+  int bits, planes;
+  int width, height;
+  int screenW, screenH;
+  bool onDisk;
+  int16_t startX, startY;  // the window when the job starts: neither the origin nor the end
+};
+
+const Placement kPlacements[] = {
+    {"InMemory", 8, 1, 320, 200, 320, 200, false, 0, 0},
+    {"InThePageFile", 8, 1, 960, 500, 320, 200, true, 320, 150},
+    {"SixteenColoursInThePageFile", 1, 4, 2560, 480, 640, 480, true, 640, 0},
+};
+
+// Five greys that repeat nowhere, so that a pixel read from the wrong place shows.
+uint16_t shade(int x, int y) {
+  const uint32_t h = uint32_t(x) * 2654435761u ^ uint32_t(y) * 40503u;
+  return uint16_t((h >> 16) % 5);
+}
+
+// A pixel written through the window code, as a commit of the screen writes it.
+void putPixel(int x, int y, int c) {
+  pageFileColumnInWindow(x);
+  const int row = pageRowToWindow(y);
+  setPixel(picture.page, picture.pageOnDisk ? x - picture.pageWindow.x : x, row, c);
+  picture.windowDirty = 1;
+}
+
+// Every pixel of the picture, a window's block at a time so that the window moves seldom.
+template <typename Visit>
+void eachPixel(Visit visit) {
+  const int bw = picture.pageWindow.w;
+  const int bh = picture.pageWindow.h;
+  for (int by = 0; by < picture.pictureHeight; by += bh)
+    for (int bx = 0; bx < picture.pictureWidth; bx += bw)
+      for (int y = by; y < std::min(by + bh, int(picture.pictureHeight)); ++y)
+        for (int x = bx; x < std::min(bx + bw, int(picture.pictureWidth)); ++x) visit(x, y);
+}
+
+int pixelsUnlikeTheShades() {
+  int n = 0;
+  eachPixel([&](int x, int y) { n += pageGetPixel(x, y) != shade(x, y); });
+  return n;
+}
+
+// The page raster's rows as they stand.
+std::vector<uint16_t> pageRows() {
+  std::vector<uint16_t> rows;
+  for (int y = 0; y < picture.page.bounds.h; ++y)
+    for (int x = 0; x < picture.page.bounds.w; ++x) rows.push_back(getPixel(picture.page, x, y));
+  return rows;
+}
+
+class PrintFromThePage : public PrintJob, public ::testing::WithParamInterface<Placement> {
+ protected:
+  PrintFromThePage() {
+    const Placement& p = GetParam();
+    pixelLayoutInit(p.bits, p.planes);
+    pageDocumentReset();
+    pageFileSetDrive(2);
+    pageSetScreen(p.screenW, p.screenH, false);
+    EXPECT_EQ(pageSetSize(p.width, p.height, pixelLayout.planeCount, false), PAGE_OK);
+    EXPECT_EQ(bool(picture.pageOnDisk), p.onDisk);
+    EXPECT_FALSE(picture.page.flags & RF_EMS);
+    for (int c = 0; c < 5; ++c) picture.palette[c] = 0xFFFFFF - 0x404040 * uint32_t(c);
+    eachPixel([](int x, int y) { putPixel(x, y, shade(x, y)); });
+    printJobHooks.pixel = nullptr;
+    customSize(160, 100);
+  }
+  ~PrintFromThePage() override {
+    pageRelease();
+    pageHooks = PageHooks{};
+    rasterPlacement = RasterPlacement{};
+  }
+};
+
+TEST_P(PrintFromThePage, PrintsTheWholePictureAsFromMemory) {
+  printJobHooks.pixel = shade;
+  EXPECT_EQ(print(), PRINT_OK);
+  printJobHooks.pixel = nullptr;
+  EXPECT_EQ(print(), PRINT_OK);
+  const std::string out = printed();
+  const std::string fromMemory = out.substr(0, out.size() / 2);
+  const std::string fromPage = out.substr(out.size() / 2);
+  ASSERT_EQ(fromMemory.substr(0, start().size()), start());
+  size_t differ = 0;
+  while (differ < fromMemory.size() && fromMemory[differ] == fromPage[differ]) ++differ;
+  EXPECT_EQ(differ, fromMemory.size()) << "the prints differ from byte " << differ;
+}
+
+TEST_P(PrintFromThePage, TheWindowAndItsRowsAreBackAfterTheJob) {
+  const Placement& p = GetParam();
+  pageFileWindowMove(p.startX, p.startY);
+  const Rect before = picture.pageWindow;
+  ASSERT_EQ(before.x, p.startX);
+  ASSERT_EQ(before.y, p.startY);
+  const std::vector<uint16_t> rows = pageRows();
+  EXPECT_EQ(print(), PRINT_OK);
+  EXPECT_EQ(picture.pageWindow, before);
+  EXPECT_TRUE(pageRows() == rows) << "the page rows hold the window's picture rows";
+
+  // The next commit of the screen lands where the screen shows, and nowhere else.
+  const int x = p.startX + 3;
+  const int y = p.startY + 5;
+  const int c = (shade(x, y) + 1) % 5;
+  setPixel(picture.page, 3, 5, c);
+  picture.windowDirty = 1;
+  pageFileWindowMove(0, 0);
+  EXPECT_EQ(pageGetPixel(x, y), c);
+  EXPECT_EQ(pixelsUnlikeTheShades(), 1);
+}
+
+std::string placementName(const ::testing::TestParamInfo<Placement>& info) { return info.param.name; }
+INSTANTIATE_TEST_SUITE_P(Print, PrintFromThePage, ::testing::ValuesIn(kPlacements), placementName);
 
 }  // namespace

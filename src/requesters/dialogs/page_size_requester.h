@@ -1,0 +1,18 @@
+// The page size requester (pAGe sIZe): the screen size, a printed page, or a custom width
+// and height; the page is then resized keeping the part of the picture that shows.
+#pragma once
+
+#include <cstdint>
+
+// The full-page sizes need the printer's layout: until printing offers it, the requester
+// opens without a chosen printer and its two printed-page choices leave the size alone.
+inline constexpr bool kPageSizeHasPrintLayout = false;
+
+inline constexpr int kMaxPageSide = 8000;
+
+// Leading blanks and a sign allowed; no digits gives 0.
+int pageSizeFieldValue(const char* text);
+// The text positions of the screen-size label: width right-aligned in 4, height in 3.
+void pageSizeScreenLabel(char* text, int width, int height);
+
+void commandPageSize(uint16_t code);
