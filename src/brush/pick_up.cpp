@@ -14,7 +14,9 @@
 #include "paint/brush_select.h"
 #include "paint/ghost.h"
 #include "paint/masked_blit.h"
+#include "paint/magnifier.h"
 #include "paint/mode_commands.h"
+#include "paint/page_view.h"
 #include "paint/paint_mode.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
@@ -99,6 +101,8 @@ int pickUp(Brush& brush, const Rect& screenRect, int hx, int hy) {
 }
 
 int pickUpRectangle(const Rect& pageRect) {
+  // The normal view shows more of the picture without the magnifier.
+  if (pageView.magnifierActive && !rectContainsRect(surface.visible, pageRect)) magnifierOff();
   Brush& b = theCustomBrush();
   hideGhost(b);
   rasterFree(&customBrush.outlineMask);

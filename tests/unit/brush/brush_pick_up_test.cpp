@@ -4,6 +4,8 @@
 #include "unit/brush/brush_test_support.h"
 
 #include "input/tool_mouse.h"
+#include "paint/magnifier.h"
+#include "paint/page_view.h"
 #include "paint/paint_commands.h"
 #include "paint/paint_mode.h"
 
@@ -177,6 +179,26 @@ TEST_P(BrushPickUp, AnOutlineOfOnePointPicksNothing) {
   EXPECT_EQ(toolState.currentTool, 34);
   leave();
   for (int x = 18; x <= 22; ++x) EXPECT_EQ(rig.onScreen(x, 10), patternColour(x, 10)) << x;
+}
+
+TEST_P(BrushPickUp, APickUpBeyondWhatTheNormalViewShowsSwitchesTheMagnifierOff) {
+  magnifierOn(10, 10);
+  ASSERT_TRUE(pageView.magnifierActive);
+  const Rect shown = surface.visible;
+  ASSERT_LT(shown.w, 60);
+  pickUpRect(shown.x, shown.y, shown.x + 2, shown.y + 2);  // inside: the magnifier stays
+  EXPECT_TRUE(pageView.magnifierActive);
+  pickUpRect(0, 0, 59, 35);
+  EXPECT_FALSE(pageView.magnifierActive);
+  // What the normal view shows now of the page rectangle dragged (the view scrolled with
+  // the magnifier on), more than it showed before.
+  Rect dragged, got;
+  const ToolState& t = toolState;
+  rectFromCorners(&dragged, t.previousAnchor.x, t.previousAnchor.y, t.previousRelease.x, t.previousRelease.y);
+  rectIntersect(&got, dragged, &surface.visible);
+  EXPECT_GT(got.w, shown.w);
+  EXPECT_EQ(brushWidth(), got.w);
+  EXPECT_EQ(brushHeight(), got.h);
 }
 
 TEST_P(BrushPickUp, TheBrushKeepsThePaletteAndRangesOfItsPickUp) {
