@@ -1,10 +1,12 @@
 #include "files/colour_remap.h"
 
 #include "brush/custom_brush.h"
+#include "brush/pixel_grid.h"
 #include "display/palette_commands.h"
 #include "display/palette_slots.h"
 #include "input/commands_codes.h"
 #include "page/page_document.h"
+#include "page/page_window.h"
 #include "paint/ghost.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
@@ -29,10 +31,18 @@ IndexMap backgroundMap(bool exchange) {
   return m;
 }
 
+// Rows row .. row + rows - 1 of the page raster through the map.
+void remapRows(int row, int rows, const uint8_t* map) {
+  PixelGrid g;
+  gridFromBlock(picture.page, Rect{0, int16_t(row), picture.page.bounds.w, int16_t(rows)}, g);
+  for (uint8_t& c : g.px) c = map[c];
+  gridToBlock(g, picture.page, 0, row);
+}
+
 // The page's pixels through the map, after the question; the view then shows them.
 void remapPage(const IndexMap& m) {
   const BusyPointer busy;
-  rasterRemap(picture.page, m.map);
+  remapPicturePixels(m.map);
   redrawView();
   markChanged();
 }
@@ -68,6 +78,24 @@ void backgroundCommand(uint16_t code, bool exchange) {
 }
 
 }  // namespace
+
+void remapPicturePixels(const uint8_t* map) {
+  if (!picture.pageOnDisk) {
+    rasterRemap(picture.page, map);
+    return;
+  }
+  // Through a window as wide as the picture, each row once: the last window may reach back
+  // over rows already done.
+  pageFileReshapeFullWidth();
+  for (int y = 0; y < picture.pictureHeight;) {
+    const int row = pageRowToWindowTop(y);
+    const int rows = picture.pageWindow.h - row;
+    remapRows(row, rows, map);
+    picture.windowDirty = 1;
+    y += rows;
+  }
+  pageFileRestoreShape();
+}
 
 void nearestColourMap(const PaletteEntry* from, const PaletteEntry* to, uint8_t* map) {
   const int count = pixelLayout.colourCount;

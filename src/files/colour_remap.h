@@ -9,6 +9,8 @@
 
 #include "display/palette.h"
 
+// Every pixel of the picture becomes map[pixel], in the page file too when it lives there.
+void remapPicturePixels(const uint8_t* map);
 // map[i] = the entry of `to` nearest to from[i], for the colour count of the layout.
 void nearestColourMap(const PaletteEntry* from, const PaletteEntry* to, uint8_t* map);
 
