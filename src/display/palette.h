@@ -74,8 +74,10 @@ PaletteEntry paletteSnap(int r, int g, int b);
 // The 6-bit EGA value of an entry: bits 0-2 the blue, green and red top bits, bits 3-5
 // their second bits.
 uint8_t egaValue(PaletteEntry rgb);
-// Index of the nearest standard colour (smallest sum of component differences, the lowest
-// index on ties), and that colour's EGA value.
+// Index of the entry of `entries` nearest to a colour: the smallest sum of component
+// differences, the lowest index on ties.
+int nearestEntry(PaletteEntry rgb, const PaletteEntry* entries, int count);
+// Index of the nearest standard colour, and that colour's EGA value.
 int nearestStandardColour(PaletteEntry rgb);
 uint8_t standardEgaValue(PaletteEntry rgb);
 

@@ -64,11 +64,11 @@ uint8_t egaValue(PaletteEntry rgb) {
                  bit(blueOf(rgb), 6, 3) | bit(greenOf(rgb), 6, 4) | bit(redOf(rgb), 6, 5));
 }
 
-int nearestStandardColour(PaletteEntry rgb) {
+int nearestEntry(PaletteEntry rgb, const PaletteEntry* entries, int count) {
   int best = 0;
-  int bestDistance = colourDistance(rgb, standardColours[0]);
-  for (int i = 1; i < STANDARD_COLOUR_COUNT; ++i) {
-    const int d = colourDistance(rgb, standardColours[i]);
+  int bestDistance = colourDistance(rgb, entries[0]);
+  for (int i = 1; i < count; ++i) {
+    const int d = colourDistance(rgb, entries[i]);
     if (d < bestDistance) {
       best = i;
       bestDistance = d;
@@ -76,6 +76,8 @@ int nearestStandardColour(PaletteEntry rgb) {
   }
   return best;
 }
+
+int nearestStandardColour(PaletteEntry rgb) { return nearestEntry(rgb, standardColours, STANDARD_COLOUR_COUNT); }
 
 // Colours 0-7 are EGA values 0-7, the bright ones 56-63 (the intensity bits).
 uint8_t standardEgaValue(PaletteEntry rgb) {

@@ -65,17 +65,20 @@ bool traceCurvePoints(const void* figure, PointFunction fn) { return traceCurve(
 
 }  // namespace
 
-bool traceCurve(const CurvePoints& curve, PointFunction fn) {
-  const Point p0 = curve.p0, m = curve.m, p2 = curve.p2;
+bool traceConic(Point p0, Point c, Point p2, PointFunction fn) {
   if (p0.x == p2.x && p0.y == p2.y) {
     fn(p0.x, p0.y);
     return true;
   }
-  const Point c{int16_t(3 * m.x - p0.x - p2.x), int16_t(3 * m.y - p0.y - p2.y)};
   const int64_t u = int64_t(p0.y - c.y) * (p0.x - p2.x) - int64_t(c.x - p0.x) * (p2.y - p0.y);
   const int chord = std::max(std::abs(p0.x - p2.x), std::abs(p2.y - p0.y));
   if (std::llabs(u) < chord) return walkLine(p0.x, p0.y, p2.x, p2.y, fn);
   return traceBezier(Bezier{p0, c, p2, steps(p0, c, p2)}, fn);
+}
+
+bool traceCurve(const CurvePoints& curve, PointFunction fn) {
+  const Point p0 = curve.p0, m = curve.m, p2 = curve.p2;
+  return traceConic(p0, Point{int16_t(3 * m.x - p0.x - p2.x), int16_t(3 * m.y - p0.y - p2.y)}, p2, fn);
 }
 
 void drawCurve(Point p0, Point m, Point p2) {

@@ -15,5 +15,7 @@ struct CurvePoints {
 // Calls fn at every point of the curve, the user-abort test after each; false when the
 // user stopped it.
 bool traceCurve(const CurvePoints& curve, PointFunction fn);
+// The same curve given by its control point c instead of a point it passes through.
+bool traceConic(Point p0, Point c, Point p2, PointFunction fn);
 // The curve stroked with the brush and notified.
 void drawCurve(Point p0, Point m, Point p2);

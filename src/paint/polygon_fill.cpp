@@ -72,10 +72,10 @@ void scanLine(EdgeTable& t, Active& a, int y) {
   }
 }
 
-void paintPairs(const EdgeTable& t, const Active& a, int y) {
+void paintPairs(const EdgeTable& t, const Active& a, int y, PolygonSpan span) {
   for (int i = a.first; i + 1 < a.last; i += 2) {
     const int left = t.get(i).x >> 16, right = (t.get(i + 1).x >> 16) - 1;
-    if (left <= right) fillSpan(left, right, y);
+    if (left <= right) span(left, right, y);
   }
 }
 
@@ -83,21 +83,25 @@ void paintPairs(const EdgeTable& t, const Active& a, int y) {
 
 int polygonEdgeCapacity() { return int(scratch.bytes / 24) - 1; }
 
-void fillPolygon(const Point* points, int n) {
+void scanPolygon(const Point* points, int n, PolygonSpan span) {
   if (n < 2) return;
   EdgeTable table;
   for (int i = 0; i < n; ++i) table.add(points[i], points[(i + 1) % n]);
+  if (table.count < 2) return;
+  Active a;
+  for (int y = table.get(0).top;; ++y) {
+    scanLine(table, a, y);
+    if (a.first == a.last) break;
+    paintPairs(table, a, y, span);
+    if (userAbort()) break;
+  }
+}
+
+void fillPolygon(const Point* points, int n) {
+  if (n < 2) return;
   Rect box{points[0].x, points[0].y, 1, 1};
   for (int i = 1; i < n; ++i) rectUnion(&box, Rect{points[i].x, points[i].y, 1, 1});
   fillSetup(box);
-  if (table.count >= 2) {
-    Active a;
-    for (int y = table.get(0).top;; ++y) {
-      scanLine(table, a, y);
-      if (a.first == a.last) break;
-      paintPairs(table, a, y);
-      if (userAbort()) break;
-    }
-  }
+  scanPolygon(points, n, fillSpan);
   damageNotify(box);
 }

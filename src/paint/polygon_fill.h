@@ -9,5 +9,9 @@
 // Closed from the last point back to the first; notifies the bounding box. A user abort
 // stops between scan lines.
 void fillPolygon(const Point* points, int n);
+// The same scan with every span (x1 <= x2 on row y) handed to `span` instead of the span
+// filler, nothing notified: the brush pick-up fills its outline mask so.
+using PolygonSpan = void (*)(int x1, int x2, int y);
+void scanPolygon(const Point* points, int n, PolygonSpan span);
 // How many edges the scratch segment holds.
 int polygonEdgeCapacity();

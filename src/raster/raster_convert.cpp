@@ -15,8 +15,25 @@ int packedBytes(int pixels, int bits) { return (pixels * bits + 7) >> 3; }
 
 int pixelsPerByteOf(int bits) { return 8 / bits; }
 
+// Byte pixels eight at a time: their lowest bits gathered into one mask byte.
+void orLowBitsOfBytes(const uint8_t* src, uint8_t* dst, int bytes, int wanted) {
+  const uint8_t flip = wanted ? 0 : 0xFF;
+  int i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    uint8_t b = 0;
+    for (int k = 0; k < 8; ++k) b = uint8_t(b << 1 | (src[i + k] & 1));
+    dst[i >> 3] |= uint8_t(b ^ flip);
+  }
+  for (; i < bytes; ++i)
+    if ((src[i] & 1) == wanted) dst[i >> 3] |= uint8_t(0x80 >> (i & 7));
+}
+
 // A mask bit for every pixel whose lowest bit equals `wanted`.
 void orLowBits(const uint8_t* src, uint8_t* dst, int bytes, int bits, int wanted) {
+  if (bits == 8) {
+    orLowBitsOfBytes(src, dst, bytes, wanted);
+    return;
+  }
   const int perByte = pixelsPerByteOf(bits);
   for (int i = 0; i < bytes * perByte; ++i)
     if (((src[i / perByte] >> packedShift(i, bits)) & 1) == wanted) dst[i >> 3] |= uint8_t(0x80 >> (i & 7));

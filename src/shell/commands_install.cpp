@@ -1,5 +1,10 @@
 #include "shell/commands_install.h"
 
+#include "brush/brush_commands.h"
+#include "brush/brush_outline.h"
+#include "brush/brush_size.h"
+#include "brush/brush_turns.h"
+#include "files/colour_remap.h"
 #include "files/load_save.h"
 #include "input/commands.h"
 #include "input/commands_keys.h"
@@ -57,13 +62,17 @@ constexpr Installed kCommands[] = {
     {CMD_KEY_SCROLL_RIGHT, commandScrollView},
     {CMD_KEY_HIDE_BARS, keyHideBars},
     // Brush transforms and perspective.
-    notYet(CMD_BRUSH_RESTORE), notYet(CMD_BRUSH_OUTLINE), notYet(CMD_HALVE_BOTH),
-    notYet(CMD_HALVE_WIDTH), notYet(CMD_HALVE_HEIGHT), notYet(CMD_DOUBLE_BOTH),
-    notYet(CMD_DOUBLE_WIDTH), notYet(CMD_DOUBLE_HEIGHT), notYet(CMD_STRETCH_BOTH),
-    notYet(CMD_STRETCH_WIDTH), notYet(CMD_STRETCH_HEIGHT), notYet(CMD_FLIP_HORIZONTAL),
-    notYet(CMD_FLIP_VERTICAL), notYet(CMD_ROTATE_90), notYet(CMD_ROTATE_180),
-    notYet(CMD_ROTATE_ANY), notYet(CMD_BEND_HORIZONTAL), notYet(CMD_BEND_VERTICAL),
-    notYet(CMD_SHEAR_HORIZONTAL), notYet(CMD_SHEAR_VERTICAL), notYet(CMD_EXCLUDE_EDGE),
+    {CMD_BRUSH_RESTORE, commandRestoreBrush}, {CMD_BRUSH_OUTLINE, commandOutline},
+    {CMD_HALVE_BOTH, commandHalve}, {CMD_HALVE_WIDTH, commandHalve}, {CMD_HALVE_HEIGHT, commandHalve},
+    {CMD_DOUBLE_BOTH, commandDouble}, {CMD_DOUBLE_WIDTH, commandDouble},
+    {CMD_DOUBLE_HEIGHT, commandDouble}, {CMD_STRETCH_BOTH, commandTransformTool},
+    {CMD_STRETCH_WIDTH, commandTransformTool}, {CMD_STRETCH_HEIGHT, commandTransformTool},
+    {CMD_FLIP_HORIZONTAL, commandFlip}, {CMD_FLIP_VERTICAL, commandFlip},
+    {CMD_ROTATE_90, commandRotate}, {CMD_ROTATE_180, commandRotate},
+    {CMD_ROTATE_ANY, commandTransformTool}, {CMD_BEND_HORIZONTAL, commandTransformTool},
+    {CMD_BEND_VERTICAL, commandTransformTool},
+    {CMD_SHEAR_HORIZONTAL, commandTransformTool}, {CMD_SHEAR_VERTICAL, commandTransformTool},
+    {CMD_EXCLUDE_EDGE, commandExcludeEdge, excludeEdgeOn},
     {CMD_KEY_BRUSH_PICK_UP, keyToolboxIcon}, {CMD_KEY_PERSPECTIVE, keyToolboxIcon},
     // Brushes, painting modes and effects.
     {CMD_MODE_PAINT, commandPaintMode, paintModeChosen},
@@ -99,9 +108,10 @@ constexpr Installed kCommands[] = {
     {CMD_PALETTE_RESTORE, restorePalette},
     {CMD_PALETTE_DEFAULT, defaultPalette},
     {CMD_PALETTE_FROM_BRUSH, paletteOfBrush},
-    notYet(CMD_EXCHANGE_PICTURE), notYet(CMD_EXCHANGE_BRUSH),
-    notYet(CMD_REPLACE_PICTURE), notYet(CMD_REPLACE_BRUSH), {CMD_PALETTE_DIALOG, paletteDialog},
-    notYet(CMD_REMAP_PICTURE), notYet(CMD_REMAP_BRUSH),
+    {CMD_EXCHANGE_PICTURE, commandExchangeColours}, {CMD_EXCHANGE_BRUSH, commandExchangeColours},
+    {CMD_REPLACE_PICTURE, commandReplaceBackground}, {CMD_REPLACE_BRUSH, commandReplaceBackground},
+    {CMD_PALETTE_DIALOG, paletteDialog}, {CMD_REMAP_PICTURE, commandRemapPicture},
+    {CMD_REMAP_BRUSH, commandRemapBrush},
     // Stencil and background.
     notYet(CMD_STENCIL_ON), notYet(CMD_STENCIL_MAKE), notYet(CMD_LOCK_FOREGROUND),
     notYet(CMD_STENCIL_REVERSE), notYet(CMD_STENCIL_DISCARD), notYet(CMD_FIX_BACKGROUND),

@@ -1,5 +1,6 @@
 #include "shell/shutdown.h"
 
+#include "brush/brush_start.h"
 #include "display/colour_cycling.h"
 #include "display/palette_slots.h"
 #include "display/system_font.h"
@@ -31,6 +32,7 @@
 
 void shutDown() {
   cycleStop();
+  brushStop();
   paintStop();
   static_assert(!kHavePaintState, "release the stencil and the background");
   spareFree();

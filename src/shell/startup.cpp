@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "brush/brush_start.h"
 #include "display/colour_cycling.h"
 #include "display/mode_set.h"
 #include "display/palette.h"
@@ -187,6 +188,7 @@ void startPainting() {
   paintStart(settings);
   applyDitherPreferences();
   paintCommandsInstall();
+  brushStart();
   pageHooks.sizeChanged = pageSizeChanged;
 }
 

@@ -33,10 +33,11 @@ Space 3'
 # tests check them); F9, Ctrl-A, | and Alt-O show the information bar (fonts_test.sh); p
 # opens the palette requester (below); F the fill-type requester (paint_gradient_test.sh); /
 # switches symmetry (paint_symmetry_test.sh); 2-8, <, > and m switch the magnifier (its
-# tests); L, l and S open the file requesters (files_*_test.sh). With the magnifier off and
-# a screen-sized page, 1, n and the arrows change nothing.
+# tests); L, l and S open the file requesters (files_*_test.sh); the brush keys belong to the
+# brush tests. With the magnifier off and a screen-sized page, 1, n and the arrows change
+# nothing.
 idle_keys='F1 F2 F3 F4 F5 F6 F7 Tab 1 n Up Down
-Left Right h H i o j J M O x y z X Y Z B ` Alt+a Alt+r Alt+t'
+Left Right i o j J ` Alt+a Alt+r Alt+t'
 
 script='move 300 300\nwait 1\nshot base.png\n'
 n=0
