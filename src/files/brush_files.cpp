@@ -1,9 +1,11 @@
 // Loading and saving the custom brush: its image, its mask (from the file's mask plane or
-// from the transparent colour) and its handle.
+// from the transparent colour) and its handle. A loaded brush replaces a picked-up one
+// whole, base copy and all, and brings the ranges that "fROm bRUSh" puts back.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "brush/custom_brush.h"
 #include "display/colour_cycling.h"
 #include "display/palette_slots.h"
 #include "files/load_save_parts.h"
@@ -16,14 +18,8 @@
 #include "platform/dos.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
-#include "raster/raster_masks.h"
 
 namespace {
-
-// The custom brush's mask record; its memory belongs to the brush, which frees it.
-Raster brushMask;
-// The ranges that came with the loaded brush (the palette menu's "fROm bRUSh").
-CycleRange brushRanges[CYCLE_RANGE_COUNT];
 
 int lastColour() { return pixelLayout.colourCount - 1; }
 
@@ -39,17 +35,19 @@ bool brushHeaderCheck(ImageFileInfo& info, const BitmapHeader& header) {
     loadSave.userTold = true;
     if (!askBrushColours(header.nPlanes)) return true;
   }
-  customBrushFree();
+  customBrushRelease();
   Brush& b = brushes.custom;
+  // One segment for the mask: a file's mask plane is read straight into it.
+  Raster& mask = customBrush.mask;
   if (rasterAlloc(b.image, pixelLayout.planeCount, header.w, header.h) != 0 ||
-      rasterAllocMask(brushMask, 1, header.w, header.h) != 0) {
+      rasterAllocMask(mask, 1, header.w, header.h) != 0) {
     rasterFree(&b.image);
     loadSave.brushNoMemory = true;
     return true;
   }
-  b.mask = &brushMask;
+  b.mask = &mask;
   info.raster = &b.image;
-  info.mask = brushMask.planeBase[0];
+  info.mask = mask.planeBase[0];
   return false;
 }
 
@@ -63,19 +61,19 @@ void takeBrush(const ImageFileInfo& info) {
   b.transparentColour = uint8_t(std::min<int>(info.transparentColour, lastColour()));
   b.colourless = false;
   if (info.masking == MASK_TRANSPARENT) {
-    rasterMaskOfColour(b.image, brushMask, b.transparentColour, false, true);
+    rebuildBrushMask();
   } else if (info.masking != MASK_PLANE) {
-    rasterFill(brushMask, lastColour());
+    rasterFill(customBrush.mask, lastColour());
   }
   requestBrush(kCustomBrush);
   rebuildBrush(true);
 }
 
 void readBrush(const char* name, const WorkPalette& work) {
-  std::memcpy(brushRanges, paletteState.cycleRanges, sizeof brushRanges);
+  std::memcpy(customBrush.ranges, paletteState.cycleRanges, sizeof customBrush.ranges);
   ImageFileInfo info;
   info.raster = &brushes.custom.image;
-  info.ranges = brushRanges;
+  info.ranges = customBrush.ranges;
   info.rangeCount = CYCLE_RANGE_COUNT;
   loadSave.userTold = false;
   loadSave.brushNoMemory = false;
@@ -111,8 +109,6 @@ ImageFileInfo brushInfo() {
 }
 
 }  // namespace
-
-const CycleRange* loadedBrushRanges() { return customBrushExists() ? brushRanges : nullptr; }
 
 void commandLoadBrush(uint16_t) {
   removeFeedback();

@@ -85,7 +85,5 @@ bool savePictureNow();
 // alert.
 const char* readFileHeader(const char* name, ImageFileInfo& info, PaletteEntry* palette,
                            ThumbnailRect* thumb);
-// The ranges that came with the loaded custom brush; nullptr without a custom brush.
-const CycleRange* loadedBrushRanges();
 // The state of a fresh run (names, sequence question, formats).
 void loadSaveReset();

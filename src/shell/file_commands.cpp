@@ -1,6 +1,5 @@
 #include "shell/file_commands.h"
 
-#include "display/palette_commands.h"
 #include "files/image_file.h"
 #include "files/load_save.h"
 #include "input/commands_codes.h"
@@ -30,7 +29,6 @@ void fileCommandsStart() {
   h.screenRedraw = mainScreenRedraw;
   fileRequesterHooks.olderLayoutChosen = olderLayoutChosen;
   saveChangesHooks.savePicture = savePictureNow;
-  paletteHooks.customBrushRanges = loadedBrushRanges;
   imageFileOptions.olderLayout = prefs.oldFileFormat != 0;
 }
 
