@@ -15,6 +15,12 @@ same_window() {
   import -window "$wid" "$WORK/now.png" && compare -metric AE "$WORK/$1.png" "$WORK/now.png" null: 2>/dev/null
 }
 
+# Two captures 0.3 s apart are alike; the second is kept as $WORK/start.png.
+settled() {
+  import -window "$wid" "$WORK/before.png" && sleep 0.3 && import -window "$wid" "$WORK/start.png" &&
+    compare -metric AE "$WORK/before.png" "$WORK/start.png" null: 2>/dev/null
+}
+
 # press_key KEY: focuses the window and types KEY, then gives the program a moment.
 press_key() {
   xdotool windowfocus "$wid" key "$1" && sleep 0.2
@@ -26,8 +32,9 @@ start_k() {
   start_window "$PROGRAM" --scale 1 k
   wait_for '[ "$(window_size)" = 640x480 ]' "the window of format k (now $(window_size))"
   xdotool mousemove --window "$wid" 600 400
-  sleep 0.5
-  import -window "$wid" "$WORK/start.png"
+  # The start picture is taken once the window has settled (two captures alike): on a
+  # loaded machine the program may still be drawing the main screen or the pointer.
+  wait_for 'settled' "the window to settle"
   # The key is sent again until it shows: on a loaded machine the first may come before
   # the window has the focus. Both keys only select a tool, so repeats change nothing.
   wait_for 'press_key r && ! same_window start' "the rectangle tool's icon"
