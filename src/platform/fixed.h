@@ -18,3 +18,13 @@ Fixed fxDiv(Fixed a, Fixed b);
 // Interpolated from a quarter-wave table of 257 entries.
 Fixed fxSin(Fixed a);
 Fixed fxCos(Fixed a);
+// asin(s) from a table of 257 entries, interpolated; ±π/2 for |s| ≥ 1.0.
+Fixed fxAsin(Fixed s);
+// The angle whose sine is s and cosine c, from the table without interpolation.
+Fixed fxAngle(Fixed s, Fixed c);
+// Whole degrees to radians, truncating toward zero.
+Fixed degToFixed(int32_t degrees);
+// Radians to whole degrees, rounded half away from zero, in (-180, 360).
+int32_t fixedToDeg(Fixed a);
+// Into [0, 2π); a value within 16/65536 below 2π becomes 0.
+Fixed normAngle(Fixed a);

@@ -1,5 +1,7 @@
 #include "platform/fixed.h"
 
+#include <algorithm>
+
 namespace {
 
 // sin(i/256 · π/2) in 65536ths; the last entry, 1.0, is stored as 65535.
@@ -28,6 +30,32 @@ constexpr uint16_t kSinTable[257] = {
     65516, 65525, 65531, 65535, 65535,
 };
 
+// asin(i/256) / (π/2) in 65536ths; the last entry, 1.0, is stored as 65535.
+constexpr uint16_t kAsinTable[257] = {
+    0, 163, 326, 489, 652, 815, 978, 1141, 1304, 1467, 1630, 1793,
+    1956, 2120, 2283, 2446, 2609, 2773, 2936, 3099, 3263, 3426, 3590, 3753,
+    3917, 4081, 4245, 4409, 4572, 4736, 4901, 5065, 5229, 5393, 5558, 5722,
+    5887, 6051, 6216, 6381, 6546, 6711, 6876, 7041, 7207, 7372, 7538, 7704,
+    7869, 8035, 8201, 8368, 8534, 8701, 8867, 9034, 9201, 9368, 9535, 9703,
+    9870, 10038, 10206, 10374, 10542, 10711, 10879, 11048, 11217, 11386, 11555, 11725,
+    11895, 12065, 12235, 12405, 12576, 12746, 12917, 13089, 13260, 13432, 13604, 13776,
+    13948, 14121, 14294, 14467, 14640, 14814, 14988, 15162, 15337, 15512, 15687, 15862,
+    16038, 16214, 16390, 16566, 16743, 16920, 17098, 17276, 17454, 17633, 17811, 17991,
+    18170, 18350, 18530, 18711, 18892, 19074, 19255, 19438, 19620, 19803, 19987, 20171,
+    20355, 20540, 20725, 20910, 21096, 21283, 21470, 21657, 21845, 22034, 22223, 22412,
+    22602, 22793, 22984, 23175, 23367, 23560, 23753, 23947, 24141, 24336, 24532, 24728,
+    24925, 25122, 25320, 25519, 25718, 25918, 26119, 26321, 26523, 26726, 26929, 27134,
+    27339, 27545, 27752, 27959, 28168, 28377, 28587, 28798, 29009, 29222, 29436, 29650,
+    29866, 30082, 30300, 30518, 30738, 30958, 31180, 31403, 31627, 31852, 32078, 32305,
+    32534, 32764, 32995, 33227, 33461, 33696, 33932, 34170, 34410, 34650, 34893, 35137,
+    35382, 35630, 35879, 36129, 36382, 36636, 36892, 37150, 37410, 37672, 37937, 38203,
+    38472, 38743, 39016, 39292, 39570, 39851, 40134, 40421, 40710, 41002, 41298, 41596,
+    41898, 42203, 42512, 42825, 43142, 43463, 43788, 44117, 44452, 44791, 45135, 45485,
+    45840, 46202, 46569, 46944, 47326, 47715, 48113, 48519, 48935, 49361, 49797, 50246,
+    50707, 51183, 51674, 52183, 52711, 53261, 53836, 54440, 55078, 55757, 56485, 57277,
+    58151, 59142, 60317, 61847, 65535,
+};
+
 uint32_t magnitude(Fixed v) { return v < 0 ? uint32_t(0) - uint32_t(v) : uint32_t(v); }
 
 Fixed withSign(uint64_t m, bool negative) {
@@ -37,6 +65,7 @@ Fixed withSign(uint64_t m, bool negative) {
 
 // The table entry i, with the stored 65535 at the end read as 1.0.
 uint32_t sinEntry(int i) { return i >= 256 ? 65536u : kSinTable[i]; }
+uint32_t asinEntry(int i) { return i >= 256 ? 65536u : kAsinTable[i]; }
 
 }  // namespace
 
@@ -73,3 +102,37 @@ Fixed fxSin(Fixed a) {
 }
 
 Fixed fxCos(Fixed a) { return fxSin(a + kHalfPi); }
+
+Fixed fxAsin(Fixed s) {
+  const uint32_t m = magnitude(s);
+  if (m >= uint32_t(kFixedOne)) return s < 0 ? -kHalfPi : kHalfPi;
+  const int i = int(m >> 8);
+  const uint32_t w = m & 0xFF;
+  const uint32_t v = (w * asinEntry(i + 1) + (256 - w) * asinEntry(i)) >> 8;
+  return withSign(uint64_t(v) * uint32_t(kHalfPi) >> 16, s < 0);
+}
+
+Fixed fxAngle(Fixed s, Fixed c) {
+  // Table entries without interpolation; near the axes the other coordinate is the steadier.
+  const uint32_t sm = magnitude(s), cm = magnitude(c);
+  Fixed v = sm > 46340 ? kFixedOne - Fixed(asinEntry(int(std::min<uint32_t>(cm >> 8, 256))))
+                       : Fixed(asinEntry(int(std::min<uint32_t>(sm >> 8, 256))));
+  if (c < 0) v = 2 * kFixedOne - v;
+  const Fixed a = fxMul(v, kHalfPi);
+  return s < 0 ? -a : a;
+}
+
+Fixed degToFixed(int32_t degrees) { return Fixed(int64_t(degrees) * kTwoPi / 360); }
+
+int32_t fixedToDeg(Fixed a) {
+  if (a > kPi) a -= kTwoPi;
+  const int64_t half = a > 0 ? kPi : -kPi;
+  const int32_t d = int32_t((int64_t(a) * 360 + half) / kTwoPi);
+  return d == 360 ? 0 : d;
+}
+
+Fixed normAngle(Fixed a) {
+  while (a < 0) a += kTwoPi;
+  while (a >= kTwoPi) a -= kTwoPi;
+  return a >= kTwoPi - 16 ? 0 : a;
+}

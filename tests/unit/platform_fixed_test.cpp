@@ -1,5 +1,5 @@
 // 16.16 numbers: products and quotients with their signs and the overflow rule, and the
-// table sine against the true one.
+// table sine and arc sine against the true ones, and the angle conversions.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,6 +48,49 @@ TEST(Fixed, SineOfTheQuarterTurnsIsExact) {
   EXPECT_EQ(fxSin(-kHalfPi), -kFixedOne);
   EXPECT_EQ(fxCos(0), kFixedOne);
   EXPECT_NEAR(fxSin(kPi), 0, 2);
+}
+
+TEST(Fixed, ArcSineFollowsTheTrueArcSine) {
+  // Straight lines between entries cut the curve where it steepens toward 1.0.
+  for (Fixed v = -kFixedOne; v <= kFixedOne; v += 331) {
+    const double tolerance = std::abs(v) < 58982 ? 40 : 1200;
+    EXPECT_NEAR(fxAsin(v), std::asin(v / 65536.0) * 65536.0, tolerance) << v;
+  }
+  EXPECT_EQ(fxAsin(0), 0);
+  EXPECT_EQ(fxAsin(kFixedOne), kHalfPi);
+  EXPECT_EQ(fxAsin(-2 * kFixedOne), -kHalfPi);
+}
+
+TEST(Fixed, AngleFromSineAndCosineCoversTheTurn) {
+  // Steps of about 3 degrees all round; the answer is in (-π, π].
+  for (Fixed a = -kPi + 997; a <= kPi; a += 3593) {
+    const Fixed got = fxAngle(fxSin(a), fxCos(a));
+    EXPECT_NEAR(got, a, 420) << a;
+  }
+  EXPECT_EQ(fxAngle(0, kFixedOne), 0);
+  EXPECT_EQ(fxAngle(kFixedOne, 0), kHalfPi);
+}
+
+TEST(Fixed, DegreesRoundTrip) {
+  struct DegCase {
+    int32_t degrees;
+    Fixed radians;
+  };
+  const DegCase cases[] = {{0, 0}, {90, 102943}, {-90, -102943}, {180, 205887}, {1, 1143}, {359, 410630}};
+  for (const DegCase& c : cases) {
+    EXPECT_EQ(degToFixed(c.degrees), c.radians) << c.degrees;
+    EXPECT_EQ(fixedToDeg(c.radians), c.degrees == 359 ? -1 : c.degrees) << c.degrees;
+  }
+  EXPECT_EQ(fixedToDeg(kTwoPi), 0);
+  EXPECT_EQ(fixedToDeg(kTwoPi - 5), 0);
+}
+
+TEST(Fixed, NormAngleWrapsIntoOneTurn) {
+  const Case cases[] = {
+      {kTwoPi - 10, 0, 0},         {-kHalfPi, 0, kTwoPi - kHalfPi}, {kTwoPi, 0, 0},
+      {3 * kTwoPi + 5, 0, 5},      {kTwoPi - 17, 0, kTwoPi - 17},  {-kTwoPi, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(normAngle(c.a), c.want) << c.a;
 }
 
 }  // namespace
