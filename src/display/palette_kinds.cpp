@@ -1,5 +1,5 @@
-// The VGA DAC through its ports, the EGA palette registers through the video BIOS; while
-// colours cycle, both reloaded through their ports after a vertical retrace.
+// The VGA DAC through its ports, the EGA and Tandy palette registers through the video
+// BIOS; while colours cycle, each reloaded through its ports after a vertical retrace.
 #include "display/palette_kinds.h"
 
 #include "display/palette_cga.h"
@@ -13,6 +13,9 @@ constexpr uint16_t kPortAttribute = 0x3C0;
 constexpr uint16_t kPortDacWriteIndex = 0x3C8;
 constexpr uint16_t kPortDacData = 0x3C9;
 constexpr uint16_t kPortInputStatus = 0x3DA;
+constexpr uint16_t kPortTandyGateIndex = 0x3DA;
+constexpr uint16_t kPortTandyGateData = 0x3DE;
+constexpr uint8_t kTandyGatePalette = 0x10;
 constexpr uint8_t kStatusVerticalRetrace = 0x08;
 constexpr uint8_t kPaletteAddressSource = 0x20;  // the display takes the palette again
 constexpr int kOverscanIndex = 255;
@@ -87,12 +90,24 @@ void egaReload(const uint32_t* forms, int, int) {
   portOut(kPortAttribute, kPaletteAddressSource);
 }
 
+// The Tandy has no attribute controller: its palette registers sit in the video gate
+// array, index 10h onwards; index 0 afterwards gives the display its palette back.
+void tandyReload(const uint32_t* forms, int, int) {
+  waitForRetrace();
+  for (int i = 0; i < STANDARD_COLOUR_COUNT; ++i) {
+    portOut(kPortTandyGateIndex, uint8_t(kTandyGatePalette + i));
+    portOut(kPortTandyGateData, uint8_t(forms[i]));
+  }
+  portOut(kPortTandyGateIndex, 0);
+}
+
 void loadNothing(int, PaletteEntry) {}
 
 constexpr PaletteKindOps kDac{dacSetEntry, dacLoadBlock, dacForm, dacReload};
 constexpr PaletteKindOps kDacTwoColour{dacTwoColourSetEntry, nullptr, dacForm, dacReload};
 constexpr PaletteKindOps kEga64{ega64SetEntry, nullptr, ega64Form, egaReload};
 constexpr PaletteKindOps kEga16{ega16SetEntry, nullptr, ega16Form, egaReload};
+constexpr PaletteKindOps kTandy{ega16SetEntry, nullptr, ega16Form, tandyReload};
 // The CGA's palette selection does not cycle (no format with it has the cycling flag).
 constexpr PaletteKindOps kCga{cgaPaletteSetEntry, nullptr, nullptr, nullptr};
 constexpr PaletteKindOps kNoHardware{loadNothing, nullptr, nullptr, nullptr};
@@ -103,7 +118,7 @@ const PaletteKindOps& paletteKindOps(int kind, int format) {
   switch (kind) {
     case PALETTE_VGA: return format == FMT_MCGA_2 ? kDacTwoColour : kDac;
     case PALETTE_EGA_64: return kEga64;
-    case PALETTE_EGA_16: return kEga16;
+    case PALETTE_EGA_16: return format == FMT_TANDY || format == FMT_PACKED_16 ? kTandy : kEga16;
     case PALETTE_CGA: return kCga;
     default: return kNoHardware;
   }

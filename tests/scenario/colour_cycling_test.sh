@@ -6,7 +6,8 @@
 # speed range every second tick, and nothing else moved; Tab again stops it and the shot is
 # the one from before, pixel for pixel, however far the colours went. A picture without
 # CRNG chunks keeps the default ranges, whose rate 0 never moves. In the VGA's 16 and 256
-# colours (the DAC) and on the EGA (its palette registers).
+# colours (the DAC), on the EGA (its palette registers) and on the Tandy (its video gate
+# array).
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
 set -e
@@ -115,6 +116,8 @@ done <<'CASES'
 vga_16 k vga-vesa 640 480 16 1-4 5 8-11
 vga_256 f vga-vesa 320 200 256 16-31 40 60-63
 ega_64 e ega 640 350 16 1-4 5 8-11
+tandy_320 m tandy 320 200 16 1-4 5 8-11
+tandy_640 n tandy 640 200 16 1-4 5 8-11
 CASES
 
 # Without CRNG chunks the default ranges hold, at rate 0.
