@@ -37,7 +37,7 @@ std::string startDirectory() {
 }  // namespace
 
 const Dos::Function Dos::kFunctions[] = {
-    {0x09, &Dos::printString},     {0x0E, &Dos::selectDrive},     {0x19, &Dos::currentDrive},
+    {0x02, &Dos::printCharacter},  {0x09, &Dos::printString},     {0x0E, &Dos::selectDrive},     {0x19, &Dos::currentDrive},
     {0x1A, &Dos::setTransferArea}, {0x25, &Dos::setVector},       {0x2F, &Dos::getTransferArea},
     {0x30, &Dos::version},         {0x33, &Dos::breakFlag},       {0x35, &Dos::getVector},
     {0x36, &Dos::freeDiskSpace},   {0x39, &Dos::makeDirectory},   {0x3A, &Dos::removeDirectory},

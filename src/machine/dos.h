@@ -72,6 +72,7 @@ class Dos {
   void breakFlag(Regs& r);
 
   // dos_console.cpp: string output and the transfer area.
+  void printCharacter(Regs& r);
   void printString(Regs& r);
   void consoleWrite(const uint8_t* bytes, size_t count);
   void setTransferArea(Regs& r);

@@ -24,6 +24,12 @@ void Dos::consoleWrite(const uint8_t* bytes, size_t count) {
   std::fflush(stdout);
 }
 
+void Dos::printCharacter(Regs& r) {
+  const uint8_t c = r.dl();
+  consoleWrite(&c, 1);
+  r.setAl(c);
+}
+
 void Dos::printString(Regs& r) {
   const uint32_t start = FarAddr{r.ds, r.dx}.linear();
   std::vector<uint8_t> text;

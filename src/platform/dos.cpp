@@ -286,6 +286,20 @@ bool dosFileOpens(const char* name) {
   return !failed;
 }
 
+namespace {
+
+// Without a byte of near heap for a transfer buffer the text goes out a character at a
+// time, so that a fatal message about memory still reaches the screen.
+void printCharacters(const char* text, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    Regs regs = call(0x02);
+    regs.dx = uint8_t(text[i]);
+    dos(regs);
+  }
+}
+
+}  // namespace
+
 void dosPrint(char* text) {
   const size_t length = std::strlen(text);
   text[length] = '$';
@@ -293,6 +307,7 @@ void dosPrint(char* text) {
   const size_t shown = size_t(std::strchr(text, '$') - text);
   uint16_t chunk;
   const FarPtr p = transferBuffer(chunk);
+  if (chunk == 0) printCharacters(text, shown);
   for (size_t done = 0; chunk != 0 && done < shown;) {
     const size_t piece = shown - done < chunk - 1u ? shown - done : chunk - 1u;
     copyToFar(p, text + done, piece);

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <vector>
 
 #include "dos_test_support.h"
 #include "platform/near_heap.h"
@@ -231,6 +232,15 @@ TEST_F(DosFiles, PrintGoesToTheScreenBiosAndStopsAtDollar) {
   char late[] = " still printed";
   dosPrint(late);
   EXPECT_EQ(screen, "Price: 5line\r\nab still printed");
+  // Not even the smallest transfer buffer left: the characters go out one by one.
+  std::vector<FarPtr> rest;
+  for (uint16_t size = 0x1000; size > 0; size = uint16_t(size / 2)) {
+    for (FarPtr q = nearAlloc(size); q.seg != 0; q = nearAlloc(size)) rest.push_back(q);
+  }
+  char last[] = " DI2";
+  dosPrint(last);
+  EXPECT_EQ(screen, "Price: 5line\r\nab still printed DI2");
+  for (const FarPtr& q : rest) nearFree(q);
   nearFree(hog);
 }
 
