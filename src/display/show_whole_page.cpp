@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/screen_state.h"
+#include "platform/alert_messages.h"
 #include "platform/bios.h"
 #include "raster/raster_copy.h"
 #include "raster/raster_draw.h"
@@ -72,7 +73,7 @@ WholePageResult showWholePage(const WholePageSource& s) {
   WholePageResult result;
   if (fitsScreen(s, screen)) {
     if (s.wholeScreenIsView) {
-      if (h.alert) h.alert("Entire page is already", "visible.");
+      alertPageVisible();
       return result;
     }
     showUnscaled(s, screen);

@@ -22,7 +22,6 @@ struct WholePageSource {
 
 // The rooms above fill these in; null entries do nothing (a null wait reads one key).
 struct WholePageHooks {
-  void (*alert)(const char* line1, const char* line2) = nullptr;
   void (*busy)(bool on) = nullptr;  // the busy pointer
   bool (*abortPressed)() = nullptr;
   // Moves the disk window so it holds the picture row; answers the window's top row.

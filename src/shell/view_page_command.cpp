@@ -8,7 +8,6 @@
 #include "page/page_window.h"
 #include "paint/page_view.h"
 #include "paint/surface.h"
-#include "platform/alerts.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ void viewPage(uint16_t) {
 
 void viewPageInstall() {
   WholePageHooks& h = wholePageHooks;
-  h.alert = alert;
   h.busy = busy;
   h.abortPressed = spacePressed;
   h.waitClickOrKey = waitClickOrKeyAt;

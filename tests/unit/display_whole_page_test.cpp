@@ -7,6 +7,7 @@
 
 #include "display/screen_state.h"
 #include "display/show_whole_page.h"
+#include "platform/alerts.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
 #include "unit/display_test_support.h"
@@ -40,11 +41,14 @@ struct DisplayWholePage : ::testing::Test {
     h.windowRestore = [] { ++restores; };
     h.waitClickOrKey = [](int* x, int* y) { ++waits; *x = 100; *y = 50; return true; };
     h.centreOn = [](int x, int y) { centred.emplace_back(x, y); };
-    h.alert = [](const char* line1, const char*) { alerted = line1; };
+    AlertForms forms;
+    forms.alert = [](const char* line1, const char*) { alerted = line1; };
+    alertFormsInstall(forms);
     h.abortPressed = [] { return abortAfter >= 0 && aborts++ >= abortAfter; };
   }
   ~DisplayWholePage() override {
     wholePageHooks = WholePageHooks{};
+    alertFormsReset();
     rasterFree(&page);
     rasterFree(&screenState.screen);
     rasterFree(&reference);
