@@ -72,9 +72,12 @@ void skipTop(Job& job) {
   for (int r = 0; r < l.topOffset && printStatus == PRINT_OK; ++r) sendBand(job, 0, 1, true);
 }
 
-// The end of a sheet: the eject (not on continuous paper) and the network's end mark.
+// The end of a sheet: the eject, and the network's end mark. Continuous paper has no eject,
+// but a page printer would keep the page it holds until the next pass: the reset that
+// starts a pass lets a module finish its page, and moves no paper.
 void endPage() {
-  if (!printOptions.continuous) moduleEject();
+  if (printOptions.continuous) moduleResetPass();
+  else moduleEject();
   if (printerChoice.network) putPrinterByte(kNetworkPageEnd);
 }
 

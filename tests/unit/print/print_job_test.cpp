@@ -76,12 +76,22 @@ TEST_F(PrintJob, RowsOfDotsBetweenTheStartAndTheEject) {
   EXPECT_EQ(printed(), start() + rows(0, 16) + eject());
 }
 
+// On continuous paper the program sends no eject; the PCL module, told by a reset that the
+// pass is over, ends the page itself, before the network's end mark.
 TEST_F(PrintJob, NetworkEndsThePageWithByte26AndContinuousPaperHasNoEject) {
   printerChoice.network = true;
   EXPECT_EQ(print(), PRINT_OK);
   printOptions.continuous = true;
   EXPECT_EQ(print(), PRINT_OK);
-  EXPECT_EQ(printed(), start() + rows(0, 16) + eject() + "\x1a" + start() + rows(0, 16) + "\x1a");
+  const std::string pageDone = eject() + kEsc + "E";
+  EXPECT_EQ(printed(), start() + rows(0, 16) + eject() + "\x1a" + start() + rows(0, 16) + pageDone + "\x1a");
+}
+
+// The last page of a job on continuous paper is out when the job ends, with no next pass.
+TEST_F(PrintJob, ContinuousPaperSendsTheLastPageWhenTheJobEnds) {
+  printOptions.continuous = true;
+  EXPECT_EQ(print(), PRINT_OK);
+  EXPECT_EQ(printed(), start() + rows(0, 16) + eject() + kEsc + "E");
 }
 
 TEST_F(PrintJob, PagesEndAtThePageLength) {
