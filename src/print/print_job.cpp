@@ -5,6 +5,7 @@
 
 #include "input/input_events.h"
 #include "page/page_document.h"
+#include "page/page_print.h"
 #include "page/page_window.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
@@ -28,7 +29,7 @@ constexpr int kBlankBandDpi = 180;
 // A pixel of the picture, through the page file's window when the page is kept on disk.
 uint16_t pagePixel(int x, int y) {
   if (x < 0 || y < 0 || x >= picture.pictureWidth || y >= picture.pictureHeight) return 0;
-  return pageGetPixel(x, y);
+  return pagePrintPixel(x, y);
 }
 
 struct Job {
@@ -88,6 +89,7 @@ void printStrip(Job& job, int strip, uint8_t* rowBuffer) {
   moduleResetPass();
   moduleStartPass();
   skipTop(job);
+  pagePrintMode(job.band.landscape);
   progress(job);
   int rowsLeftOnPage = l.pageLength - l.topOffset;
   for (int r = 0; r < l.height && printStatus == PRINT_OK;) {
@@ -108,6 +110,7 @@ void printStrip(Job& job, int strip, uint8_t* rowBuffer) {
     stopOnEsc();
   }
   if (printStatus == PRINT_OK) endPage();
+  pagePrintModeEnd();
 }
 
 bool setUpBands(Job& job) {
