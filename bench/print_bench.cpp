@@ -3,7 +3,8 @@
 // job reads it, walking down the print band by band. "window" reads through pageGetPixel
 // with the window as the view left it (a screen's shape), "print_mode" through the page's
 // print-reading shape (whole rows in portrait, whole columns in landscape). The module's
-// output is left out: only reading and dithering the page.
+// output is left out: only reading and dithering the page. The window lives in expanded
+// memory (a screen of it).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -20,6 +21,7 @@ namespace {
 constexpr int kSide = 8000;
 constexpr int kDots = 2400;
 constexpr int kPins = 24;
+constexpr unsigned kEmsKb = 4096;  // the window in expanded memory, as the view has it
 
 struct Format {
   const char* name;
@@ -46,7 +48,7 @@ PrintLayout layout() {
 }
 
 void benchBand(benchmark::State& state, const Format& f, bool printMode, bool landscape) {
-  IffToolMachine machine(0);
+  IffToolMachine machine(kEmsKb);
   machine.setLayout(f.bits, f.planes);
   pageDocumentReset();
   pageSetScreen(f.screenW, f.screenH, false);
