@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "bench/large_picture.h"
 #include "page/page_document.h"
 #include "page/page_print.h"
 #include "page/page_window.h"
@@ -50,12 +51,7 @@ PrintLayout layout() {
 void benchBand(benchmark::State& state, const Format& f, bool printMode, bool landscape) {
   IffToolMachine machine(kEmsKb);
   machine.setLayout(f.bits, f.planes);
-  pageDocumentReset();
-  pageSetScreen(f.screenW, f.screenH, false);
-  if (pageSetSize(kSide, kSide, f.planes, false) != PAGE_OK || !picture.pageOnDisk) {
-    pageRelease();
-    return state.SkipWithError("no page file");
-  }
+  if (!placePageFilePicture(kSide, f.screenW, f.screenH, f.planes)) return state.SkipWithError("no page file");
   static InkAmounts inks[PALETTE_SIZE];
   inkTable(picture.palette, PALETTE_SIZE, false, false, inks);
   BandPrinter b;
@@ -70,7 +66,7 @@ void benchBand(benchmark::State& state, const Format& f, bool printMode, bool la
   uint8_t* planes[3] = {plane.data(), nullptr, nullptr};
   bandStrip(b, 0, rowBuffer.data());
   if (printMode) pagePrintMode(landscape);
-  const Rect window = picture.pageWindow;
+  state.SetLabel(benchPageLabel());
   int row = 0;
   for (auto _ : state) {
     ditherRows(b, row, kPins, planes);
@@ -78,20 +74,27 @@ void benchBand(benchmark::State& state, const Format& f, bool printMode, bool la
     row = (row + kPins) % kDots;
   }
   if (printMode) pagePrintModeEnd();
-  state.counters["window_w"] = window.w;
-  state.counters["window_h"] = window.h;
   pageRelease();
 }
 
+struct Variant {
+  const char* name;
+  bool landscape;
+  bool printMode;
+};
+
+const Variant kVariants[] = {
+    {"portrait/window", false, false},
+    {"portrait/print_mode", false, true},
+    {"landscape/window", true, false},
+    {"landscape/print_mode", true, true},
+};
+
 const bool kRegistered = [] {
   for (const Format& f : kFormats) {
-    for (const bool landscape : {false, true}) {
-      for (const bool printMode : {false, true}) {
-        const std::string name = std::string("benchPrintBand/") + f.name + (landscape ? "/landscape" : "/portrait") +
-                                 (printMode ? "/print_mode" : "/window");
-        benchmark::RegisterBenchmark(name.c_str(), benchBand, f, printMode, landscape)
-            ->Unit(benchmark::kMillisecond);
-      }
+    for (const Variant& v : kVariants) {
+      const std::string name = std::string("benchPrintBand/") + f.name + "/" + v.name;
+      benchmark::RegisterBenchmark(name.c_str(), benchBand, f, v.printMode, v.landscape)->Unit(benchmark::kMillisecond);
     }
   }
   return true;
