@@ -22,6 +22,16 @@ inline int placeScreenPage() {
   return pageSetSize(kBenchScreenWidth, kBenchScreenHeight, pixelLayout.planeCount, false);
 }
 
+// A side x side picture in the page file behind a window of the screen's size; false (and
+// no page) when it does not go there.
+inline bool placePageFilePicture(int side, int screenWidth, int screenHeight, int planes) {
+  pageDocumentReset();
+  pageSetScreen(screenWidth, screenHeight, false);
+  if (pageSetSize(side, side, planes, false) == PAGE_OK && picture.pageOnDisk) return true;
+  pageRelease();
+  return false;
+}
+
 // Where the picture went, e.g. "4000x4000 picture, window 1024x768 in EMS, page file".
 inline std::string benchPageLabel() {
   const Raster& page = picture.page;

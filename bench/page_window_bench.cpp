@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "bench/large_picture.h"
 #include "page/page_document.h"
 #include "page/page_window.h"
 #include "tests/interop/tools/iff_tool_machine.h"
@@ -46,12 +47,7 @@ struct Walk {
 void benchMove(benchmark::State& state, const Format& f, bool changed) {
   IffToolMachine machine(f.emsKb);
   machine.setLayout(f.bits, f.planes);
-  pageDocumentReset();
-  pageSetScreen(f.screenW, f.screenH, false);
-  if (pageSetSize(kSide, kSide, f.planes, false) != PAGE_OK || !picture.pageOnDisk) {
-    pageRelease();
-    return state.SkipWithError("no page file");
-  }
+  if (!placePageFilePicture(kSide, f.screenW, f.screenH, f.planes)) return state.SkipWithError("no page file");
   const Rect window = picture.pageWindow;
   Walk walk;
   for (auto _ : state) {

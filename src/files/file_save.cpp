@@ -1,8 +1,10 @@
-// Saving under a scratch name first: the old file is replaced only by a complete new one.
+// The save commands' file: the backup of the old file, then the new one written under the
+// scratch name (image_file_save.h); failures are told.
 #include <cstdio>
 #include <cstring>
 
 #include "files/image_file.h"
+#include "files/image_file_save.h"
 #include "files/load_save_parts.h"
 #include "files/pcx_file.h"
 #include "paint/surface.h"
@@ -10,7 +12,6 @@
 #include "platform/dos.h"
 
 namespace {
-constexpr char kScratchName[] = "zu_save.$$$";
 constexpr char kBackupStem[] = "old_bkup.";
 constexpr int kExtensionChars = 3;
 
@@ -36,47 +37,37 @@ void keepBackup(const char* name) {
   lastCriticalError();
 }
 
-// The IFF or the PCX writer; nullptr, or the second line of "cAN't sAVe fILe:" (empty for
-// PCX files). IFF files get a thumbnail; PCX files have none.
-const char* writeImage(int file, ImageWrite& w) {
-  if (w.pcx) return writePcxFile(file, w.info, w.palette, false) == PCX_OK ? nullptr : "";
-  writeImageFile(file, w.info, w.palette, true);
+// The IFF or the PCX writer, under the busy pointer; the failure's text in `failure`: the
+// second line of "cAN't sAVe fILe:" (empty for PCX files). IFF files get a thumbnail; PCX
+// files have none.
+struct Writing {
+  ImageWrite& image;
+  const char* failure = nullptr;
+};
+
+bool writeImage(int file, void* context) {
+  Writing& w = *static_cast<Writing*>(context);
+  ImageWrite& image = w.image;
+  BusyPointer busy;
+  if (image.pcx) {
+    if (writePcxFile(file, image.info, image.palette, false) != PCX_OK) w.failure = "";
+    return !w.failure;
+  }
+  writeImageFile(file, image.info, image.palette, true);
   const IffResult result = takeWriteResult();
-  return result == iff::Ok ? nullptr : iffResultMessage(result);
-}
-
-void dropScratch() {
-  dosDelete(kScratchName);
-  lastCriticalError();
-}
-
-// The written scratch file takes the name, replacing the file there in one step.
-bool takeName(const char* name) {
-  const int result = dosRename(kScratchName, name);
-  return lastCriticalError() == 0 && result == 0;
+  if (result != iff::Ok) w.failure = iffResultMessage(result);
+  return !w.failure;
 }
 }  // namespace
 
 bool saveFile(const char* name, bool backup, ImageWrite& write) {
   if (backup) keepBackup(name);
-  takeCriticalError();
-  const int file = dosCreate(kScratchName);
-  const uint16_t createError = lastCriticalError();
-  if (createError != 0 || file < 0) {
-    if (file >= 0) dosClose(file);
-    alertCreateFailed(createError);
-    return false;
+  Writing w{write};
+  const SaveOutcome outcome = saveThroughScratch(name, writeImage, &w);
+  switch (outcome.step) {
+    case SAVE_DONE: return true;
+    case SAVE_NOT_CREATED: alertCreateFailed(outcome.createError); return false;
+    case SAVE_NOT_WRITTEN: alertCantSave(w.failure); return false;
+    default: alertCantSave("I/O eRROr."); return false;
   }
-  const char* failure = nullptr;
-  {
-    BusyPointer busy;
-    failure = writeImage(file, write);
-  }
-  const bool closed = dosClose(file) == 0;
-  if (!failure && (!closed || criticalErrorSince() != 0)) failure = "I/O eRROr.";
-  if (!failure && !takeName(name)) failure = "I/O eRROr.";
-  if (!failure) return true;
-  dropScratch();
-  alertCantSave(failure);
-  return false;
 }

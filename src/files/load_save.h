@@ -43,7 +43,6 @@ struct LoadSaveHooks {
   bool (*openRequester)(FileRequest& request) = nullptr;
   bool (*saveRequester)(FileRequest& request) = nullptr;
   bool (*backupWanted)() = nullptr;  // the "bACKUp pICt" preference
-  void (*infoRefresh)() = nullptr;   // the information bar shows the new name
   void (*screenRedraw)() = nullptr;  // the whole main screen, after the page changed
 };
 extern LoadSaveHooks loadSaveHooks;

@@ -7,10 +7,12 @@
 #include "input/commands_codes.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "page/spare_page.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/dos.h"
 #include "raster/pixel_layout.h"
+#include "text/info_bar.h"
 
 namespace {
 
@@ -41,6 +43,16 @@ bool fileExists(const char* name) {
   return opens;
 }
 
+// A spare page with changes is shown while the save-changes question asks about it (its
+// SAVe saves the spare), then the page comes back. False: cANCEl, or a save that failed.
+bool askAboutChangedSpare() {
+  if (!sparePage.spareExists || !sparePage.spareChanged) return true;
+  spareExchange();
+  const bool goOn = askSaveBeforeNewPicture();
+  spareExchange();
+  return goOn;
+}
+
 }  // namespace
 
 bool savePictureNow() { return savePicture(neverSaved() ? nullptr : picture.pictureName); }
@@ -67,12 +79,13 @@ void commandSavePictureAs(uint16_t) {
 void commandNewPicture(uint16_t) {
   takeScreen();
   if (picture.changed && !askSaveBeforeNewPicture()) return;
+  if (!askAboutChangedSpare()) return;
   picture.backgroundColour = uint16_t(pixelLayout.colourCount - 1);
   pageClear(true);
   surfaceSetView(surface.view, 0, 0);
   std::strcpy(picture.pictureName, kDefaultPictureName);
   clearChanged();
-  if (loadSaveHooks.infoRefresh) loadSaveHooks.infoRefresh();
+  // The screen's redraw draws the information bar with the new name.
   if (loadSaveHooks.screenRedraw) loadSaveHooks.screenRedraw();
 }
 
@@ -109,6 +122,6 @@ void commandFrameStep(uint16_t code) {
     loadSave.framesAsked = true;
   }
   copyName(picture.pictureName, sizeof picture.pictureName, name);
-  if (loadSaveHooks.infoRefresh) loadSaveHooks.infoRefresh();
+  barRedraw();
   markChanged();
 }

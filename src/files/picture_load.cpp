@@ -88,7 +88,6 @@ void apply(const ImageFileInfo& info, const PaletteEntry* palette, const CycleRa
   paletteApply(palette);
   picture.backgroundColour = uint16_t(clampedColour(info.transparentColour));
   clearChanged();
-  if (loadSaveHooks.infoRefresh) loadSaveHooks.infoRefresh();
 }
 
 // The format the file turned out to have is the one a later Save writes.

@@ -6,6 +6,7 @@
 #include "files/load_save_parts.h"
 #include "page/page_document.h"
 #include "page/page_window.h"
+#include "text/info_bar.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool savePicture(const char* givenName) {
   if (!saved) return false;
   copyName(picture.pictureName, sizeof picture.pictureName, request.name);
   place.keep();
-  if (loadSaveHooks.infoRefresh) loadSaveHooks.infoRefresh();
+  barRedraw();
   clearChanged();
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "input/input_events.h"
 #include "page/page_document.h"
+#include "page/page_print.h"
 #include "page/page_window.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
@@ -28,7 +29,7 @@ constexpr int kBlankBandDpi = 180;
 // A pixel of the picture, through the page file's window when the page is kept on disk.
 uint16_t pagePixel(int x, int y) {
   if (x < 0 || y < 0 || x >= picture.pictureWidth || y >= picture.pictureHeight) return 0;
-  return pageGetPixel(x, y);
+  return pagePrintPixel(x, y);
 }
 
 struct Job {
@@ -72,9 +73,12 @@ void skipTop(Job& job) {
   for (int r = 0; r < l.topOffset && printStatus == PRINT_OK; ++r) sendBand(job, 0, 1, true);
 }
 
-// The end of a sheet: the eject (not on continuous paper) and the network's end mark.
+// The end of a sheet: the eject, and the network's end mark. Continuous paper has no eject,
+// but a page printer would keep the page it holds until the next pass: the reset that
+// starts a pass lets a module finish its page, and moves no paper.
 void endPage() {
-  if (!printOptions.continuous) moduleEject();
+  if (printOptions.continuous) moduleResetPass();
+  else moduleEject();
   if (printerChoice.network) putPrinterByte(kNetworkPageEnd);
 }
 
@@ -85,6 +89,7 @@ void printStrip(Job& job, int strip, uint8_t* rowBuffer) {
   moduleResetPass();
   moduleStartPass();
   skipTop(job);
+  pagePrintMode(job.band.landscape);
   progress(job);
   int rowsLeftOnPage = l.pageLength - l.topOffset;
   for (int r = 0; r < l.height && printStatus == PRINT_OK;) {
@@ -105,6 +110,7 @@ void printStrip(Job& job, int strip, uint8_t* rowBuffer) {
     stopOnEsc();
   }
   if (printStatus == PRINT_OK) endPage();
+  pagePrintModeEnd();
 }
 
 bool setUpBands(Job& job) {

@@ -5,7 +5,7 @@
 # numbered sequence (loading the next frame, asking once to add frames, saving a changed
 # frame first, doing nothing at 99 or without two digits); the Delete items list one kind
 # of file and ask before deleting; New asks about changes and clears the page to the last
-# colour; Revert tells when it has nothing to do and otherwise asks and reloads the file;
+# colour, and asks about a changed spare page too; a save redraws the information bar with the new name; Revert tells when it has nothing to do and otherwise asks and reloads the file;
 # brushes load and save through their own requesters.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/pictures.sh"
@@ -95,6 +95,28 @@ x, y, w, h = Layout("k", 640, 480, 16).view
 c = Image.open(sys.argv[1]).convert("RGB").crop((x, y, x + w, y + h)).getcolors()
 sys.exit(None if c == [(w * h, (255, 255, 255))] else f"colours {c[:4]}, expected only white")
 ' "$WORK/new/new.png" "$QP_SOURCE/tests/scenario" || fail "new: the page is not cleared to the last colour"
+passed=$((passed + 1))
+
+# New with a changed spare page: the spare is shown and asked about (the page itself has
+# no changes); cANCEl brings the page back as it was, dISCARd goes on and clears the page.
+pictures "$WORK/new_spare" cat.lbm
+new_item=$(menu k 640 2 1)
+session new_spare "${corner}shot start.png\nkey j\nwait 1\n${stroke}key j\nwait 1\n${new_item}wait 1\n${corner}shot question.png\nkey Esc\nwait 1\n${corner}shot kept.png\n${new_item}wait 1\nkey d\nwait 1\n${corner}shot new.png\nkey Q\nwait 1\nkey d\n" k -f cat.lbm
+shows "new spare" "$WORK/new_spare/question.png" 'sAVe cHANGEs To pICTURe "fROMQUOl"\nbEFORe cREATINg nEw pICTURe?\n[dISCARd]\n[cANCEl]\n[SAVe]\n'
+same_view "new spare cancelled" k 640 480 "$WORK/new_spare/start.png" "$WORK/new_spare/kept.png"
+! cmp -s "$WORK/new_spare/start.png" "$WORK/new_spare/new.png" || fail "new_spare: dISCARd did not clear the page"
+passed=$((passed + 1))
+
+# The information bar (F9) shows the picture's name: a save under a new name redraws it,
+# as a load of that file shows it (the bar left of the palette panel and the pointer).
+bar_of() { "$PYTHON" -c 'import sys; from PIL import Image; sys.stdout.buffer.write(Image.open(sys.argv[1]).convert("RGB").crop((0, 464, 400, 480)).tobytes())' "$1"; }
+session bar_save "key F9\nwait 1\n${corner}shot before.png\nkey S\nwait 1\ntype cat\nkey Enter\nwait 1\n${corner}shot saved.png\nkey Q\n" k
+[ -f "$WORK/bar_save/cat.lbm" ] || fail "bar_save: cat.lbm was not saved"
+session bar_save "key F9\nwait 1\n${corner}shot loaded.png\nkey Q\n" k -f cat.lbm
+cmp -s <(bar_of "$WORK/bar_save/saved.png") <(bar_of "$WORK/bar_save/loaded.png") ||
+  fail "bar_save: the bar after the save is not the bar that shows cat.lbm"
+! cmp -s <(bar_of "$WORK/bar_save/before.png") <(bar_of "$WORK/bar_save/saved.png") ||
+  fail "bar_save: the bar still shows the old name"
 passed=$((passed + 1))
 
 # Revert.

@@ -4,7 +4,8 @@
 # the top left has exactly the dots of the program's dithering (its height, 600, follows
 # from the picture's proportions on a screen of 5 : 6 pixels); landscape and a poster
 # factor of 2 give the sizes of the print layout, the picture turned so that its top left
-# corner lies at the bottom left, and the poster on two strips of two pages each.
+# corner lies at the bottom left, the poster on two strips of two pages each, and on
+# continuous paper the job's page.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/printing.sh"
@@ -33,6 +34,13 @@ print_session() {
 print_session exact "${OPT_PORTRAIT}${OPT_TOP_LEFT}${OPT_DOTS}$(opt_width 800)$(opt_height 0)"
 [ "$(ls page-*.png)" = page-1.png ] || fail "exact: pages $(ls page-*.png)"
 "$PYTHON" "$PRINT_DOTS" render page-1.png 75 75 800 600 || fail "exact: the dots"
+passed=$((passed + 1))
+
+# Continuous paper: the program sends no eject, and the job's only page still comes out
+# when the job ends, with the same dots.
+print_session continuous "${OPT_CONTINUOUS}${OPT_PORTRAIT}${OPT_TOP_LEFT}${OPT_DOTS}$(opt_width 800)$(opt_height 0)"
+[ "$(ls page-*.png 2>/dev/null)" = page-1.png ] || fail "continuous: pages '$(ls page-*.png 2>/dev/null)'"
+"$PYTHON" "$PRINT_DOTS" render page-1.png 75 75 800 600 || fail "continuous: the dots"
 passed=$((passed + 1))
 
 # Landscape, automatic size, centred: the picture's 200 rows across the sheet's 2400

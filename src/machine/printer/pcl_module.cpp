@@ -19,6 +19,8 @@ void command(ModuleOutput& out, char group, long value, char letter) {
 }  // namespace
 
 void PclModule::resetPass(ModuleOutput& out) {
+  // A pass that ended without an eject (continuous paper) still owes its page.
+  if (pageOpen_) eject(out);
   out.put(kEsc);
   out.put('E');
 }
@@ -29,6 +31,7 @@ void PclModule::startPass(ModuleOutput& out) {
   out.put(kEsc);
   out.text("*p0x0Y");                               // cursor to the top left corner
   command(out, 'r', 1, 'A');                         // raster graphics from the cursor
+  pageOpen_ = true;
 }
 
 void PclModule::band(ModuleOutput& out, const Band& band) {
@@ -49,6 +52,7 @@ void PclModule::eject(ModuleOutput& out) {
   out.put(kEsc);
   out.text("*rB");
   out.put(kFormFeed);
+  pageOpen_ = false;
 }
 
 }  // namespace machine::printer

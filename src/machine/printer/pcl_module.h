@@ -14,6 +14,9 @@ class PclModule : public NativeModule {
   void band(ModuleOutput& out, const Band& band) override;
   void eject(ModuleOutput& out) override;
   void skip(ModuleOutput& out, int rows) override;
+
+ private:
+  bool pageOpen_ = false;  // started and not ejected
 };
 
 }  // namespace machine::printer

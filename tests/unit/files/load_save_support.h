@@ -55,7 +55,7 @@ class LoadSaveRig {
     pageSetScreen(width, height, false);
     EXPECT_EQ(pageSetSize(width, height, pixelLayout.planeCount, false), PAGE_OK);
     loadSaveReset();
-    loadSaveHooks = LoadSaveHooks{request, request, nullptr, nullptr, nullptr};
+    loadSaveHooks = LoadSaveHooks{request, request, nullptr, nullptr};
     AlertForms forms;
     forms.alert = [](const char* a, const char* b) { told.lines.push_back(std::string(a) + "|" + b); };
     forms.alert3 = [](const char* a, const char* b, const char* c) {

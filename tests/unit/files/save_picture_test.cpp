@@ -14,6 +14,8 @@
 #include "files/load_save.h"
 #include "input/commands_codes.h"
 #include "page/page_document.h"
+#include "page/spare_page.h"
+#include "platform/alerts.h"
 #include "platform/dos_directories.h"
 #include "raster/raster_draw.h"
 #include "unit/files/load_save_support.h"
@@ -250,6 +252,51 @@ TEST(SavePicture, NewAndRevert) {
   EXPECT_EQ(picture.backgroundColour, 15);
   EXPECT_EQ(getPixel(picture.page, 8, 1), 15);
   EXPECT_FALSE(picture.changed);
+}
+
+// New asks about a changed spare page too, with the spare shown while it asks; whatever the
+// answer, the page comes back, and cANCEl leaves it as it was.
+struct SpareCase {
+  const char* name;
+  bool pageChanged;
+  bool spareChanged;
+  std::vector<bool> answers;
+  Lines asked;  // the picture shown at each question
+  bool cleared;
+};
+
+TEST(SavePicture, NewAsksAboutAChangedSpareToo) {
+  const SpareCase cases[] = {
+      {"unchanged spare", false, false, {}, {}, true},
+      {"changed spare, go on", false, true, {true}, {"spare.lbm"}, true},
+      {"changed spare, cANCEl", false, true, {false}, {"spare.lbm"}, false},
+      {"both changed", true, true, {true, true}, {"page.lbm", "spare.lbm"}, true},
+      {"both changed, page cANCEl", true, true, {false}, {"page.lbm"}, false},
+  };
+  for (const SpareCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadSaveRig rig(k16);
+    ASSERT_EQ(spareEnsure(), 0);
+    std::strcpy(sparePage.spareName, "spare.lbm");
+    sparePage.spareChanged = c.spareChanged;
+    std::strcpy(picture.pictureName, "page.lbm");
+    rasterFill(picture.page, 3);
+    if (c.pageChanged) markChanged();
+    told.answers.assign(c.answers.begin(), c.answers.end());
+    AlertForms forms;
+    forms.askSaveChanges = [](const char*) {
+      told.lines.push_back(picture.pictureName);
+      return load_save_test::answer();
+    };
+    alertFormsInstall(forms);
+    commandNewPicture(0);
+    EXPECT_EQ(told.lines, c.asked);
+    EXPECT_STREQ(picture.pictureName, c.cleared ? kDefaultPictureName : "page.lbm");
+    EXPECT_EQ(getPixel(picture.page, 0, 0), c.cleared ? 15 : 3);
+    EXPECT_STREQ(sparePage.spareName, "spare.lbm") << "the spare is the spare again";
+    EXPECT_EQ(bool(sparePage.spareChanged), c.spareChanged) << "going on keeps the spare's changes";
+    spareFree();
+  }
 }
 
 }  // namespace

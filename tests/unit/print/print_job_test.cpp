@@ -76,12 +76,22 @@ TEST_F(PrintJob, RowsOfDotsBetweenTheStartAndTheEject) {
   EXPECT_EQ(printed(), start() + rows(0, 16) + eject());
 }
 
+// On continuous paper the program sends no eject; the PCL module, told by a reset that the
+// pass is over, ends the page itself, before the network's end mark.
 TEST_F(PrintJob, NetworkEndsThePageWithByte26AndContinuousPaperHasNoEject) {
   printerChoice.network = true;
   EXPECT_EQ(print(), PRINT_OK);
   printOptions.continuous = true;
   EXPECT_EQ(print(), PRINT_OK);
-  EXPECT_EQ(printed(), start() + rows(0, 16) + eject() + "\x1a" + start() + rows(0, 16) + "\x1a");
+  const std::string pageDone = eject() + kEsc + "E";
+  EXPECT_EQ(printed(), start() + rows(0, 16) + eject() + "\x1a" + start() + rows(0, 16) + pageDone + "\x1a");
+}
+
+// The last page of a job on continuous paper is out when the job ends, with no next pass.
+TEST_F(PrintJob, ContinuousPaperSendsTheLastPageWhenTheJobEnds) {
+  printOptions.continuous = true;
+  EXPECT_EQ(print(), PRINT_OK);
+  EXPECT_EQ(printed(), start() + rows(0, 16) + eject() + kEsc + "E");
 }
 
 TEST_F(PrintJob, PagesEndAtThePageLength) {
@@ -172,7 +182,9 @@ TEST(PrintBand, LandscapeReadsPageColumnsFromTheRight) {
 }
 
 // Pictures printed from the page: from memory and from the page file behind a window of
-// the screen's size, in the 256-colour and the 16-colour layouts (no expanded memory).
+// the screen's size, in the 256-colour and the 16-colour layouts (no expanded memory),
+// upright (the page read in bands of whole rows) and turned (in bands of whole columns,
+// from the right edge).
 struct Placement {
   const char* name;
   int bits, planes;
@@ -180,12 +192,16 @@ struct Placement {
   int screenW, screenH;
   bool onDisk;
   int16_t startX, startY;  // the window when the job starts: neither the origin nor the end
+  bool landscape = false;
 };
 
 const Placement kPlacements[] = {
     {"InMemory", 8, 1, 320, 200, 320, 200, false, 0, 0},
     {"InThePageFile", 8, 1, 960, 500, 320, 200, true, 320, 150},
     {"SixteenColoursInThePageFile", 1, 4, 2560, 480, 640, 480, true, 640, 0},
+    {"LandscapeInMemory", 8, 1, 320, 200, 320, 200, false, 0, 0, true},
+    {"LandscapeInThePageFile", 8, 1, 960, 500, 320, 200, true, 320, 150, true},
+    {"SixteenColoursLandscapeInThePageFile", 1, 4, 2560, 480, 640, 480, true, 640, 0, true},
 };
 
 // Five greys that repeat nowhere, so that a pixel read from the wrong place shows.
@@ -241,6 +257,7 @@ class PrintFromThePage : public PrintJob, public ::testing::WithParamInterface<P
     for (int c = 0; c < 5; ++c) picture.palette[c] = 0xFFFFFF - 0x404040 * uint32_t(c);
     eachPixel([](int x, int y) { putPixel(x, y, shade(x, y)); });
     printJobHooks.pixel = nullptr;
+    printOptions.landscape = p.landscape;
     customSize(160, 100);
   }
   ~PrintFromThePage() override {
