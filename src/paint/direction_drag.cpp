@@ -1,0 +1,79 @@
+#include "paint/direction_drag.h"
+
+#include "paint/fill_type.h"
+#include "paint/gradient_profile.h"
+#include "paint/line_routines.h"
+#include "paint/square_units.h"
+#include "paint/tool_feedback.h"
+
+namespace {
+
+constexpr int kDirectionTool = 41;
+constexpr int kLength = 1000;
+
+struct Drag {
+  Point centre;
+  ToolSlot outline = nullptr;
+  ToolSlot hide = nullptr;
+  ToolSlot finish = nullptr;
+  ToolSlot exitHook = nullptr;
+  Point points[6];  // the tool points as the figure left them
+};
+Drag drag;
+
+Point* toolPoint(int i) {
+  ToolState& t = toolState;
+  Point* const points[] = {&t.current, &t.previous, &t.anchor, &t.releasePoint, &t.previousAnchor, &t.previousRelease};
+  return points[i];
+}
+
+void run(ToolSlot slot) {
+  if (slot) slot();
+}
+
+// Drawn again it is gone.
+void band() {
+  const Point& c = drag.centre;
+  rubberLine(c.x, c.y, toolState.current.x, toolState.current.y);
+}
+
+// Away from the pointer, unchanged when the pointer is at the centre.
+void setDirection(Point p) {
+  const int x = p.x - drag.centre.x, y = p.y - drag.centre.y;
+  const int length = int(integerSqrt(uint64_t(int64_t(x) * x + int64_t(y) * y)));
+  if (length == 0) return;
+  gradientShape.dx = int16_t(-x * kLength / length);
+  gradientShape.dy = int16_t(-y * kLength / length);
+}
+
+void release() {
+  const Point p = toolState.releasePoint;
+  setDirection(p);
+  gradientShape.highlight = fillKind() < FILL_CIRCULAR ? drag.centre : p;
+  for (int i = 0; i < 6; ++i) *toolPoint(i) = drag.points[i];
+  run(drag.hide);
+  run(drag.finish);
+}
+
+void abandon() {
+  run(drag.hide);
+  run(drag.exitHook);
+}
+
+void setup(int) {
+  ToolSlots& s = toolState.slots;
+  feedbackSlots(s, band, band, true);
+  s.release = release;
+  s.exitHook = abandon;
+}
+
+}  // namespace
+
+void gradientDirectionDrag(Point centre, ToolSlot outline, ToolSlot hide, ToolSlot finish, ToolSlot exitHook) {
+  drag = Drag{centre, outline, hide, finish, exitHook, {}};
+  for (int i = 0; i < 6; ++i) drag.points[i] = *toolPoint(i);
+  run(outline);
+  toolState.pendingNext = kDirectionTool;
+}
+
+void directionDragInstall() { toolSetupInstall(kDirectionTool, setup); }
