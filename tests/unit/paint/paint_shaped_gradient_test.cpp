@@ -52,17 +52,11 @@ struct PaintShapedGradient : ::testing::Test, PaintToolRig {
     gradientShape = GradientShape{};
     paletteState.cycleRanges[0] = CycleRange{};
   }
-  void drag(int x0, int y0, int x1, int y1) {
-    mouse(MOUSE_ENTER, BUTTON_NONE, x0, y0);
-    mouse(MOUSE_DOWN, BUTTON_LEFT, x0, y0);
-    mouse(MOUSE_MOVE, BUTTON_LEFT, (x0 + x1) / 2, (y0 + y1) / 2);
-    mouse(MOUSE_MOVE, BUTTON_LEFT, x1, y1);
-    mouse(MOUSE_UP, BUTTON_LEFT, x1, y1);
-  }
   // The figure's drag with tool, then the direction's from anywhere to `to`.
   void figure(int kind, int tool, int x0, int y0, int x1, int y1, Point to) {
     fillSettings.type = uint16_t(kind);
     selectTool(tool);
+    mouse(MOUSE_ENTER, BUTTON_NONE, x0, y0);
     drag(x0, y0, x1, y1);
     ASSERT_EQ(toolState.currentTool, kDirectionTool);
     drag(to.x + 3, to.y, to.x, to.y);
@@ -192,6 +186,7 @@ TEST_F(PaintShapedGradient, RadialKindsStartAtTheReleasePoint) {
 TEST_F(PaintShapedGradient, ShapedPolygonFillsInsideItsOutline) {
   fillSettings.type = FILL_SHAPED;
   selectTool(28);
+  mouse(MOUSE_ENTER, BUTTON_NONE, 10, 5);
   drag(10, 5, 50, 5);
   drag(50, 35, 50, 35);
   drag(10, 35, 10, 35);
@@ -227,6 +222,7 @@ TEST_F(PaintShapedGradient, EndingTheDragPaintsNothing) {
   for (const bool dragging : {false, true}) {
     fillSettings.type = FILL_HIGHLIGHT;
     selectTool(9);
+    mouse(MOUSE_ENTER, BUTTON_NONE, 30, 20);
     drag(30, 20, 40, 20);
     ASSERT_EQ(toolState.currentTool, kDirectionTool);
     EXPECT_EQ(rig.onScreen(30, 20), 1);  // the figure is shown
