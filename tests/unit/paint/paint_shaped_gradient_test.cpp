@@ -199,6 +199,27 @@ TEST_F(PaintShapedGradient, ShapedPolygonFillsInsideItsOutline) {
   for (int x = 11; x < 50; ++x) EXPECT_GE(rig.onScreen(x, 20), rig.onScreen(x - 1, 20)) << x;
 }
 
+TEST_F(PaintShapedGradient, TurnedEllipseHandsOverAfterItsSecondStage) {
+  fillSettings.type = FILL_CIRCULAR;
+  selectTool(49);
+  mouse(MOUSE_ENTER, BUTTON_NONE, 30, 20);
+  drag(30, 20, 42, 27);  // the radii
+  drag(42, 27, 42, 27);  // not turned
+  ASSERT_EQ(toolState.currentTool, kDirectionTool);
+  drag(33, 20, 30, 20);
+  EXPECT_EQ(rig.onScreen(30, 20), 2);
+  int lit = 0;
+  for (int dy = -10; dy <= 10; ++dy) {
+    for (int dx = -15; dx <= 15; ++dx) {
+      const int c = rig.onScreen(30 + dx, 20 + dy);
+      lit += c != 0;
+      EXPECT_EQ(c, rig.onScreen(30 - dx, 20 - dy)) << dx << "," << dy;  // the same distance
+    }
+  }
+  EXPECT_GT(lit, 150);
+  EXPECT_EQ(toolState.currentTool, 49);
+}
+
 TEST_F(PaintShapedGradient, FloodFillShowsThePlotColourThenTheGradient) {
   fillSettings.type = FILL_STRAIGHT;
   selectTool(TOOL_FILL);
