@@ -49,6 +49,7 @@ void setDirection(Point p) {
 void release() {
   const Point p = toolState.releasePoint;
   setDirection(p);
+  gradientShape.centre = drag.centre;
   gradientShape.highlight = fillKind() < FILL_CIRCULAR ? drag.centre : p;
   for (int i = 0; i < 6; ++i) *toolPoint(i) = drag.points[i];
   run(drag.hide);

@@ -1,5 +1,7 @@
 #include "paint/filled_polygon_tools.h"
 
+#include <algorithm>
+
 #include "input/tool_state.h"
 #include "input/tool_table.h"
 #include "page/page_document.h"
@@ -47,13 +49,20 @@ void fillList() {
   pointList.count = vertices.count;
 }
 
-void finishShaped() { shapedFigureFill(fillVertices); }
+void finishShaped() {
+  // Without symmetry the points stay where they are.
+  Point* points[kShapedFigurePoints];
+  const int n = std::min(vertices.count, kShapedFigurePoints);
+  for (int i = 0; i < n; ++i) points[i] = &vertices.points[i];
+  shapedFigureFill(fillVertices, points, n);
+}
 
-// A shaped gradient asks for its direction from the points' average first; the symmetric
-// copies are left out.
+// A shaped gradient asks for its direction from the points' average first. A symmetric
+// shape keeps only its first points.
 void handOver() {
   long sumX = 0, sumY = 0;
   vertices.count = pointList.count;
+  if (symmetry.symmetryOn && !symmetry.tileActive) vertices.count = std::min(vertices.count, kShapedFigurePoints);
   for (int i = 0; i < vertices.count; ++i) {
     vertices.points[i] = pointListAt(i);
     sumX += vertices.points[i].x;

@@ -13,6 +13,7 @@
 struct GradientShape {
   int16_t dx = 1000;  // the direction, of length 1000
   int16_t dy = 0;
+  Point centre;       // where the direction was dragged from
   Point highlight;    // where the radial kinds start
 };
 

@@ -114,7 +114,10 @@ void drawTurnedToRelease() {
   drawTurned(centre());
 }
 
-void finishShaped() { shapedFigureFill(drawTurnedToRelease); }
+void finishShaped() {
+  Point* const points[] = {&toolState.previousAnchor, &toolState.releasePoint};
+  shapedFigureFill(drawTurnedToRelease, points, 2);
+}
 
 void releaseTurned() {
   if (rotated.filled && shapedKind(fillKind())) {

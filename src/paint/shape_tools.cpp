@@ -109,7 +109,18 @@ bool squaredByTool() {
 void showFigure() { active->figure(toolState.current); }
 void drawFigure() { active->figure(toolState.releasePoint); }
 
-void finishShaped() { shapedFigureFill(drawFigure); }
+bool turnable() { return symmetry.symmetryOn && !symmetry.tileActive; }
+
+void finishShaped() {
+  if (turnable() && active->asPolygon) {
+    cornersOf(toolRect(toolState.releasePoint), 1);
+    Point* const points[] = {&corners.points[0], &corners.points[1], &corners.points[2], &corners.points[3]};
+    shapedFigureFill(cornersFilled, points, 4);
+    return;
+  }
+  Point* const points[] = {&toolState.anchor, &toolState.releasePoint};
+  shapedFigureFill(drawFigure, points, 2);
+}
 
 void releaseFigure() {
   if (active->centre && shapedKind(fillKind())) {
@@ -117,8 +128,7 @@ void releaseFigure() {
     gradientDirectionDrag(active->centre(end), drawFigure, erasePreview, finishShaped, nullptr);
     return;
   }
-  const bool turnable = symmetry.symmetryOn && !symmetry.tileActive;
-  if (turnable && active->asPolygon) {
+  if (turnable() && active->asPolygon) {
     drawPermanentlyOnce(active->asPolygon);
     return;
   }

@@ -6,6 +6,7 @@
 #include "paint/gradient_profile.h"
 #include "paint/paint_mode.h"
 #include "paint/span_fill.h"
+#include "paint/square_units.h"
 #include "paint/surface.h"
 #include "paint/tool_feedback.h"
 #include "raster/pixel_layout.h"
@@ -44,6 +45,16 @@ struct Measuring {
 
 void (*figureToFill)() = nullptr;
 
+// The points each symmetric copy moves: the gradient's first, then the figure's.
+struct Copies {
+  Point* points[kMaxReplicatedPoints];
+  int count = 0;
+  Point centre;
+  Point tip;  // the centre plus the direction
+  GradientShape dragged;
+};
+Copies copies;
+
 void measureAndPaintFigure() {
   if (profileBegin()) {
     {
@@ -54,6 +65,24 @@ void measureAndPaintFigure() {
   }
   figureToFill();
   profileEnd();
+}
+
+// The copy's direction: from its centre toward its tip, again of length 1000.
+void paintCopy() {
+  GradientShape& g = gradientShape;
+  const int x = copies.tip.x - copies.centre.x, y = copies.tip.y - copies.centre.y;
+  const int length = int(integerSqrt(uint64_t(x * x + y * y)));
+  const bool moved = x != copies.dragged.dx || y != copies.dragged.dy;
+  if (moved && length > 0) {
+    g.dx = int16_t(x * 1000 / length);
+    g.dy = int16_t(y * 1000 / length);
+  }
+  measureAndPaintFigure();
+}
+
+void paintCopies() {
+  replicate(copies.count, copies.points, paintCopy);
+  gradientShape = copies.dragged;
 }
 
 // The flood fill waiting for its direction: its point and the area its preview covered.
@@ -87,9 +116,16 @@ void finishFlood() { drawPermanentlyOnce(measureAndPaintFlood); }
 
 }  // namespace
 
-void shapedFigureFill(void (*figure)()) {
+void shapedFigureFill(void (*figure)(), Point* const* points, int count) {
   figureToFill = figure;
-  drawPermanentlyOnce(measureAndPaintFigure);
+  Copies& c = copies;
+  c.dragged = gradientShape;
+  c.centre = gradientShape.centre;
+  c.tip = Point{int16_t(c.centre.x + gradientShape.dx), int16_t(c.centre.y + gradientShape.dy)};
+  c.count = 0;
+  for (Point* p : {&c.centre, &c.tip, &gradientShape.highlight}) c.points[c.count++] = p;
+  for (int i = 0; i < std::min(count, kShapedFigurePoints); ++i) c.points[c.count++] = points[i];
+  drawPermanentlyOnce(paintCopies);
 }
 
 void shapedFloodFill(Point p) {

@@ -4,9 +4,16 @@
 // area in the plot colour and asks for the direction.
 #pragma once
 
+#include "paint/symmetry.h"
 #include "raster/rect.h"
 
-// figure draws the figure's spans through the span filler, setting up its frame first.
-void shapedFigureFill(void (*figure)());
+// How many points of its own a figure may have symmetry move.
+inline constexpr int kShapedFigurePoints = kMaxReplicatedPoints - 3;
+
+// figure draws the figure's spans through the span filler, setting up its frame first,
+// from the count points given (at most kShapedFigurePoints). With symmetry on, each copy
+// is measured and painted with the points, the direction and the highlight moved to its
+// place.
+void shapedFigureFill(void (*figure)(), Point* const* points, int count);
 // The fill tool's release at p with a shaped kind.
 void shapedFloodFill(Point p);

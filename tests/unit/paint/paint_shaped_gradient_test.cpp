@@ -11,6 +11,7 @@
 #include "paint/fill_type.h"
 #include "paint/gradient.h"
 #include "paint/gradient_profile.h"
+#include "paint/symmetry.h"
 #include "unit/paint/paint_test_support.h"
 
 namespace painttest {
@@ -51,6 +52,7 @@ struct PaintShapedGradient : ::testing::Test, PaintToolRig {
     gradientSettings = GradientSettings{};
     gradientShape = GradientShape{};
     paletteState.cycleRanges[0] = CycleRange{};
+    symmetry = SymmetrySettings{};
   }
   // The figure's drag with tool, then the direction's from anywhere to `to`.
   void figure(int kind, int tool, int x0, int y0, int x1, int y1, Point to) {
@@ -218,6 +220,26 @@ TEST_F(PaintShapedGradient, TurnedEllipseHandsOverAfterItsSecondStage) {
   }
   EXPECT_GT(lit, 150);
   EXPECT_EQ(toolState.currentTool, 49);
+}
+
+TEST_F(PaintShapedGradient, MirrorSymmetryMirrorsTheGradientToo) {
+  initSymmetry(1, true, 32, 20);  // each figure and its mirror image about x = 32
+  symmetry.symmetryOn = true;
+  // Circles: their mirror images cover the mirrored pixels exactly.
+  figure(FILL_STRAIGHT, 9, 44, 10, 52, 10, Point{40, 10});  // dragged left
+  figure(FILL_CIRCULAR, 9, 44, 30, 49, 30, Point{45, 31});  // the highlight off the centre
+  symmetry = SymmetrySettings{};
+  EXPECT_EQ(rig.onScreen(36, 10), 2);
+  EXPECT_EQ(rig.onScreen(52, 10), 9);
+  EXPECT_EQ(rig.onScreen(45, 31), 2);
+  int lit = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 33; x < 64; ++x) {
+      lit += rig.onScreen(x, y) != 0;
+      EXPECT_EQ(rig.onScreen(64 - x, y), rig.onScreen(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_GT(lit, 150 + 60);
 }
 
 TEST_F(PaintShapedGradient, FloodFillShowsThePlotColourThenTheGradient) {
