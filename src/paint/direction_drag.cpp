@@ -3,13 +3,11 @@
 #include "paint/fill_type.h"
 #include "paint/gradient_profile.h"
 #include "paint/line_routines.h"
-#include "paint/square_units.h"
 #include "paint/tool_feedback.h"
 
 namespace {
 
 constexpr int kDirectionTool = 41;
-constexpr int kLength = 1000;
 
 struct Drag {
   Point centre;
@@ -37,18 +35,9 @@ void band() {
   rubberLine(c.x, c.y, toolState.current.x, toolState.current.y);
 }
 
-// Away from the pointer, unchanged when the pointer is at the centre.
-void setDirection(Point p) {
-  const int x = p.x - drag.centre.x, y = p.y - drag.centre.y;
-  const int length = int(integerSqrt(uint64_t(int64_t(x) * x + int64_t(y) * y)));
-  if (length == 0) return;
-  gradientShape.dx = int16_t(-x * kLength / length);
-  gradientShape.dy = int16_t(-y * kLength / length);
-}
-
 void release() {
   const Point p = toolState.releasePoint;
-  setDirection(p);
+  setGradientDirection(drag.centre.x - p.x, drag.centre.y - p.y);  // away from the pointer
   gradientShape.centre = drag.centre;
   gradientShape.highlight = fillKind() < FILL_CIRCULAR ? drag.centre : p;
   for (int i = 0; i < 6; ++i) *toolPoint(i) = drag.points[i];

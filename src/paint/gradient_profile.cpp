@@ -207,6 +207,13 @@ int radialPosition(int x, int y, bool bent) {
 
 bool shapedKind(int kind) { return traitsOf(kind) != nullptr; }
 
+void setGradientDirection(int x, int y) {
+  const int length = int(integerSqrt(uint64_t(int64_t(x) * x + int64_t(y) * y)));
+  if (length == 0) return;
+  gradientShape.dx = int16_t(x * kLength / length);
+  gradientShape.dy = int16_t(y * kLength / length);
+}
+
 int profileRatio(int a, int b, bool bent) {
   if (a >= b) return kTop;
   if (a <= 0) return 0;

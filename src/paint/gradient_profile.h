@@ -21,6 +21,8 @@ extern GradientShape gradientShape;
 
 // The kinds that need the direction drag and the measuring pass.
 bool shapedKind(int kind);
+// The direction becomes (x, y) brought to length 1000; the zero vector leaves it.
+void setGradientDirection(int x, int y);
 
 // a against b as 0..32767: 32767 from b on, 0 from 0 down; bent, a grows slowly near 0 and
 // fast near b, so that the gradient crowds toward the outline.

@@ -1,12 +1,13 @@
 #include "paint/shaped_fill.h"
 
+#include <algorithm>
+
 #include "paint/direction_drag.h"
 #include "paint/flood_fill.h"
 #include "paint/gradient.h"
 #include "paint/gradient_profile.h"
 #include "paint/paint_mode.h"
 #include "paint/span_fill.h"
-#include "paint/square_units.h"
 #include "paint/surface.h"
 #include "paint/tool_feedback.h"
 #include "raster/pixel_layout.h"
@@ -67,16 +68,10 @@ void measureAndPaintFigure() {
   profileEnd();
 }
 
-// The copy's direction: from its centre toward its tip, again of length 1000.
+// The copy's direction: from its centre toward its tip.
 void paintCopy() {
-  GradientShape& g = gradientShape;
   const int x = copies.tip.x - copies.centre.x, y = copies.tip.y - copies.centre.y;
-  const int length = int(integerSqrt(uint64_t(x * x + y * y)));
-  const bool moved = x != copies.dragged.dx || y != copies.dragged.dy;
-  if (moved && length > 0) {
-    g.dx = int16_t(x * 1000 / length);
-    g.dy = int16_t(y * 1000 / length);
-  }
+  if (x != copies.dragged.dx || y != copies.dragged.dy) setGradientDirection(x, y);
   measureAndPaintFigure();
 }
 
