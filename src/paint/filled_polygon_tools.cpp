@@ -6,8 +6,6 @@
 #include "input/tool_table.h"
 #include "page/page_document.h"
 #include "paint/direction_drag.h"
-#include "paint/fill_type.h"
-#include "paint/gradient_profile.h"
 #include "paint/line_routines.h"
 #include "paint/point_list.h"
 #include "paint/polygon_fill.h"
@@ -77,7 +75,7 @@ void handOver() {
 // The bands go, the list's points are filled, the list is freed.
 void fillAndEnd() {
   erasePreview();
-  if (shapedKind(fillKind())) {
+  if (directionNeeded()) {
     handOver();
     return;
   }

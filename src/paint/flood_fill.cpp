@@ -10,7 +10,6 @@
 #include "page/page_document.h"
 #include "paint/fill_type.h"
 #include "paint/gradient.h"
-#include "paint/gradient_profile.h"
 #include "paint/paint_mode.h"
 #include "paint/pixel_rows.h"
 #include "paint/shaped_fill.h"
@@ -160,7 +159,7 @@ void fillAtRelease() {
 }
 
 void release() {
-  if (shapedKind(fillKind())) {
+  if (directionNeeded()) {
     shapedFloodFill(toolState.releasePoint);
     return;
   }

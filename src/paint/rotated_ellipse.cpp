@@ -4,8 +4,6 @@
 #include "input/tool_state.h"
 #include "input/tool_table.h"
 #include "paint/direction_drag.h"
-#include "paint/fill_type.h"
-#include "paint/gradient_profile.h"
 #include "paint/shape_fill.h"
 #include "paint/shaped_fill.h"
 #include "paint/shape_outline.h"
@@ -120,7 +118,7 @@ void finishShaped() {
 }
 
 void releaseTurned() {
-  if (rotated.filled && shapedKind(fillKind())) {
+  if (rotated.filled && directionNeeded()) {
     gradientDirectionDrag(centre(), drawTurnedToRelease, erasePreview, finishShaped, nullptr);
     return;
   }

@@ -5,8 +5,6 @@
 #include "input/tool_state.h"
 #include "input/tool_table.h"
 #include "paint/direction_drag.h"
-#include "paint/fill_type.h"
-#include "paint/gradient_profile.h"
 #include "paint/shape_fill.h"
 #include "paint/shaped_fill.h"
 #include "paint/polygon_fill.h"
@@ -123,7 +121,7 @@ void finishShaped() {
 }
 
 void releaseFigure() {
-  if (active->centre && shapedKind(fillKind())) {
+  if (active->centre && directionNeeded()) {
     const Point end = toolState.releasePoint;
     gradientDirectionDrag(active->centre(end), drawFigure, erasePreview, finishShaped, nullptr);
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "paint/direction_drag.h"
+#include "paint/fill_type.h"
 #include "paint/flood_fill.h"
 #include "paint/gradient.h"
 #include "paint/gradient_profile.h"
@@ -110,6 +111,8 @@ void measureAndPaintFlood() {
 void finishFlood() { drawPermanentlyOnce(measureAndPaintFlood); }
 
 }  // namespace
+
+bool directionNeeded() { return shapedKind(fillKind()) && !erasing(); }
 
 void shapedFigureFill(void (*figure)(), Point* const* points, int count) {
   figureToFill = figure;

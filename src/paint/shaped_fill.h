@@ -10,6 +10,10 @@
 // How many points of its own a figure may have symmetry move.
 inline constexpr int kShapedFigurePoints = kMaxReplicatedPoints - 3;
 
+// The fill needs the direction drag: a shaped kind, and not erasing (which paints the
+// background colour).
+bool directionNeeded();
+
 // figure draws the figure's spans through the span filler, setting up its frame first,
 // from the count points given (at most kShapedFigurePoints). With symmetry on, each copy
 // is measured and painted with the points, the direction and the highlight moved to its

@@ -242,6 +242,19 @@ TEST_F(PaintShapedGradient, MirrorSymmetryMirrorsTheGradientToo) {
   EXPECT_GT(lit, 150 + 60);
 }
 
+TEST_F(PaintShapedGradient, TheRightButtonErasesWithoutADirection) {
+  picture.backgroundColour = 5;
+  fillSettings.type = FILL_SHAPED;
+  selectTool(7);
+  mouse(MOUSE_ENTER, BUTTON_NONE, 10, 10);
+  mouse(MOUSE_DOWN, BUTTON_RIGHT, 10, 10);
+  mouse(MOUSE_MOVE, BUTTON_RIGHT, 20, 15);
+  mouse(MOUSE_UP, BUTTON_RIGHT, 20, 15);
+  EXPECT_EQ(toolState.currentTool, 7);
+  for (int y = 10; y <= 15; ++y)
+    for (int x = 10; x <= 20; ++x) EXPECT_EQ(rig.onScreen(x, y), 5) << x << "," << y;
+}
+
 TEST_F(PaintShapedGradient, FloodFillShowsThePlotColourThenTheGradient) {
   fillSettings.type = FILL_STRAIGHT;
   selectTool(TOOL_FILL);
