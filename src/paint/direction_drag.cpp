@@ -14,7 +14,6 @@ struct Drag {
   ToolSlot outline = nullptr;
   ToolSlot hide = nullptr;
   ToolSlot finish = nullptr;
-  ToolSlot exitHook = nullptr;
   Point points[6];  // the tool points as the figure left them
 };
 Drag drag;
@@ -45,22 +44,17 @@ void release() {
   run(drag.finish);
 }
 
-void abandon() {
-  run(drag.hide);
-  run(drag.exitHook);
-}
-
 void setup(int) {
   ToolSlots& s = toolState.slots;
   feedbackSlots(s, band, band, true);
   s.release = release;
-  s.exitHook = abandon;
+  s.exitHook = drag.hide;
 }
 
 }  // namespace
 
-void gradientDirectionDrag(Point centre, ToolSlot outline, ToolSlot hide, ToolSlot finish, ToolSlot exitHook) {
-  drag = Drag{centre, outline, hide, finish, exitHook, {}};
+void gradientDirectionDrag(Point centre, ToolSlot outline, ToolSlot hide, ToolSlot finish) {
+  drag = Drag{centre, outline, hide, finish, {}};
   for (int i = 0; i < 6; ++i) drag.points[i] = *toolPoint(i);
   run(outline);
   toolState.pendingNext = kDirectionTool;

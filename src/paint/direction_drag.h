@@ -7,7 +7,7 @@
 
 #include "input/tool_state.h"
 
-// outline shows the figure at once and hide removes it; finish paints it; exitHook (when
-// set) runs after hide when the figure is abandoned. Tool 41 is the next tool.
-void gradientDirectionDrag(Point centre, ToolSlot outline, ToolSlot hide, ToolSlot finish, ToolSlot exitHook);
+// outline shows the figure at once and hide removes it (before finish paints it, or when
+// the figure is abandoned). Tool 41 is the next tool.
+void gradientDirectionDrag(Point centre, ToolSlot outline, ToolSlot hide, ToolSlot finish);
 void directionDragInstall();

@@ -69,7 +69,7 @@ void handOver() {
   pointListFree();
   if (vertices.count == 0) return;
   const Point centre{int16_t(sumX / vertices.count), int16_t(sumY / vertices.count)};
-  gradientDirectionDrag(centre, fillVertices, erasePreview, finishShaped, nullptr);
+  gradientDirectionDrag(centre, fillVertices, erasePreview, finishShaped);
 }
 
 // The bands go, the list's points are filled, the list is freed.

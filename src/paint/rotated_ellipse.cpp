@@ -119,7 +119,7 @@ void finishShaped() {
 
 void releaseTurned() {
   if (rotated.filled && directionNeeded()) {
-    gradientDirectionDrag(centre(), drawTurnedToRelease, erasePreview, finishShaped, nullptr);
+    gradientDirectionDrag(centre(), drawTurnedToRelease, erasePreview, finishShaped);
     return;
   }
   drawPermanently(drawTurnedToRelease, {&toolState.previousAnchor, &toolState.releasePoint});

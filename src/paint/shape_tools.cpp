@@ -123,7 +123,7 @@ void finishShaped() {
 void releaseFigure() {
   if (active->centre && directionNeeded()) {
     const Point end = toolState.releasePoint;
-    gradientDirectionDrag(active->centre(end), drawFigure, erasePreview, finishShaped, nullptr);
+    gradientDirectionDrag(active->centre(end), drawFigure, erasePreview, finishShaped);
     return;
   }
   if (turnable() && active->asPolygon) {

@@ -136,5 +136,5 @@ void shapedFloodFill(Point p) {
   }
   waiting = WaitingFlood{p, area};
   const Point centre{int16_t((2 * area.x + area.w - 1) / 2), int16_t((2 * area.y + area.h - 1) / 2)};
-  gradientDirectionDrag(centre, nullptr, erasePreview, finishFlood, nullptr);
+  gradientDirectionDrag(centre, nullptr, erasePreview, finishFlood);
 }
