@@ -1,12 +1,16 @@
 #include "paint/filled_polygon_tools.h"
 
+#include <algorithm>
+
 #include "input/tool_state.h"
 #include "input/tool_table.h"
 #include "page/page_document.h"
+#include "paint/direction_drag.h"
 #include "paint/line_routines.h"
 #include "paint/point_list.h"
 #include "paint/polygon_fill.h"
 #include "paint/polygon_tools.h"
+#include "paint/shaped_fill.h"
 #include "paint/surface.h"
 #include "paint/symmetry.h"
 #include "paint/tool_feedback.h"
@@ -43,9 +47,38 @@ void fillList() {
   pointList.count = vertices.count;
 }
 
+void finishShaped() {
+  // Without symmetry the points stay where they are.
+  Point* points[kShapedFigurePoints];
+  const int n = std::min(vertices.count, kShapedFigurePoints);
+  for (int i = 0; i < n; ++i) points[i] = &vertices.points[i];
+  shapedFigureFill(fillVertices, points, n);
+}
+
+// A shaped gradient asks for its direction from the points' average first. A symmetric
+// shape keeps only its first points.
+void handOver() {
+  long sumX = 0, sumY = 0;
+  vertices.count = pointList.count;
+  if (symmetry.symmetryOn && !symmetry.tileActive) vertices.count = std::min(vertices.count, kShapedFigurePoints);
+  for (int i = 0; i < vertices.count; ++i) {
+    vertices.points[i] = pointListAt(i);
+    sumX += vertices.points[i].x;
+    sumY += vertices.points[i].y;
+  }
+  pointListFree();
+  if (vertices.count == 0) return;
+  const Point centre{int16_t(sumX / vertices.count), int16_t(sumY / vertices.count)};
+  gradientDirectionDrag(centre, fillVertices, erasePreview, finishShaped);
+}
+
 // The bands go, the list's points are filled, the list is freed.
 void fillAndEnd() {
   erasePreview();
+  if (directionNeeded()) {
+    handOver();
+    return;
+  }
   drawPermanentlyOnce(fillList);
   pointListFree();
   toolState.forceReturn = true;

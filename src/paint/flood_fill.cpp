@@ -12,6 +12,7 @@
 #include "paint/gradient.h"
 #include "paint/paint_mode.h"
 #include "paint/pixel_rows.h"
+#include "paint/shaped_fill.h"
 #include "paint/span_fill.h"
 #include "paint/surface.h"
 #include "paint/symmetry.h"
@@ -60,7 +61,7 @@ void record(int x1, int x2, int y) {
     rectUnion(&flood.painted, span);
   else
     flood.painted = span;
-  if (flood.paint) fillSpan(x1, x2, y);
+  if (flood.paint || spanMeasure) fillSpan(x1, x2, y);
 }
 
 void directPaint(int x1, int x2, int y) { record(x1, x2, y); }
@@ -114,7 +115,6 @@ FloodResult run(int x, int y, bool paint) {
   PointerExclusion off(surfaceRaster(), clip.x + surface.offsetX, clip.y + surface.offsetY, clip.w, clip.h);
   if (!direct) buildMask(clip, inverted);
   flood.paint = paint;
-  rectClear(&flood.painted);
   const FloodTarget t{clip, direct ? directFillable : maskFillable, direct ? directPaint : maskPaint, spaceAbort};
   return floodRegion(t, x, y);
 }
@@ -124,6 +124,7 @@ FloodResult run(int x, int y, bool paint) {
 bool fillAvailable() { return pixelLayout.planeCount == 1 || pageMaskBytes() <= kFloodMaskLimit; }
 
 FloodResult floodFill(int x, int y, bool paint) {
+  rectClear(&flood.painted);
   if (!rectContainsPoint(surface.visible, x, y)) return FLOOD_DONE;
   const bool antiAlias = paintModes.antiAlias;
   paintModes.antiAlias = false;  // the fill has no sub-pixel edges
@@ -135,6 +136,8 @@ FloodResult floodFill(int x, int y, bool paint) {
   if (result == FLOOD_OVERFLOW) alertAreaTooComplex();
   return result;
 }
+
+const Rect& floodArea() { return flood.painted; }
 
 namespace {
 
@@ -156,6 +159,10 @@ void fillAtRelease() {
 }
 
 void release() {
+  if (directionNeeded()) {
+    shapedFloodFill(toolState.releasePoint);
+    return;
+  }
   stopped = false;
   drawPermanently([] { replicateToolPoints(4, fillAtRelease); });
 }

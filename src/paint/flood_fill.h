@@ -14,4 +14,6 @@ inline constexpr long kFloodMaskLimit = 65500;
 bool fillAvailable();
 // The fill at page point (x, y); paint false only measures (nothing is painted).
 FloodResult floodFill(int x, int y, bool paint);
+// The bounding box of the last fill's spans, painted or measured.
+const Rect& floodArea();
 void floodFillInstall();

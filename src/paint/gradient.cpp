@@ -8,6 +8,7 @@
 #include "page/page_document.h"
 #include "paint/colour_range.h"
 #include "paint/fill_type.h"
+#include "paint/gradient_profile.h"
 #include "raster/pixel_layout.h"
 
 FillFrame fillFrame;
@@ -104,6 +105,7 @@ int ditherColour(int32_t value, int x, int y) {
 }
 
 bool gradientColours(int kind, int x1, int x2, int from, int y, int n, uint8_t* out) {
+  if (shapedKind(kind)) return shapedColours(from, y, n, out);
   if (kind != FILL_VERTICAL && kind != FILL_HORIZONTAL && kind != FILL_RIDGES) return false;
   const FillFrame& f = fillFrame;
   for (int i = 0; i < n; ++i) {

@@ -10,6 +10,7 @@
 #include "paint/brush_size_tool.h"
 #include "paint/colour_blend.h"
 #include "paint/colour_pick.h"
+#include "paint/direction_drag.h"
 #include "paint/fill_type.h"
 #include "paint/filled_polygon_tools.h"
 #include "paint/flood_fill.h"
@@ -97,6 +98,7 @@ void paintStart(const PaintSettings& settings) {
   symmetryToolsInstall();
   gridToolInstall();
   floodFillInstall();
+  directionDragInstall();
   fillTypeInstall();
   toolboxHooks.fillAvailable = fillAvailable;
   brushes.built = kCustomBrush;

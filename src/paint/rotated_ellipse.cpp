@@ -3,7 +3,9 @@
 #include "input/commands_codes.h"
 #include "input/tool_state.h"
 #include "input/tool_table.h"
+#include "paint/direction_drag.h"
 #include "paint/shape_fill.h"
+#include "paint/shaped_fill.h"
 #include "paint/shape_outline.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
@@ -26,6 +28,7 @@ struct RotatedEllipse {
   Direction corner;    // from the centre to the dragged corner (a, b) at the first release
   int32_t a = 0;       // radii in square units
   int32_t b = 0;
+  bool filled = false;  // of the tool that set it up (the direction drag comes between)
 };
 RotatedEllipse rotated;
 
@@ -56,14 +59,14 @@ EllipsePoints turned(Point centre) {
                        plus(centre, fixedMul(-int64_t(r.b), d.sin), fixedMul(r.b, d.cos))};
 }
 
-bool filledTool() {
+void noteFilled() {
   const int t = toolState.currentTool;
-  return t == kSizeFilled || t == kTurnFilled;
+  rotated.filled = t == kSizeFilled || t == kTurnFilled;
 }
 
 void drawTurned(Point centre) {
   const EllipsePoints e = turned(centre);
-  if (filledTool()) {
+  if (rotated.filled) {
     fillEllipse(e);
   } else {
     drawEllipse(e);
@@ -109,7 +112,21 @@ void drawTurnedToRelease() {
   drawTurned(centre());
 }
 
+void finishShaped() {
+  Point* const points[] = {&toolState.previousAnchor, &toolState.releasePoint};
+  shapedFigureFill(drawTurnedToRelease, points, 2);
+}
+
+void releaseTurned() {
+  if (rotated.filled && directionNeeded()) {
+    gradientDirectionDrag(centre(), drawTurnedToRelease, erasePreview, finishShaped);
+    return;
+  }
+  drawPermanently(drawTurnedToRelease, {&toolState.previousAnchor, &toolState.releasePoint});
+}
+
 void setupSizing(int) {
+  noteFilled();
   ToolSlots& s = toolState.slots;
   if (toolState.currentTool == kSizeOutline) hoverGhost(s);
   feedbackSlots(s, showSized, erasePreview, false);
@@ -117,11 +134,10 @@ void setupSizing(int) {
 }
 
 void setupTurning(int) {
+  noteFilled();
   ToolSlots& s = toolState.slots;
   feedbackSlots(s, showTurned, erasePreview, true);
-  s.release = [] {
-    drawPermanently(drawTurnedToRelease, {&toolState.previousAnchor, &toolState.releasePoint});
-  };
+  s.release = releaseTurned;
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "input/tool_state.h"
 #include "input/tool_table.h"
+#include "paint/direction_drag.h"
 #include "paint/shape_fill.h"
+#include "paint/shaped_fill.h"
 #include "paint/polygon_fill.h"
 #include "paint/shape_outline.h"
 #include "paint/square_units.h"
@@ -16,10 +18,10 @@ namespace {
 
 enum : int { kSquareTool = 46, kFilledSquareTool = 47 };
 
-bool squaredByTool() {
-  const int tool = toolState.currentTool;
-  return tool == kSquareTool || tool == kFilledSquareTool || toolState.shiftAtPress;
-}
+// Shift at the figure's press: the direction drag's press comes later.
+bool shiftAtPress = false;
+
+bool squaredByTool();
 
 Rect toolRect(Point end) { return dragRect(toolState.anchor, end, squaredByTool()); }
 
@@ -39,6 +41,17 @@ void circleFilled(Point end) {
 }
 void ellipseOutline(Point end) { drawEllipse(boxEllipse(toolRect(end))); }
 void ellipseFilled(Point end) { fillEllipse(boxEllipse(toolRect(end))); }
+
+// Where the direction drag of a shaped gradient starts.
+Point rectCentre(Point end) {
+  const Rect r = toolRect(end);
+  return Point{int16_t(r.x + (r.w - 1) / 2), int16_t(r.y + (r.h - 1) / 2)};
+}
+Point circleCentre(Point) { return toolState.anchor; }
+Point ellipseCentre(Point end) {
+  const Rect r = toolRect(end);
+  return Point{int16_t(r.x + r.w / 2), int16_t(r.y + r.h / 2)};
+}
 
 // With symmetry on, a rectangle turned by any angle is a four-point polygon: its corners
 // top-right, bottom-right, bottom-left, top-left. A filled one reaches one past its right
@@ -70,27 +83,50 @@ struct ShapeTool {
   void (*figure)(Point end);
   bool ghost;  // the outlines show the brush under the pointer between figures
   void (*asPolygon)();  // a rectangle's figure with symmetry on
+  Point (*centre)(Point end);  // a filled figure's centre
 };
 
 constexpr ShapeTool kShapeTools[] = {
-    {6, rectOutline, true, rectPolygonOutline},
-    {7, rectFilled, false, rectPolygonFilled},
-    {8, circleOutline, true, nullptr},
-    {9, circleFilled, false, nullptr},
-    {10, ellipseOutline, true, nullptr},
-    {11, ellipseFilled, false, nullptr},
-    {kSquareTool, rectOutline, true, rectPolygonOutline},
-    {kFilledSquareTool, rectFilled, false, rectPolygonFilled},
+    {6, rectOutline, true, rectPolygonOutline, nullptr},
+    {7, rectFilled, false, rectPolygonFilled, rectCentre},
+    {8, circleOutline, true, nullptr, nullptr},
+    {9, circleFilled, false, nullptr, circleCentre},
+    {10, ellipseOutline, true, nullptr, nullptr},
+    {11, ellipseFilled, false, nullptr, ellipseCentre},
+    {kSquareTool, rectOutline, true, rectPolygonOutline, nullptr},
+    {kFilledSquareTool, rectFilled, false, rectPolygonFilled, rectCentre},
 };
 
 const ShapeTool* active = &kShapeTools[0];
 
+bool squaredByTool() {
+  const int tool = active->tool;
+  return tool == kSquareTool || tool == kFilledSquareTool || shiftAtPress;
+}
+
 void showFigure() { active->figure(toolState.current); }
 void drawFigure() { active->figure(toolState.releasePoint); }
 
+bool turnable() { return symmetry.symmetryOn && !symmetry.tileActive; }
+
+void finishShaped() {
+  if (turnable() && active->asPolygon) {
+    cornersOf(toolRect(toolState.releasePoint), 1);
+    Point* const points[] = {&corners.points[0], &corners.points[1], &corners.points[2], &corners.points[3]};
+    shapedFigureFill(cornersFilled, points, 4);
+    return;
+  }
+  Point* const points[] = {&toolState.anchor, &toolState.releasePoint};
+  shapedFigureFill(drawFigure, points, 2);
+}
+
 void releaseFigure() {
-  const bool turnable = symmetry.symmetryOn && !symmetry.tileActive;
-  if (turnable && active->asPolygon) {
+  if (active->centre && directionNeeded()) {
+    const Point end = toolState.releasePoint;
+    gradientDirectionDrag(active->centre(end), drawFigure, erasePreview, finishShaped);
+    return;
+  }
+  if (turnable() && active->asPolygon) {
     drawPermanentlyOnce(active->asPolygon);
     return;
   }
@@ -104,6 +140,7 @@ void setup(int) {
   ToolSlots& s = toolState.slots;
   if (active->ghost) hoverGhost(s);
   feedbackSlots(s, showFigure, erasePreview, false);
+  s.press = [] { shiftAtPress = toolState.shiftAtPress; };
   s.release = releaseFigure;
 }
 

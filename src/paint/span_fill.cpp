@@ -119,7 +119,13 @@ void resolve() {
 
 }  // namespace
 
+void (*spanMeasure)(int x1, int x2, int y) = nullptr;
+
 void fillSpan(int x1, int x2, int y) {
+  if (spanMeasure) {
+    spanMeasure(x1, x2, y);
+    return;
+  }
   if (!antiAliasInForce()) {
     paintSpan(x1, x2, y);
     return;

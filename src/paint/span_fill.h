@@ -8,6 +8,9 @@
 #pragma once
 
 void fillSpan(int x1, int x2, int y);
+// While set, spans go here instead of onto the surface (a figure measured before a shaped
+// gradient paints it).
+extern void (*spanMeasure)(int x1, int x2, int y);
 // The figure is complete: its last anti-aliased row is painted (or dropped: the figure
 // was abandoned).
 void fillEnd(bool paint = true);

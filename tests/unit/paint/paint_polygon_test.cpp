@@ -77,13 +77,6 @@ struct PaintPolygonTools : ::testing::TestWithParam<Layout>, PaintToolRig {
     mouse(MOUSE_DOWN, BUTTON_LEFT, x, y);
     mouse(MOUSE_UP, BUTTON_LEFT, x, y);
   }
-  void drag(int x0, int y0, int x1, int y1) {
-    mouse(MOUSE_MOVE, BUTTON_NONE, x0, y0);
-    mouse(MOUSE_DOWN, BUTTON_LEFT, x0, y0);
-    mouse(MOUSE_MOVE, BUTTON_LEFT, (x0 + x1) / 2, (y0 + y1) / 2);
-    mouse(MOUSE_MOVE, BUTTON_LEFT, x1, y1);
-    mouse(MOUSE_UP, BUTTON_LEFT, x1, y1);
-  }
   void key(uint16_t k) {
     // What Space does through the key table: the tool is finished.
     const ToolKeyFilter filter = toolState.slots.keyFilter;

@@ -131,6 +131,14 @@ struct PaintToolRig {
     pageViewHooks = PageViewHooks{};
   }
   void mouse(int code, int button, int x, int y) { toolMouse(code, button, int16_t(x), int16_t(y), 0); }
+  // A left-button drag through its middle.
+  void drag(int x0, int y0, int x1, int y1) {
+    mouse(MOUSE_MOVE, BUTTON_NONE, x0, y0);
+    mouse(MOUSE_DOWN, BUTTON_LEFT, x0, y0);
+    mouse(MOUSE_MOVE, BUTTON_LEFT, (x0 + x1) / 2, (y0 + y1) / 2);
+    mouse(MOUSE_MOVE, BUTTON_LEFT, x1, y1);
+    mouse(MOUSE_UP, BUTTON_LEFT, x1, y1);
+  }
   PaintRig rig;
 };
 
