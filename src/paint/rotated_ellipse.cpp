@@ -138,7 +138,7 @@ void setupTurning(int) {
 void selectRotatedEllipse(bool filled) {
   const int tool = toolState.currentTool;
   if (tool == kTurnOutline || tool == kTurnFilled) rotated.rotation = Direction{};
-  selectTool(filled ? kSizeFilled : kSizeOutline);
+  chooseTool(filled ? kSizeFilled : kSizeOutline);
 }
 
 void keyRotatedEllipse(uint16_t code) { selectRotatedEllipse(code == CMD_KEY_FILLED_ELLIPSE); }
