@@ -4,7 +4,8 @@
 # on; the rectangle's release paints it at all 12 places, each copy the four-point polygon
 # of its corners turned by a multiple of 60 degrees about the centre, and the mirror image
 # of each about x = 320. The first copy is the rectangle itself, pixel for pixel; every
-# edge of every copy is inked, and nothing else is.
+# edge of every copy is inked, and nothing else is. With 4 cyclic copies a filled
+# rectangle is painted as its exact quarter turns about the centre, pixel for pixel.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/requesters.sh"
@@ -54,5 +55,26 @@ for n, poly in enumerate(copies):
 stray = [p for p in ink if min(distance(p, e) for poly in copies for e in edges(poly)) > 1.5]
 if stray:
     sys.exit(f"{len(stray)} ink pixels off every copy, e.g. {stray[:5]}")
+PY
+
+# The filled rectangle with the same corners, 4 cyclic copies.
+look_at_requester
+session filled "$(cyclic_with 4)key R\nmove $x0 $y0\nwait 1\ndrag $x0 $y0 $x1 $y1\nwait 1\n${rest}shot filled.png\nkey Q\n" k
+printed_nothing
+"$PYTHON" - "$WORK/filled/filled.png" "$view_x" "$view_y" "$view_w" "$view_h" <<'PY' || fail "the filled rectangle's copies are not its quarter turns"
+import sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert("RGB")
+vx, vy, vw, vh = map(int, sys.argv[2:6])
+px = im.load()
+ink = {(x, y) for y in range(vh) for x in range(vw) if px[vx + x, vy + y] != (0, 0, 0)}
+want = {(x, y) for x in range(400, 441) for y in range(150, 181)}
+copy = want
+for _ in range(3):
+    copy = {(320 + (y - 240), 240 - (x - 320)) for x, y in copy}
+    want |= copy
+if ink != want:
+    sys.exit(f"{len(want - ink)} pixels missing, e.g. {sorted(want - ink)[:4]}; "
+             f"{len(ink - want)} extra, e.g. {sorted(ink - want)[:4]}")
 PY
 echo "PASS"
