@@ -5,7 +5,9 @@
 # of its corners turned by a multiple of 60 degrees about the centre, and the mirror image
 # of each about x = 320. The first copy is the rectangle itself, pixel for pixel; every
 # edge of every copy is inked, and nothing else is. With 4 cyclic copies a filled
-# rectangle is painted as its exact quarter turns about the centre, pixel for pixel.
+# rectangle is painted as its exact quarter turns about the centre, pixel for pixel. A
+# rotated ellipse ("e", sized and then turned) in the mirror kind is painted as copies each
+# with its mirror image, pixel for pixel: the ink is its own mirror image about x = 320.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/requesters.sh"
@@ -76,5 +78,24 @@ for _ in range(3):
 if ink != want:
     sys.exit(f"{len(want - ink)} pixels missing, e.g. {sorted(want - ink)[:4]}; "
              f"{len(ink - want)} extra, e.g. {sorted(ink - want)[:4]}")
+PY
+
+# The rotated ellipse: centre (410, 160), corner (440, 175), turned toward (425, 130).
+cx=$((view_x + 410)) cy=$((view_y + 160)) ex=$((view_x + 440)) ey=$((view_y + 175))
+tx=$((view_x + 425)) ty=$((view_y + 130))
+session ellipse "key .\nkey e\nmove 300 300\nwait 1\nkey /\nwait 1\nmove $cx $cy\nwait 1\ndrag $cx $cy $ex $ey\nwait 1\ndrag $ex $ey $tx $ty\nwait 1\n${rest}shot ellipse.png\nkey Q\n" k
+printed_nothing
+"$PYTHON" - "$WORK/ellipse/ellipse.png" "$view_x" "$view_y" "$view_w" "$view_h" <<'PY' || fail "the rotated ellipse's mirror copies are not mirror images"
+import sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert("RGB")
+vx, vy, vw, vh = map(int, sys.argv[2:6])
+px = im.load()
+ink = {(x, y) for y in range(vh) for x in range(vw) if px[vx + x, vy + y] != (0, 0, 0)}
+if len(ink) < 12 * 60:
+    sys.exit(f"only {len(ink)} ink pixels for 12 ellipses")
+unmatched = sorted(p for p in ink if (640 - p[0], p[1]) not in ink)
+if unmatched:
+    sys.exit(f"{len(unmatched)} ink pixels without their mirror image, e.g. {unmatched[:4]}")
 PY
 echo "PASS"
