@@ -1,7 +1,7 @@
 #include "input/colour_indicator.h"
 
+#include "display/interface_draw.h"
 #include "input/fill_patterns.h"
-#include "input/interface_draw.h"
 #include "input/main_screen.h"
 #include "input/palette_panel.h"
 #include "page/page_document.h"

@@ -37,7 +37,7 @@ int stepped(int colour, int by) { return (colour + by) & (pixelLayout.colourCoun
 
 void keySelectTool(uint16_t code) {
   for (const KeyTool& k : kKeyTools) {
-    if (k.code == code) selectTool(k.tool);
+    if (k.code == code) chooseTool(k.tool);
   }
 }
 

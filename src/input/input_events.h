@@ -80,5 +80,12 @@ void setPointerShape(const PointerShape& shape);
 void setPointerShapeIndex(int index);
 void pointerHide();
 void pointerShow();
+// Keeps the pointer off the screen for the guard's life.
+struct PointerOff {
+  PointerOff() { pointerHide(); }
+  ~PointerOff() { pointerShow(); }
+  PointerOff(const PointerOff&) = delete;
+  PointerOff& operator=(const PointerOff&) = delete;
+};
 void pointerExcludePush(int16_t x, int16_t y, int16_t w, int16_t h);
 void pointerExcludePop();

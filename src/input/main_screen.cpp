@@ -1,10 +1,10 @@
 #include "input/main_screen.h"
 
+#include "display/interface_draw.h"
 #include "display/screen_formats.h"
 #include "display/screen_state.h"
 #include "input/colour_indicator.h"
 #include "input/input_events.h"
-#include "input/interface_draw.h"
 #include "input/page_view_region.h"
 #include "input/palette_panel.h"
 #include "input/screen_regions.h"

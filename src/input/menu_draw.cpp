@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "display/interface_draw.h"
 #include "display/screen_state.h"
-#include "input/interface_draw.h"
 #include "input/menu_layout.h"
 #include "input/menu_save_under.h"
 #include "input/menu_text.h"

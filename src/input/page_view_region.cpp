@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "display/interface_draw.h"
 #include "input/input_events.h"
-#include "input/interface_draw.h"
 #include "input/tool_mouse.h"
 #include "page/page_document.h"
 #include "platform/bios.h"

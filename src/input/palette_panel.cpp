@@ -1,7 +1,7 @@
 #include "input/palette_panel.h"
 
+#include "display/interface_draw.h"
 #include "input/colour_indicator.h"
-#include "input/interface_draw.h"
 #include "input/main_screen.h"
 #include "page/page_document.h"
 #include "raster/pixel_layout.h"

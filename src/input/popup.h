@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "input/interface_draw.h"
+#include "display/interface_draw.h"
 
 struct Popup;
 using PopupCellDraw = void (*)(const Popup& p, int cell, const Rect& box);

@@ -90,6 +90,12 @@ void selectTool(int n) {
   entry.setup(0);
 }
 
+void chooseTool(int n) {
+  if (n < 0 || n >= kToolCount) return;
+  if (toolHooks.undoSnapshot) toolHooks.undoSnapshot();
+  selectTool(n);
+}
+
 void selectNextTool() {
   ToolState& t = toolState;
   const int next = t.pendingNext ? t.pendingNext : t.currentEntry->next;

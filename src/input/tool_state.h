@@ -90,7 +90,8 @@ struct ToolHooks {
   void (*feedbackBrush)() = nullptr;             // choose the brush shown for feedback
   // Complement copies of the feedback at the symmetric positions (drawn again to remove).
   void (*symmetricFeedback)(bool dragging) = nullptr;
-  void (*undoSnapshot)() = nullptr;  // commit, then snapshot for undo
+  // Commit, then snapshot for undo: at a press, and when the user chooses a tool.
+  void (*undoSnapshot)() = nullptr;
   void (*beginErase)() = nullptr;    // the background colour becomes the drawing colour
   void (*endErase)() = nullptr;
   void (*beginStroke)() = nullptr;   // prepare the brush and start the stroke
@@ -117,6 +118,10 @@ extern ToolHooks toolHooks;
 void toolStateReset();
 
 void selectTool(int n);
+// The user's choice of a tool (toolbox, keys): what the surface shows goes into the page
+// first, so that undo reaches no further back than the choice. The stages a release moves
+// on to, and the returns to the last drawing tool, are selected without it.
+void chooseTool(int n);
 void finishTool();
 void selectNextTool();
 void setPendingTool(int n);

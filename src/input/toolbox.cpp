@@ -1,12 +1,12 @@
 #include "input/toolbox.h"
 
+#include "display/interface_draw.h"
 #include "display/screen_state.h"
 #include "input/fill_patterns.h"
-#include "input/interface_draw.h"
 #include "input/main_screen.h"
+#include "input/tool_state.h"
 #include "input/toolbox_actions.h"
 #include "input/toolbox_art.h"
-#include "input/tool_state.h"
 #include "raster/raster_address.h"
 
 ToolboxState toolbox;

@@ -38,7 +38,7 @@ void selectVariant(int icon) {
       return;
     }
   }
-  selectTool(variantTool(icon));
+  chooseTool(variantTool(icon));
 }
 
 void selectFill() {
@@ -46,7 +46,7 @@ void selectFill() {
     alert(kFillLine1, kFillLine2);
     return;
   }
-  selectTool(TOOL_FILL);
+  chooseTool(TOOL_FILL);
 }
 
 void selectPerspective() {
@@ -54,7 +54,7 @@ void selectPerspective() {
     alert(kPerspectiveLine1, kPerspectiveLine2);
     return;
   }
-  selectTool(TOOL_PERSPECTIVE);
+  chooseTool(TOOL_PERSPECTIVE);
 }
 
 void magnify() {
@@ -63,7 +63,7 @@ void magnify() {
     toolboxHooks.setMagnifier(factor);
     return;
   }
-  if (factor > 1) selectTool(TOOL_MAGNIFIER);
+  if (factor > 1) chooseTool(TOOL_MAGNIFIER);
 }
 
 // The range's first colour becomes the foreground colour.
@@ -82,7 +82,7 @@ void toggleIcon(int icon, void (*toggle)()) {
 
 void sizeTool(bool airbrush) {
   if (toolboxHooks.brushSizeFor) toolboxHooks.brushSizeFor(airbrush);
-  selectTool(TOOL_BRUSH_SIZE);
+  chooseTool(TOOL_BRUSH_SIZE);
 }
 
 }  // namespace
@@ -92,17 +92,17 @@ void iconLeftAction(int icon) {
     case ICON_BRUSH:
       if (toolboxHooks.chooseBrush) toolboxHooks.chooseBrush(brushCellCode(toolbox.variant[icon]));
       return;
-    case ICON_FILLED_FREEHAND: selectTool(TOOL_FILLED_FREEHAND); return;
+    case ICON_FILLED_FREEHAND: chooseTool(TOOL_FILLED_FREEHAND); return;
     case ICON_FILL: selectFill(); return;
-    case ICON_AIRBRUSH: selectTool(TOOL_AIRBRUSH); return;
+    case ICON_AIRBRUSH: chooseTool(TOOL_AIRBRUSH); return;
     case ICON_TEXT:
-      if (toolState.currentTool != TOOL_TEXT_TYPING) selectTool(TOOL_TEXT);
+      if (toolState.currentTool != TOOL_TEXT_TYPING) chooseTool(TOOL_TEXT);
       return;
     case ICON_GRID: toggleIcon(icon, [] { toggleGrid(false); }); return;
     case ICON_PERSPECTIVE: selectPerspective(); return;
     case ICON_MAGNIFIER: magnify(); return;
-    case ICON_HAND: selectTool(TOOL_HAND); return;
-    case ICON_COLOUR_PICK: selectTool(TOOL_COLOUR_PICK); return;
+    case ICON_HAND: chooseTool(TOOL_HAND); return;
+    case ICON_COLOUR_PICK: chooseTool(TOOL_COLOUR_PICK); return;
     case ICON_SYMMETRY:
       if (toolboxHooks.toggleSymmetry) toggleIcon(icon, toolboxHooks.toggleSymmetry);
       return;

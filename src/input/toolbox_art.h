@@ -2,7 +2,7 @@
 // the wide toolbox), large for icons of 20 and 22 lines and for the pop-up cells.
 #pragma once
 
-#include "input/interface_draw.h"
+#include "display/interface_draw.h"
 
 inline constexpr int kSmallArtWidth = 11;
 inline constexpr int kSmallArtHeight = 10;

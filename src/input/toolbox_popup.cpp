@@ -41,7 +41,7 @@ void drawVariant(const Popup& p, int cell, const Rect& box) {
 }
 
 void drawFactor(const Popup&, int cell, const Rect& box) {
-  drawText(kFactorLabels[cell], box.x + 4, box.y + (box.h - 8) / 2);
+  drawText8(kFactorLabels[cell], box.x + 4, box.y + (box.h - 8) / 2);
 }
 
 // The range's colours from its low end to its high end across the cell.

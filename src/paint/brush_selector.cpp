@@ -1,12 +1,12 @@
 #include "paint/brush_selector.h"
 
-#include "input/interface_draw.h"
+#include "display/interface_draw.h"
+#include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
 #include "paint/brush_shapes.h"
 #include "paint/masked_blit.h"
 #include "paint/paint_mode.h"
-#include "page/page_document.h"
 
 void drawBrushCell(uint16_t code, const Rect& cell) {
   if (!picture.screen) return;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "input/interface_draw.h"
+#include "display/interface_draw.h"
 #include "input/tool_state.h"
 #include "paint/magnifier.h"
-#include "paint/paint_mode.h"
 #include "paint/page_view.h"
+#include "paint/paint_mode.h"
 #include "paint/surface.h"
 #include "raster/raster_draw.h"
 

@@ -11,8 +11,8 @@
 #include "paint/stamp.h"
 #include "paint/surface.h"
 #include "raster/pixel_layout.h"
-#include "raster/raster_address.h"
 #include "raster/raster_draw.h"
+#include "raster/raster_rows.h"
 
 uint8_t lineRoutine = LINE_WALKER;
 
@@ -59,31 +59,17 @@ bool clipLine(int& x0, int& y0, int& x1, int& y1, const Rect& c) {
   return true;
 }
 
-// Keeps the pointer off a screen rectangle.
-struct PointerOff {
-  PointerOff(int x0, int y0, int x1, int y1) {
-    if (!rasterAdapterHooks.pointerHide) return;
-    Rect r;
-    rectFromCorners(&r, x0, y0, x1, y1);
-    rasterAdapterHooks.pointerHide(r);
-  }
-  PointerOff(const PointerOff&) = delete;
-  PointerOff& operator=(const PointerOff&) = delete;
-  ~PointerOff() {
-    if (rasterAdapterHooks.pointerShow) rasterAdapterHooks.pointerShow();
-  }
-};
-
 void thinOnScreen(int x0, int y0, int x1, int y1) {
   Raster& screen = surfaceRaster();
   const bool complement = paintModes.mode == MODE_COMPLEMENT && !erasing();
   const uint16_t colour = complement ? complementColour() : plotColour();
   const uint16_t* pattern = colourPattern[colour & 0xFF];
+  Rect box;
+  rectFromCorners(&box, x0, y0, x1, y1);
+  PointerExclusion off(screen, box.x, box.y, box.w, box.h);
   if (y0 == y1) {
-    PointerOff off(x0, y0, x1, y1);
     (complement ? spanXor : spanFill)(screen, std::min(x0, x1), std::max(x0, x1), y0, pattern);
   } else if (x0 == x1) {
-    PointerOff off(x0, y0, x1, y1);
     (complement ? columnXor : columnFill)(screen, x0, y0, y1, pattern);
   } else if (plotTarget) {
     plotTarget->raster = &screen;
@@ -304,7 +290,7 @@ void rubberLine(int x0, int y0, int x1, int y1) {
   thinLine(x0, y0, x1, y1);
   if (rectContainsPoint(surface.visible, x0, y0)) {
     const int sx = x0 + surface.offsetX, sy = y0 + surface.offsetY;
-    PointerOff off(sx, sy, sx, sy);
+    PointerExclusion off(surfaceRaster(), sx, sy, 1, 1);
     plotTarget->raster = &surfaceRaster();
     plotTarget->colour = complementColour();
     plot(sx, sy);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "display/interface_draw.h"
 #include "input/input_events.h"
-#include "input/interface_draw.h"
 #include "input/page_view_region.h"
 #include "input/screen_regions.h"
 #include "input/tool_state.h"

@@ -9,6 +9,7 @@
 #include "paint/shape_outline.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 #include "paint/tool_feedback.h"
 
 namespace {
@@ -51,10 +52,9 @@ Point plus(Point c, int32_t sx, int32_t sy) {
   return Point{int16_t(c.x + fromSquareX(sx)), int16_t(c.y + fromSquareY(sy))};
 }
 
-// The ellipse of radii a and b turned by the rotation, round the centre.
-EllipsePoints turned(Point centre) {
+// The ellipse of radii a and b turned by d, round the centre.
+EllipsePoints turned(Point centre, const Direction& d) {
   const RotatedEllipse& r = rotated;
-  const Direction& d = r.rotation;
   return EllipsePoints{centre, plus(centre, fixedMul(r.a, d.cos), fixedMul(r.a, d.sin)),
                        plus(centre, fixedMul(-int64_t(r.b), d.sin), fixedMul(r.b, d.cos))};
 }
@@ -64,8 +64,7 @@ void noteFilled() {
   rotated.filled = t == kSizeFilled || t == kTurnFilled;
 }
 
-void drawTurned(Point centre) {
-  const EllipsePoints e = turned(centre);
+void drawFigure(const EllipsePoints& e) {
   if (rotated.filled) {
     fillEllipse(e);
   } else {
@@ -83,7 +82,7 @@ void radiiTo(Point p) {
 
 void showSized() {
   radiiTo(toolState.current);
-  drawTurned(toolState.anchor);
+  drawFigure(turned(toolState.anchor, rotated.rotation));
 }
 
 void endSizing() {
@@ -94,35 +93,43 @@ void endSizing() {
 // Stage 2: the corner follows the pointer round the centre, the first stage's anchor.
 Point centre() { return toolState.previousAnchor; }
 
-void turnTo(Point p) {
-  const Offset o = fromCentre(centre(), p);
+// The rotation that brings the dragged corner onto the direction from c to p.
+Direction turnTo(Point c, Point p) {
+  const Offset o = fromCentre(c, p);
   const Direction phi = directionOf(o.x, o.y);
-  const Direction& c = rotated.corner;
-  rotated.rotation = Direction{fixedMul(phi.cos, c.cos) + fixedMul(phi.sin, c.sin),
-                               fixedMul(phi.sin, c.cos) - fixedMul(phi.cos, c.sin)};
+  const Direction& k = rotated.corner;
+  return Direction{fixedMul(phi.cos, k.cos) + fixedMul(phi.sin, k.sin),
+                   fixedMul(phi.sin, k.cos) - fixedMul(phi.cos, k.sin)};
 }
 
 void showTurned() {
-  turnTo(toolState.current);
-  drawTurned(centre());
+  rotated.rotation = turnTo(centre(), toolState.current);
+  drawFigure(turned(centre(), rotated.rotation));
 }
 
-void drawTurnedToRelease() {
-  turnTo(toolState.releasePoint);
-  drawTurned(centre());
+// One symmetric copy. The two points do not tell a mirror image from a turned copy, so a
+// mirrored copy is worked out from its points mirrored back and then mirrored whole.
+void drawCopyAtRelease() {
+  const bool mirrored = replicaMirrored();
+  const auto own = [mirrored](Point p) { return mirrored ? symmetryMirrored(p) : p; };
+  const Point c = own(centre());
+  const EllipsePoints e = turned(c, turnTo(c, own(toolState.releasePoint)));
+  drawFigure(mirrored ? EllipsePoints{own(e.c), own(e.p), own(e.q)} : e);
 }
 
 void finishShaped() {
   Point* const points[] = {&toolState.previousAnchor, &toolState.releasePoint};
-  shapedFigureFill(drawTurnedToRelease, points, 2);
+  shapedFigureFill(drawCopyAtRelease, points, 2);
 }
 
+// The rotation kept for the next ellipse is the one drawn where the user dragged.
 void releaseTurned() {
+  rotated.rotation = turnTo(centre(), toolState.releasePoint);
   if (rotated.filled && directionNeeded()) {
-    gradientDirectionDrag(centre(), drawTurnedToRelease, erasePreview, finishShaped);
+    gradientDirectionDrag(centre(), drawCopyAtRelease, erasePreview, finishShaped);
     return;
   }
-  drawPermanently(drawTurnedToRelease, {&toolState.previousAnchor, &toolState.releasePoint});
+  drawPermanently(drawCopyAtRelease, {&toolState.previousAnchor, &toolState.releasePoint});
 }
 
 void setupSizing(int) {
@@ -145,7 +152,7 @@ void setupTurning(int) {
 void selectRotatedEllipse(bool filled) {
   const int tool = toolState.currentTool;
   if (tool == kTurnOutline || tool == kTurnFilled) rotated.rotation = Direction{};
-  selectTool(filled ? kSizeFilled : kSizeOutline);
+  chooseTool(filled ? kSizeFilled : kSizeOutline);
 }
 
 void keyRotatedEllipse(uint16_t code) { selectRotatedEllipse(code == CMD_KEY_FILLED_ELLIPSE); }

@@ -54,27 +54,55 @@ Point ellipseCentre(Point end) {
 }
 
 // With symmetry on, a rectangle turned by any angle is a four-point polygon: its corners
-// top-right, bottom-right, bottom-left, top-left. A filled one reaches one past its right
-// and bottom edges, which the scan conversion leaves out.
+// top-right, bottom-right, bottom-left, top-left. A filled one is the polygon round the
+// outer edges of its corner pixels, whose right and bottom edges the scan conversion leaves
+// out; which edges those are is known only after the turn. So each corner pixel travels
+// with a guide point kGuide pixels out along the corner's diagonal, and a copy's polygon
+// corner is the pixel's centre moved half a pixel toward its guide.
+constexpr int kGuideShift = 5;
+constexpr int kGuide = 1 << kGuideShift;
+constexpr int kCorners = 4;
+
 struct Corners {
-  Point points[4];
-  int count = 4;
+  Point points[2 * kCorners];  // the corner pixels, then their guides
+  int count = kCorners;
 };
 Corners corners;
 
-void cornersOf(const Rect& r, int reach) {
-  const int16_t right = int16_t(r.x + r.w - 1 + reach), bottom = int16_t(r.y + r.h - 1 + reach);
-  corners = Corners{{{right, r.y}, {right, bottom}, {r.x, bottom}, {r.x, r.y}}, 4};
+void cornersOf(const Rect& r, bool guided) {
+  const int16_t right = int16_t(r.x + r.w - 1), bottom = int16_t(r.y + r.h - 1);
+  corners = Corners{{{right, r.y}, {right, bottom}, {r.x, bottom}, {r.x, r.y}}, kCorners};
+  if (!guided) return;
+  constexpr int kOut[kCorners][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+  for (int k = 0; k < kCorners; ++k) {
+    const Point p = corners.points[k];
+    corners.points[kCorners + k] = Point{int16_t(p.x + kGuide * kOut[k][0]), int16_t(p.y + kGuide * kOut[k][1])};
+  }
+  corners.count = 2 * kCorners;
 }
-void cornersOutline() { drawPolygon(corners.points, corners.count); }
-void cornersFilled() { fillPolygon(corners.points, corners.count); }
+
+// The pixel's centre moved toward the guide by (guide - pixel) / (2 kGuide), to the
+// nearest polygon coordinate (for the scan conversion, pixel p spans p to p + 1).
+int16_t outerEdge(int16_t pixel, int16_t guide) {
+  return int16_t(pixel + ((2 * kGuide + guide - pixel) >> (kGuideShift + 1)));
+}
+
+void cornersOutline() { drawPolygon(corners.points, kCorners); }
+void cornersFilled() {
+  Point outer[kCorners];
+  for (int k = 0; k < kCorners; ++k) {
+    const Point p = corners.points[k], g = corners.points[kCorners + k];
+    outer[k] = Point{outerEdge(p.x, g.x), outerEdge(p.y, g.y)};
+  }
+  fillPolygon(outer, kCorners);
+}
 
 void rectPolygonOutline() {
-  cornersOf(toolRect(toolState.releasePoint), 0);
+  cornersOf(toolRect(toolState.releasePoint), false);
   replicateList(&corners.count, corners.points, cornersOutline);
 }
 void rectPolygonFilled() {
-  cornersOf(toolRect(toolState.releasePoint), 1);
+  cornersOf(toolRect(toolState.releasePoint), true);
   replicateList(&corners.count, corners.points, cornersFilled);
 }
 

@@ -15,6 +15,8 @@ bool (*symmetryBackgroundFixed)() = nullptr;
 
 namespace {
 
+bool mirroredCopy = false;
+
 void refreshTileActive() { symmetry.tileActive = symmetry.symmetryOn && symmetry.symmetryTile; }
 
 // 2.14 cosine and sine of copy i: the tables hold the first half turn, the rest mirrors it.
@@ -33,9 +35,6 @@ Point turned(int sx, int sy, int i) {
   return Point{fromSquareX(x + symmetry.centreSqX), fromSquareY(y + symmetry.centreSqY)};
 }
 
-Point mirroredPoint(const Point& p) {
-  return Point{int16_t(2 * fromSquareX(symmetry.centreSqX) - p.x), p.y};
-}
 
 // Square-unit offset from the centre.
 Point offsetOf(const Point& p) {
@@ -56,8 +55,10 @@ bool runCopies(const SavedPoints& saved, Point* const* points, ReplicatedOperati
     operation();
     if (userAbort()) return false;
     if (!symmetry.symmetryMirror) continue;
-    for (int k = 0; k < saved.count; ++k) *points[k] = mirroredPoint(*points[k]);
+    for (int k = 0; k < saved.count; ++k) *points[k] = symmetryMirrored(*points[k]);
+    mirroredCopy = true;
     operation();
+    mirroredCopy = false;
     if (userAbort()) return false;
   }
   return true;
@@ -168,3 +169,7 @@ void replicateList(int* count, Point* list, ReplicatedOperation operation) {
   for (int k = 0; k < n; ++k) pointers[k] = &list[k];
   replicate(n, pointers, operation);
 }
+
+bool replicaMirrored() { return mirroredCopy; }
+
+Point symmetryMirrored(Point p) { return Point{int16_t(2 * fromSquareX(symmetry.centreSqX) - p.x), p.y}; }

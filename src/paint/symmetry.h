@@ -67,6 +67,12 @@ void replicateToolPointsWith(int count, Point* const* figure, int figureCount,
 // A figure's point list; with symmetry on a longer list is cut to 100 points.
 void replicateList(int* count, Point* list, ReplicatedOperation operation);
 
+// While an operation runs: whether its copy is a mirror image. A figure whose points alone
+// do not say which way round it goes (the rotated ellipse) asks, and mirrors itself.
+bool replicaMirrored();
+// p mirrored about the vertical through the centre, as the mirror copies are.
+Point symmetryMirrored(Point p);
+
 // Whether the background fixed for painting over forbids the tile kind; filled by the
 // room that fixes backgrounds.
 extern bool (*symmetryBackgroundFixed)();

@@ -74,7 +74,7 @@ void setupCentreTool(int) {
 
 void commandSymmetry(uint16_t) { toggleSymmetryChecked(); }
 
-void selectSymmetryCentreTool() { selectTool(TOOL_SYMMETRY_CENTRE); }
+void selectSymmetryCentreTool() { chooseTool(TOOL_SYMMETRY_CENTRE); }
 
 void symmetryToolsInstall() {
   toolHooks.symmetricFeedback = symmetricFeedback;

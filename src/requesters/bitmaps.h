@@ -2,7 +2,7 @@
 // slider arrows.
 #pragma once
 
-#include "requesters/paint.h"
+#include "display/interface_draw.h"
 
 // The rounded ends of a button of this height (14, 17, 18 or 21), doubled for the default
 // button; right ends are the left ones mirrored. Other heights get the nearest shorter set.

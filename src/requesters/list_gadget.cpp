@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "display/char_draw.h"
+#include "display/interface_draw.h"
+#include "input/input_events.h"
 #include "platform/key_codes.h"
 #include "requesters/gadget_draw.h"
-#include "requesters/paint.h"
 #include "requesters/slider.h"
 #include "requesters/tracking.h"
 
@@ -28,11 +29,11 @@ Rect rowRect(const Gadget& g, int row) {
 void drawRow(const Requester& req, const Gadget& g, int row) {
   const ListFields& l = g.list;
   const Rect r = onScreen(req, rowRect(g, row));
-  paintFill(r, paperColour());
+  drawFill(r, paperColour());
   const int item = l.first + row;
   if (item >= l.count || !l.items) return;
-  paintText(l.items[item], r.x + 1, r.y + 1, kInkColour, &r);
-  if (item == l.selected) paintInvert(r);
+  drawText(l.items[item], r.x + 1, r.y + 1, inkColour(), &r);
+  if (item == l.selected) drawInvert(r);
 }
 
 void drawRows(const Requester& req, const Gadget& g) {
@@ -105,7 +106,7 @@ void listGeometry(Gadget& g) {
 
 void listDraw(const Requester& req, Gadget& g) {
   PointerOff off;
-  paintFrame(onScreen(req, rowsBox(g)), kInkColour);
+  drawFrame(onScreen(req, rowsBox(g)), inkColour());
   drawRows(req, g);
   sliderDraw(req, *g.list.slider);
 }

@@ -1,9 +1,10 @@
 #include "requesters/requester_move.h"
 
+#include "display/interface_draw.h"
 #include "display/screen_state.h"
+#include "input/input_events.h"
 #include "raster/raster_copy.h"
 #include "requesters/gadget_draw.h"
-#include "requesters/paint.h"
 #include "requesters/requester_stack.h"
 #include "requesters/tracking.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 void xorOutline(const Rect& r) {
   PointerOff off;
-  paintInvertFrame(r);
+  drawXorFrame(r, 1);
 }
 
 // What `from` covered that `to` does not: up to four rectangles.

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "display/interface_draw.h"
+#include "input/input_events.h"
 #include "requesters/bitmaps.h"
 #include "requesters/gadget_draw.h"
-#include "requesters/paint.h"
 #include "requesters/tracking.h"
 
 namespace {
@@ -39,18 +40,18 @@ Rect inset(const Rect& r, int dx, int dy) {
 
 void drawArrow(const Requester& req, const Rect& box, Arrow arrow) {
   const Rect r = onScreen(req, box);
-  paintFill(inset(r, 1, 1), paperColour());
-  paintFrame(r, kInkColour);
+  drawFill(inset(r, 1, 1), paperColour());
+  drawFrame(r, inkColour());
   const Bitmap& b = arrowBitmap(arrow);
-  paintBitmap(b, r.x + (r.w - b.width) / 2, r.y + (r.h - b.height) / 2, kInkColour);
+  drawBitmap(b, r.x + (r.w - b.width) / 2, r.y + (r.h - b.height) / 2, inkColour());
 }
 
 void drawThumb(const Requester& req, const SliderFields& s) {
   const Rect track = onScreen(req, s.track);
   const Rect thumb = onScreen(req, s.thumb);
   PointerOff off;
-  paintFill(s.horizontal ? inset(track, 0, 1) : inset(track, 1, 0), paperColour());
-  paintFill(s.horizontal ? inset(thumb, 1, 2) : inset(thumb, 2, 1), kInkColour);
+  drawFill(s.horizontal ? inset(track, 0, 1) : inset(track, 1, 0), paperColour());
+  drawFill(s.horizontal ? inset(thumb, 1, 2) : inset(thumb, 2, 1), inkColour());
 }
 
 void changeTo(Requester& req, Gadget& g, int value) {
@@ -66,7 +67,7 @@ void changeTo(Requester& req, Gadget& g, int value) {
 void showArrowPressed(const Requester& req, const Rect& box, bool pressed, bool& shown) {
   if (pressed == shown) return;
   PointerOff off;
-  paintInvert(inset(onScreen(req, box), 1, 1));
+  drawInvert(inset(onScreen(req, box), 1, 1));
   shown = pressed;
 }
 
@@ -128,8 +129,8 @@ void sliderDraw(const Requester& req, Gadget& g) {
   const SliderFields& s = g.slider;
   PointerOff off;
   const Rect whole = gadgetOnScreen(req, g);
-  paintFill(whole, paperColour());
-  paintFrame(whole, kInkColour);
+  drawFill(whole, paperColour());
+  drawFrame(whole, inkColour());
   drawArrow(req, s.arrowDown, s.horizontal ? Arrow::Left : Arrow::Up);
   drawArrow(req, s.arrowUp, s.horizontal ? Arrow::Right : Arrow::Down);
   drawThumb(req, s);

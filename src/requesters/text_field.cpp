@@ -4,9 +4,10 @@
 #include <cstring>
 
 #include "display/char_draw.h"
+#include "display/interface_draw.h"
+#include "input/input_events.h"
 #include "platform/key_codes.h"
 #include "requesters/gadget_draw.h"
-#include "requesters/paint.h"
 #include "requesters/tracking.h"
 
 namespace {
@@ -46,7 +47,7 @@ void showSelection(const Requester& req, const Gadget& g, const Rect& r) {
     mark.x = int16_t(x0 - 1);
   }
   Rect shown;
-  if (rectIntersect(&shown, mark, &clip)) paintInvert(shown);
+  if (rectIntersect(&shown, mark, &clip)) drawInvert(shown);
 }
 
 void redraw(Requester& req, Gadget& g) { fieldDraw(req, g); }
@@ -122,9 +123,9 @@ void fieldDraw(const Requester& req, Gadget& g) {
   const Rect r = gadgetOnScreen(req, g);
   const Rect clip = inner(r);
   PointerOff off;
-  paintFill(clip, paperColour());
-  paintFrame(r, kInkColour);
-  paintText(g.field.buffer, r.x + 2, r.y + 2, kInkColour, &clip);
+  drawFill(clip, paperColour());
+  drawFrame(r, inkColour());
+  drawText(g.field.buffer, r.x + 2, r.y + 2, inkColour(), &clip);
   if (&g == req.activeField) showSelection(req, g, r);
 }
 

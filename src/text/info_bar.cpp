@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "display/char_draw.h"
+#include "display/interface_draw.h"
 #include "display/system_font.h"
+#include "input/input_events.h"
 #include "input/main_screen.h"
 #include "input/measuring_units.h"
 #include "input/tool_state.h"
@@ -15,7 +17,6 @@
 #include "platform/number_text.h"
 #include "raster/ems_placement.h"
 #include "raster/pixel_layout.h"
-#include "requesters/paint.h"
 #include "text/tool_names.h"
 
 InfoBar infoBar;
@@ -39,8 +40,8 @@ Rect barRect() { return Rect{0, int16_t(b.screenHeight - b.height), b.screenWidt
 // Text in ink on the bar's paper, after clearing `field`.
 void fieldText(const Rect& field, const char* text) {
   PointerOff off;
-  paintFill(field, paper());
-  paintText(text, field.x, b.rowY, kInkColour, &field);
+  drawFill(field, paper());
+  drawText(text, field.x, b.rowY, inkColour(), &field);
 }
 
 Rect nameField() {
@@ -124,8 +125,8 @@ void barLetters() {
   for (int k = 0; k < int(sizeof letters); ++k) {
     const Rect cell{int16_t(b.letterX + k * kLetterStep), b.rowY, kLetterStep, int16_t(fontHeight())};
     const char text[2] = {letters[k], 0};
-    paintFill(cell, paper());
-    paintText(text, cell.x, b.rowY, kInkColour, &cell);
+    drawFill(cell, paper());
+    drawText(text, cell.x, b.rowY, inkColour(), &cell);
   }
 }
 
@@ -134,8 +135,8 @@ void barColour() {
   const Rect box{int16_t(b.nameWidth + kBoxGap), int16_t(b.screenHeight - b.height + 2), kBoxWidth,
                  int16_t(b.height - 4)};
   PointerOff off;
-  paintFrame(box, kInkColour);
-  paintFill(Rect{int16_t(box.x + 1), int16_t(box.y + 1), int16_t(box.w - 2), int16_t(box.h - 2)},
+  drawFrame(box, inkColour());
+  drawFill(Rect{int16_t(box.x + 1), int16_t(box.y + 1), int16_t(box.w - 2), int16_t(box.h - 2)},
             picture.foregroundColour);
 }
 
@@ -168,7 +169,7 @@ void barRedraw() {
   if (!b.shown) return;
   {
     PointerOff off;
-    paintFill(barRect(), paper());
+    drawFill(barRect(), paper());
   }
   barToolName();
   barLetters();

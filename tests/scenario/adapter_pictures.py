@@ -70,8 +70,9 @@ def colours_of(palette_name, seed):
     return [rgb(int(c, 16)) for c in palette_name.split(",")]
 
 
-def make(directory, width, height, palette_name):
-    colours = colours_of(palette_name, width * 131 + height + len(palette_name))
+def save(directory, width, height, colours):
+    # DIR/map.ppm, the colours in index order, and DIR/pic.ppm, every colour used in a
+    # pattern that changes from pixel to pixel.
     count = len(colours)
     strip = Image.new("RGB", (count, 1))
     strip.putdata(colours)
@@ -80,6 +81,10 @@ def make(directory, width, height, palette_name):
     picture.putdata([colours[(x * 7 + y * 3 + (x * y >> 6)) % count]
                      for y in range(height) for x in range(width)])
     picture.save(f"{directory}/pic.ppm")
+
+
+def make(directory, width, height, palette_name):
+    save(directory, width, height, colours_of(palette_name, width * 131 + height + len(palette_name)))
 
 
 def check(letter, shot, directory, width, height, screen_width, screen_height):

@@ -11,15 +11,12 @@ set -e
 source "$(dirname "$0")/requesters.sh"
 source "$(dirname "$0")/symmetry.sh"
 rest="move $icon_x $((icon_y + 60))\nwait 1\n"
-open_requester="move 300 300\nwait 1\nclick $icon_x $icon_y right\nwait 1\n"
 
 # The requester, and where its texts are.
-session look "${open_requester}move 639 479\nwait 1\nshot req.png\nkey Esc\nwait 1\nkey Q\n" k
-"$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$WORK/look/req.png" --at >"$WORK/texts"
+look_at_requester
 for t in oFF cYCLIc mIRROr tILe pOINTz: wIDTh: hEIGHt: '[pLACe cENTEr]' '[cANCEl]' '[OK]'; do
   grep -q "^$(printf '%s' "$t" | sed 's/\[/\\[/; s/\]/\\]/')"$'\t' "$WORK/texts" || fail "the requester does not show $t: $(cat "$WORK/texts")"
 done
-cyclic=$(text_at "$WORK/look/req.png" cYCLIc)
 tile=$(text_at "$WORK/look/req.png" tILe)
 
 # The dab: page point (470, 180), 150 right of and 60 above the centre (320, 240).
@@ -70,13 +67,6 @@ for w in want:
     if abs(near[0] - w[0]) > 1.01 or abs(near[1] - w[1]) > 1.01:
         sys.exit(f"{name}: expected a dab at {w}, nearest {near}")
 PY
-}
-
-# cyclic_with POINTS: the requester in the cyclic kind with the points typed, OK.
-cyclic_with() {
-  local keys=""
-  for ((k = 0; k < ${#1}; ++k)); do keys+="key ${1:k:1}\n"; done
-  printf '%s' "${open_requester}click $cyclic\nwait 1\n${keys}key Enter\nwait 1\n"
 }
 
 for case in "4 4" "5 5" "7 7" "12 12" "0 1" "99 40"; do

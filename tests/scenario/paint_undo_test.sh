@@ -4,7 +4,10 @@
 # colour and "u" brings it back; Space, arriving at a poll while the button is held,
 # takes the stroke of that press back (the picture is as before the press) and finishes the
 # tool, and after the release the freehand tool paints again. The toolbox's undo and clear
-# icons do what u and K do. The pointer rests on the toolbox for every shot.
+# icons do what u and K do. Choosing a tool, by its key or its toolbox icon, puts what the
+# screen shows into the picture: "u" after it takes nothing back, and after a line drawn
+# with the chosen tool "u" takes back that line alone. The pointer rests on the toolbox for
+# every shot.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/pictures.sh"
@@ -71,9 +74,14 @@ while read -r letter width height colours; do
   undo_icon=$(icon "$letter" "$width" "$height" 18)
   clear_icon=$(icon "$letter" "$width" "$height" 19)
   script="${script}click $undo_icon\n${rest}shot h.png\nclick $undo_icon\n${rest}shot i.png\n"
-  script="${script}click $clear_icon\n${rest}shot j.png\nclick $undo_icon\n${rest}shot k.png\nkey Q\n"
+  script="${script}click $clear_icon\n${rest}shot j.png\nclick $undo_icon\n${rest}shot k.png\n"
+  # A stroke, the line tool by its key, undo; a line, undo; the freehand icon, undo.
+  freehand_icon=$(icon "$letter" "$width" "$height" 1)
+  script="${script}drag 150 320 250 420\n${rest}shot l.png\nkey v\nkey u\n${rest}shot m.png\n"
+  script="${script}drag 300 320 420 360\n${rest}shot n.png\nkey u\n${rest}shot o.png\n"
+  script="${script}key u\nclick $freehand_icon\nkey u\n${rest}shot p.png\nkey Q\n"
   session "$letter" "$script" "$letter" -f pic.lbm
-  for s in a b c d e f g h i j k; do view "$dir/$s.png" "$letter" "$dir/v$s.png"; done
+  for s in a b c d e f g h i j k l m n o p; do view "$dir/$s.png" "$letter" "$dir/v$s.png"; done
   read -r count kind <<<"$(stroke_pixels "$dir/va.png" "$dir/pic.ppm")"
   [ "$count" -gt 200 ] && [ "$kind" = ink ] || fail "$letter: the stroke shows $count pixels ($kind)"
   [ "$(stroke_pixels "$dir/vb.png" "$dir/pic.ppm")" = "0 ink" ] || fail "$letter: undo left the stroke"
@@ -88,6 +96,11 @@ while read -r letter width height colours; do
   same "$dir/vi.png" "$dir/vg.png" || fail "$letter: the undo icon did not redo"
   [ "$(one_colour "$dir/vj.png")" = "(0, 0, 0)" ] || fail "$letter: the clear icon shows $(one_colour "$dir/vj.png")"
   same "$dir/vk.png" "$dir/vg.png" || fail "$letter: undo after the clear icon did not bring the picture back"
+  ! same "$dir/vl.png" "$dir/vk.png" || fail "$letter: no stroke after the clear was undone"
+  same "$dir/vm.png" "$dir/vl.png" || fail "$letter: undo after choosing the line tool took the stroke back"
+  ! same "$dir/vn.png" "$dir/vm.png" || fail "$letter: the line tool drew nothing"
+  same "$dir/vo.png" "$dir/vm.png" || fail "$letter: undo did not take back the line alone"
+  same "$dir/vp.png" "$dir/vn.png" || fail "$letter: undo after choosing the freehand icon took the line back"
   passed=$((passed + 1))
 done <<'CASES'
 k 640 480 16

@@ -10,9 +10,10 @@ command -v ppmtoilbm >/dev/null || { echo "ppmtoilbm is not installed: skipped";
 # of the first 16 for a 16-colour screen. Every colour is used.
 make_picture() {
   mkdir -p "$1"
-  "$PYTHON" - "$@" <<'PY'
+  "$PYTHON" - "$QP_SOURCE/tests/scenario" "$@" <<'PY'
 import random, sys
-from PIL import Image
+sys.path.insert(0, sys.argv.pop(1))
+from adapter_pictures import save
 directory, width, height, count = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 first, last = (tuple(bytes.fromhex(v)) for v in (sys.argv[5:7] or ["020103", "ffffff"]))
 rng = random.Random(count * 7919 + width)
@@ -26,13 +27,7 @@ while len(colours) < count - 1:
 colours.append(last)
 if count == 256:
     colours[15] = (250, 251, 252)
-strip = Image.new("RGB", (count, 1))
-strip.putdata(colours)
-strip.save(f"{directory}/map.ppm")
-picture = Image.new("RGB", (width, height))
-picture.putdata([colours[(x * 7 + y * 3 + (x * y >> 6)) % count]
-                 for y in range(height) for x in range(width)])
-picture.save(f"{directory}/pic.ppm")
+save(directory, width, height, colours)
 PY
   ppmtoilbm -maxplanes 8 -map "$1/map.ppm" "$1/pic.ppm" >"$1/pic.lbm" 2>"$WORK/ppmtoilbm" ||
     fail "ppmtoilbm: $(cat "$WORK/ppmtoilbm")"

@@ -9,13 +9,13 @@
 #include "display/colour_cycling.h"
 #include "display/cycle_ranges.h"
 #include "display/gradient_settings.h"
+#include "display/interface_draw.h"
 #include "display/palette_commands.h"
 #include "display/palette_slots.h"
 #include "page/page_document.h"
 #include "requesters/dialogs/colour_model.h"
 #include "requesters/dialogs/palette_pages.h"
 #include "requesters/dialogs/palette_requester.h"
-#include "requesters/paint.h"
 #include "unit/requester_test_support.h"
 
 namespace reqtest {
@@ -306,7 +306,7 @@ TEST_F(PaletteRequester, GridPressFollowsThePointerAndOutsideTakesTheScreensColo
   up();
   then([&] {
     seen.push_back(paletteEdit.current);
-    paintFill(Rect{4, 4, 8, 8}, 6);
+    drawFill(Rect{4, 4, 8, 8}, 6);
   });
   click([] { return Point{6, 6}; });
   then([&] { seen.push_back(paletteEdit.current); });

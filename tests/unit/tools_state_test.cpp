@@ -105,6 +105,24 @@ TEST_F(ToolMachine, CurveNeedsTwoDrags) {
   EXPECT_EQ(toolState.previousAnchor.x, 25);
 }
 
+// The user's choice commits before the tool's setup runs; the stages a release moves on to
+// and the returns to the last drawing tool commit nothing (the next press does).
+TEST_F(ToolMachine, ChoosingAToolCommitsButTheStagesAndReturnsDoNot) {
+  toolSetupInstall(TOOL_CURVE, loggingSetup);
+  toolHooks.undoSnapshot = [] { note("commit"); };
+  chooseTool(TOOL_CURVE);
+  EXPECT_EQ(calls, (std::vector<std::string>{"commit", "setup0"}));
+  calls.clear();
+  chooseTool(255);
+  EXPECT_TRUE(calls.empty());
+  selectTool(TOOL_LINE);
+  chooseTool(TOOL_COLOUR_PICK);
+  calls.clear();
+  stroke(5, 5, 5, 5);
+  EXPECT_EQ(toolState.currentTool, TOOL_LINE);
+  EXPECT_EQ(calls, (std::vector<std::string>{"commit"})) << "the press alone";
+}
+
 TEST_F(ToolMachine, ColourPickReturnsToThePreviousDrawingTool) {
   selectTool(TOOL_LINE);
   selectTool(TOOL_COLOUR_PICK);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "display/interface_draw.h"
+#include "input/input_events.h"
 #include "requesters/gadget_draw.h"
-#include "requesters/paint.h"
 
 namespace {
 
@@ -63,24 +64,24 @@ int gridColourAt(const ColourGrid& g, Point p) {
 
 void gridDraw(const Requester& req, const ColourGrid& g) {
   PointerOff off;
-  for (int c = 0; c < g.colourCount; ++c) paintFill(onScreen(req, gridCell(g, c)), c);
+  for (int c = 0; c < g.colourCount; ++c) drawFill(onScreen(req, gridCell(g, c)), c);
 }
 
 void gridMarkCurrent(const Requester& req, const ColourGrid& g, int colour, bool on) {
   const Rect cell = onScreen(req, gridCell(g, colour));
   PointerOff off;
   if (!on) {
-    paintFill(cell, colour);
+    drawFill(cell, colour);
     return;
   }
-  paintFrame(cell, paperColour());
-  paintInvertFrame(inset(cell, 1));
+  drawFrame(cell, paperColour());
+  drawXorFrame(inset(cell, 1), 1);
 }
 
 void gridMarkRange(const Requester& req, const ColourGrid& g, int low, int high, bool on) {
   PointerOff off;
   for (int c = low; c <= high && c < g.colourCount; ++c) {
     const Rect cell = onScreen(req, gridCell(g, c));
-    paintVLine(cell.x - 2, cell.y, cell.h, on ? kInkColour : paperColour());
+    drawVLine(cell.x - 2, cell.y, cell.h, on ? inkColour() : paperColour());
   }
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "display/char_draw.h"
+#include "display/interface_draw.h"
+#include "input/input_events.h"
 #include "page/page_document.h"
 #include "platform/alert_messages.h"
 #include "platform/bios.h"
@@ -13,7 +15,6 @@
 #include "raster/pixel_layout.h"
 #include "requesters/gadget_draw.h"
 #include "requesters/list_gadget.h"
-#include "requesters/paint.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ ThumbnailRect thumbnailArea(FileDialog& d) {
   const int unit = pixelLayout.pixelsPerByte;
   const int x = (r.x + unit - 1) / unit * unit;
   PointerOff off;
-  paintFill(r, paperColour());
+  drawFill(r, paperColour());
   return ThumbnailRect{int16_t(x), r.y, int16_t(kThumbWidth), int16_t(kThumbHeight)};
 }
 
@@ -155,7 +156,7 @@ void fileDialogShowDirectory(FileDialog& d, const char* path) {
                  int16_t(d.req.rect.w - 4), label.h};
   {
     PointerOff off;
-    paintFill(row, paperColour());
+    drawFill(row, paperColour());
   }
   gadgetSetText(d.layout.directory, d.directoryText, false);
 }

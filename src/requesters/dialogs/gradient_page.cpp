@@ -6,11 +6,11 @@
 
 #include "display/colour_cycling.h"
 #include "display/gradient_settings.h"
+#include "display/interface_draw.h"
 #include "platform/key_codes.h"
 #include "requesters/dialogs/gradient_sample.h"
 #include "requesters/dialogs/palette_pages.h"
 #include "requesters/gadget_draw.h"
-#include "requesters/paint.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ int speedOf(const CycleRange& r) { return std::clamp(r.rate >> kSpeedShift, 0, 6
 
 void showSample(Requester& req) {
   const Rect box = gadgetOnScreen(req, *gadgetByNumberIn(req, kSample));
-  paintFrame(box, kInkColour);
+  drawFrame(box, inkColour());
   const Rect strip{int16_t(box.x + 1), int16_t(box.y + 1), int16_t(box.w - 2), int16_t(box.h - 2)};
   gradientSampleDraw(strip, range(), paletteEdit.spatter * kSpatterUnit);
 }

@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "display/colour_cycling.h"
+#include "display/interface_draw.h"
 #include "display/random_numbers.h"
-#include "requesters/paint.h"
+#include "input/input_events.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void gradientSampleDraw(const Rect& strip, const CycleRange& range, int spatter)
     for (int x = strip.x + 1; x <= right; ++x) {
       const int c = x < right ? gradientSampleColour(range, spatter, strip.x, strip.w, x, y) : -1;
       if (c == runColour) continue;
-      paintHLine(runStart, y, x - runStart, runColour);
+      drawHLine(runStart, y, x - runStart, runColour);
       runStart = x;
       runColour = c;
     }

@@ -82,7 +82,7 @@ void gridRequester() {
   setGrid(std::atoi(xText), std::atoi(yText));
   toolState.gridOn = true;
   toolboxDrawIcon(ICON_GRID);
-  if (answer == kAdjust) selectTool(TOOL_GRID_CELL);
+  if (answer == kAdjust) chooseTool(TOOL_GRID_CELL);
 }
 
 void gridRequesterInstall() { toolboxHooks.gridRequester = gridRequester; }

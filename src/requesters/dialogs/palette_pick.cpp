@@ -2,6 +2,7 @@
 // screen, the second colour the operations ask for, and the pace of the sliders' arrows.
 #include <algorithm>
 
+#include "display/interface_draw.h"
 #include "display/screen_geometry.h"
 #include "display/screen_state.h"
 #include "input/input_events.h"
@@ -10,7 +11,6 @@
 #include "raster/raster_draw.h"
 #include "requesters/dialogs/palette_pages.h"
 #include "requesters/gadget_draw.h"
-#include "requesters/paint.h"
 #include "requesters/tracking.h"
 
 namespace {

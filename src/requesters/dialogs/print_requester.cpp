@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "display/interface_draw.h"
 #include "input/commands.h"
 #include "input/input_events.h"
 #include "input/measuring_units.h"
@@ -16,7 +17,6 @@
 #include "print/printer_module.h"
 #include "requesters/dialogs/printer_requester.h"
 #include "requesters/gadget_draw.h"
-#include "requesters/paint.h"
 #include "requesters/requester.h"
 
 namespace {
@@ -220,9 +220,9 @@ void drawProgress(int done, int total) {
   if (!isOpen()) return;
   const Rect bar = gadgetOnScreen(printRequester, gadget(kProgress));
   PointerOff off;
-  paintFrame(bar, kInkColour);
+  drawFrame(bar, inkColour());
   const int grown = total > 0 ? done * kProgressWidth / total : 0;
-  if (grown > 0) paintFill(Rect{int16_t(bar.x + 1), int16_t(bar.y + 1), int16_t(grown), int16_t(bar.h - 2)}, kInkColour);
+  if (grown > 0) drawFill(Rect{int16_t(bar.x + 1), int16_t(bar.y + 1), int16_t(grown), int16_t(bar.h - 2)}, inkColour());
 }
 
 void print() {

@@ -1,13 +1,15 @@
 // Symmetry through the shape tools: with four cyclic copies about the centre, a line, a
-// rectangle, a circle, a polygon, a filled polygon, an ellipse, a curve and the filled
-// freehand shape are painted at all four turned places, exactly as each drawn alone from
-// its turned points; with symmetry off, once.
+// rectangle and a square (outlined and filled), a circle, a polygon, a filled polygon, an
+// ellipse, a curve, a multi-point curve and the filled freehand shape are painted at all
+// four turned places, exactly as each drawn alone from its turned points; with symmetry
+// off, once. Rotated ellipses are turned and mirrored whole.
 #include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "paint/airbrush_size.h"
+#include "paint/rotated_ellipse.h"
 #include "paint/symmetry.h"
 #include "unit/paint/paint_test_support.h"
 
@@ -52,11 +54,14 @@ struct Figure {
 const Figure kFigures[] = {
     {"line", 3, {{DRAG, 36, 14, 46, 14}}, true},
     {"rectangle", 6, {{DRAG, 36, 12, 46, 17}}, true},
+    {"filled rectangle", 7, {{DRAG, 36, 12, 46, 17}}, true},
+    {"filled square", 47, {{DRAG, 36, 12, 41, 17}}, true},
     {"circle", 8, {{DRAG, 40, 14, 44, 14}}, true},
     {"polygon", 26, {{DRAG, 36, 8, 44, 8}, {CLICK, 44, 16}, {SPACE}}, true},
     {"filled polygon", 28, {{DRAG, 36, 8, 46, 8}, {CLICK, 46, 16}, {SPACE}}, false},
     {"ellipse", 10, {{DRAG, 36, 8, 46, 14}}, true},
     {"curve", 4, {{DRAG, 36, 8, 46, 8}, {CLICK, 41, 15}}, false},
+    {"multi-point curve", 45, {{DRAG, 36, 8, 46, 8}, {CLICK, 41, 14}, {CLICK, 52, 16}, {CLICK, 50, 10}, {SPACE}}, false},
     {"filled freehand shape", 59, {{DRAG, 36, 8, 46, 16, 46, 8}}, false},
 };
 
@@ -87,9 +92,11 @@ struct PaintSymmetryShapes : ::testing::TestWithParam<Layout>, PaintToolRig {
     at(MOUSE_MOVE, BUTTON_LEFT, x1, y1, quarters);
     at(MOUSE_UP, BUTTON_LEFT, x1, y1, quarters);
   }
-  // The figure drawn on a cleared screen from its points turned by quarters.
+  // The figure drawn on a cleared screen and page (a multi-point curve puts its finished
+  // segments into the page) from its points turned by quarters.
   Pixels draw(const Figure& f, int quarters) {
     rig.screenFill(0);
+    rasterFill(picture.page, 0);
     selectTool(f.tool);
     mouse(MOUSE_ENTER, BUTTON_NONE, 0, 0);
     for (const Step& s : f.steps) run(s, quarters);
@@ -136,6 +143,82 @@ TEST_P(PaintSymmetryShapes, OneMirroredCopyMirrorsEveryFigure) {
     symmetry.symmetryOn = true;
     EXPECT_EQ(draw(f, 0), both) << f.name;
   }
+}
+
+Pixels mirroredPixels(const Pixels& p) {
+  Pixels out;
+  for (const auto& [x, y] : p) out.insert({2 * kCentreX - x, y});
+  return out;
+}
+
+// Sized from the centre, then turned so that the dragged corner follows the pointer.
+const Figure kRotatedEllipses[] = {
+    {"rotated ellipse", 48, {{DRAG, 40, 12, 46, 15}, {DRAG, 46, 15, 45, 8}}, false},
+    {"filled rotated ellipse", 49, {{DRAG, 40, 12, 46, 15}, {DRAG, 46, 15, 45, 8}}, false},
+};
+
+// The rotation of the last ellipse stays; choosing the ellipse again during the turning
+// stage starts the next one upright.
+void uprightRotatedEllipse(const Figure& f) {
+  selectTool(f.tool + 2);
+  selectRotatedEllipse(f.tool == 49);
+}
+
+TEST_P(PaintSymmetryShapes, AMirroredRotatedEllipseIsTheMirrorImage) {
+  initSymmetry(1, true, kCentreX, kCentreY);
+  for (const Figure& f : kRotatedEllipses) {
+    symmetry.symmetryOn = false;
+    uprightRotatedEllipse(f);
+    const Pixels alone = draw(f, 0);
+    ASSERT_FALSE(alone.empty()) << f.name;
+    Pixels both = alone;
+    const Pixels image = mirroredPixels(alone);
+    both.insert(image.begin(), image.end());
+    symmetry.symmetryOn = true;
+    uprightRotatedEllipse(f);
+    EXPECT_EQ(draw(f, 0), both) << f.name;
+  }
+}
+
+// Four cyclic copies of a rotated ellipse, with and without their mirror images: each a
+// quarter turn of the one drawn where the user dragged, each mirror image its copy's.
+TEST_P(PaintSymmetryShapes, RotatedEllipsesAreTurnedAndMirroredWhole) {
+  for (bool mirror : {false, true}) {
+    for (const Figure& f : kRotatedEllipses) {
+      initSymmetry(4, mirror, kCentreX, kCentreY);
+      uprightRotatedEllipse(f);
+      const Pixels alone = draw(f, 0);
+      ASSERT_FALSE(alone.empty()) << f.name;
+      Pixels copies;
+      for (int q = 0; q < 4; ++q) {
+        const Pixels turnedCopy = turned(alone, q);
+        copies.insert(turnedCopy.begin(), turnedCopy.end());
+        if (!mirror) continue;
+        const Pixels image = mirroredPixels(turnedCopy);
+        copies.insert(image.begin(), image.end());
+      }
+      symmetry.symmetryOn = true;
+      uprightRotatedEllipse(f);
+      EXPECT_EQ(draw(f, 0), copies) << f.name << (mirror ? " mirrored" : "");
+      symmetry.symmetryOn = false;
+    }
+  }
+}
+
+// The copies turn the rotation with them; the next ellipse starts from the user's own.
+// (A quarter turn more or less would give the next one the same shape: three copies.)
+TEST_P(PaintSymmetryShapes, TheNextRotatedEllipseKeepsTheRotationDrawnWhereTheUserDragged) {
+  const Figure& f = kRotatedEllipses[0];
+  Pixels next[2];
+  for (bool symmetric : {false, true}) {
+    initSymmetry(3, false, kCentreX, kCentreY);
+    symmetry.symmetryOn = symmetric;
+    uprightRotatedEllipse(f);
+    draw(f, 0);
+    symmetry.symmetryOn = false;
+    next[symmetric] = draw(f, 0);
+  }
+  EXPECT_EQ(next[1], next[0]);
 }
 
 // Every sprayed dot is turned on its own: the spray looks the same turned by 90 degrees.
