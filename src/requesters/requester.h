@@ -124,6 +124,9 @@ struct RequesterScreenHooks {
   void (*redrawAll)() = nullptr;
   // Nonzero: the screen can be repaired by rectangles; 0: it must be redrawn whole.
   int (*repairsByRects)() = nullptr;
+  // Before the first level opens: the painting still only on the screen goes into the
+  // picture, since the repair after the last one closes redraws the view from the picture.
+  void (*keepScreenWork)() = nullptr;
 };
 extern RequesterScreenHooks requesterScreenHooks;
 

@@ -88,6 +88,7 @@ bool open(Requester& req, const Point* at) {
   if (stack.depth >= kMaxRequesterLevels) return false;
   if (stack.depth == 0) {
     removeFeedback();
+    if (requesterScreenHooks.keepScreenWork) requesterScreenHooks.keepScreenWork();
     setPointerShapeIndex(POINTER_ARROW);
   }
   requesterLayout(req);

@@ -3,6 +3,7 @@
 #include "input/main_screen.h"
 #include "input/menu_bar.h"
 #include "input/screen_regions.h"
+#include "paint/surface.h"
 #include "raster/rect.h"
 #include "requesters/alert_requester.h"
 #include "requesters/requester.h"
@@ -21,10 +22,12 @@ void redrawRects(const Rect* rects, int count) {
 
 int repairsByRects() { return 1; }
 
+void keepScreenWork() { commit(false); }
+
 }  // namespace
 
 void requesterHooksInstall() {
-  requesterScreenHooks = RequesterScreenHooks{redrawRects, mainScreenRedraw, repairsByRects};
+  requesterScreenHooks = RequesterScreenHooks{redrawRects, mainScreenRedraw, repairsByRects, keepScreenWork};
   alertRequesterInstall();
 }
 

@@ -6,8 +6,8 @@
 # tool, and after the release the freehand tool paints again. The toolbox's undo and clear
 # icons do what u and K do. Choosing a tool, by its key or its toolbox icon, puts what the
 # screen shows into the picture: "u" after it takes nothing back, and after a line drawn
-# with the chosen tool "u" takes back that line alone. The pointer rests on the toolbox for
-# every shot.
+# with the chosen tool "u" takes back that line alone. A requester opened over a stroke and
+# closed leaves the stroke in place. The pointer rests on the toolbox for every shot.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/pictures.sh"
@@ -79,9 +79,11 @@ while read -r letter width height colours; do
   freehand_icon=$(icon "$letter" "$width" "$height" 1)
   script="${script}drag 150 320 250 420\n${rest}shot l.png\nkey v\nkey u\n${rest}shot m.png\n"
   script="${script}drag 300 320 420 360\n${rest}shot n.png\nkey u\n${rest}shot o.png\n"
-  script="${script}key u\nclick $freehand_icon\nkey u\n${rest}shot p.png\nkey Q\n"
+  script="${script}key u\nclick $freehand_icon\nkey u\n${rest}shot p.png\n"
+  # A stroke, then a requester over it opened and closed: the stroke is still there.
+  script="${script}drag 500 320 560 420\n${rest}shot q.png\nkey F\nkey Esc\n${rest}shot r.png\nkey Q\n"
   session "$letter" "$script" "$letter" -f pic.lbm
-  for s in a b c d e f g h i j k l m n o p; do view "$dir/$s.png" "$letter" "$dir/v$s.png"; done
+  for s in a b c d e f g h i j k l m n o p q r; do view "$dir/$s.png" "$letter" "$dir/v$s.png"; done
   read -r count kind <<<"$(stroke_pixels "$dir/va.png" "$dir/pic.ppm")"
   [ "$count" -gt 200 ] && [ "$kind" = ink ] || fail "$letter: the stroke shows $count pixels ($kind)"
   [ "$(stroke_pixels "$dir/vb.png" "$dir/pic.ppm")" = "0 ink" ] || fail "$letter: undo left the stroke"
@@ -101,6 +103,8 @@ while read -r letter width height colours; do
   ! same "$dir/vn.png" "$dir/vm.png" || fail "$letter: the line tool drew nothing"
   same "$dir/vo.png" "$dir/vm.png" || fail "$letter: undo did not take back the line alone"
   same "$dir/vp.png" "$dir/vn.png" || fail "$letter: undo after choosing the freehand icon took the line back"
+  ! same "$dir/vq.png" "$dir/vp.png" || fail "$letter: no stroke before the requester"
+  same "$dir/vr.png" "$dir/vq.png" || fail "$letter: closing the fill-type requester lost the stroke under it"
   passed=$((passed + 1))
 done <<'CASES'
 k 640 480 16
