@@ -80,5 +80,7 @@ void setPointerShape(const PointerShape& shape);
 void setPointerShapeIndex(int index);
 void pointerHide();
 void pointerShow();
+// The pointer is on the screen now (not hidden, nor kept off an exclusion rectangle).
+bool pointerDrawn();
 void pointerExcludePush(int16_t x, int16_t y, int16_t w, int16_t h);
 void pointerExcludePop();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "input/input_events.h"
@@ -17,17 +18,24 @@
 #include "paint/symmetry.h"
 #include "paint/tool_feedback.h"
 #include "platform/alert_messages.h"
+#include "platform/bios.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
 #include "raster/raster_rows.h"
 
 namespace {
 
+// Every so many queue entries a pointer hidden by the fill shows for a moment.
+constexpr int kPointerFlashEntries = 80;
+constexpr int kPointerFlashHundredths = 6;
+
 // The fill under way.
 struct Flood {
   uint16_t target = 0;  // the colour being filled over
   bool paint = true;
   Rect painted;         // of every painted span
+  std::optional<PointerExclusion> pointerOff;  // over the clip while the fill paints
+  int entries = 0;
   // Mask mode: a bit per pixel of the clip, set where the fill may not go.
   std::vector<uint8_t> mask;
   int maskX = 0;
@@ -85,7 +93,23 @@ void buildMask(const Rect& clip, bool inverted) {
   }
 }
 
-bool spaceAbort() { return spacePressed(); }
+void hidePointer() {
+  const Rect& clip = surface.visible;
+  flood.pointerOff.emplace(surfaceRaster(), clip.x + surface.offsetX, clip.y + surface.offsetY, clip.w, clip.h);
+}
+
+// The pointer kept off the fill shows for a moment, so that the user sees the program at
+// work; then the fill goes on.
+void flashPointer() {
+  flood.pointerOff.reset();
+  if (pointerDrawn()) waitHundredths(kPointerFlashHundredths);
+  hidePointer();
+}
+
+bool abortOrFlash() {
+  if (++flood.entries % kPointerFlashEntries == 0) flashPointer();
+  return spacePressed();
+}
 
 // Filled pixels stop matching by themselves only when they take a colour other than the
 // target: a solid fill without effects on a single-plane page.
@@ -111,12 +135,15 @@ FloodResult run(int x, int y, bool paint) {
     alertFillToolUnavailable();
     return FLOOD_DONE;
   }
-  PointerExclusion off(surfaceRaster(), clip.x + surface.offsetX, clip.y + surface.offsetY, clip.w, clip.h);
+  hidePointer();
   if (!direct) buildMask(clip, inverted);
   flood.paint = paint;
+  flood.entries = 0;
   rectClear(&flood.painted);
-  const FloodTarget t{clip, direct ? directFillable : maskFillable, direct ? directPaint : maskPaint, spaceAbort};
-  return floodRegion(t, x, y);
+  const FloodTarget t{clip, direct ? directFillable : maskFillable, direct ? directPaint : maskPaint, abortOrFlash};
+  const FloodResult result = floodRegion(t, x, y);
+  flood.pointerOff.reset();
+  return result;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "paint/brush_size_tool.h"
 #include "paint/colour_blend.h"
 #include "paint/colour_pick.h"
+#include "paint/fill_level.h"
 #include "paint/fill_type.h"
 #include "paint/filled_polygon_tools.h"
 #include "paint/flood_fill.h"
@@ -71,7 +72,10 @@ void installHooks() {
   b.undo = [] { commandUndo(0); };
   b.clear = clearPicture;
   b.ellipseSelect = selectRotatedEllipse;
-  paletteHooks.coloursChanged = blendsForget;
+  paletteHooks.coloursChanged = [] {
+    blendsForget();
+    levelCacheForget();
+  };
 }
 
 }  // namespace
@@ -106,6 +110,7 @@ void paintStart(const PaintSettings& settings) {
 void paintStop() {
   pageViewStop();
   brushesRelease();
+  fillTypeStop();
   paintModesStop();
   surface = WorkingSurface{};
 }
