@@ -159,6 +159,9 @@ FloodResult floodFill(int x, int y, bool paint) {
   flood.mask.clear();
   flood.mask.shrink_to_fit();
   if (paint && rectNonEmpty(&flood.painted)) damageNotify(flood.painted);
+  // A stopped fill keeps what it painted: it goes into the page (and the undo backup), so
+  // that the alert's closing, which shows the page again, leaves it on the screen.
+  if (paint && result != FLOOD_DONE) commit(false);
   if (result == FLOOD_OVERFLOW) alertAreaTooComplex();
   return result;
 }
