@@ -101,6 +101,7 @@ void hidePointer() {
 // The pointer kept off the fill shows for a moment, so that the user sees the program at
 // work; then the fill goes on.
 void flashPointer() {
+  if (pointerDrawn()) return;  // not kept off: nothing to show
   flood.pointerOff.reset();
   if (pointerDrawn()) waitHundredths(kPointerFlashHundredths);
   hidePointer();
