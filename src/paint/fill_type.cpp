@@ -5,6 +5,7 @@
 #include "input/fill_patterns.h"
 #include "input/toolbox_actions.h"
 #include "page/page_document.h"
+#include "paint/brush.h"
 #include "paint/brush_wrap.h"
 #include "paint/colour_blend.h"
 #include "paint/fill_level.h"
@@ -94,7 +95,11 @@ void fillTypeStop() {
 
 void fillTypeInstall() {
   toolboxHooks.choosePattern = [](int n) {
-    if (!choosePattern(n)) alertFillTypeNeedsBrush();
+    if (choosePattern(n)) return;
+    if (customBrushExists())
+      alertMemoryOperation();  // no memory for the brush's copy
+    else
+      alertFillTypeNeedsBrush();
   };
   toolboxHooks.rangeChosen = [] {
     if (fillKind() < FILL_VERTICAL) fillSettings.type = fillSettings.lastGradient;
