@@ -1,7 +1,8 @@
-// The flood fill on the real screen of the planar format k (640 wide, filled through the
-// page mask) and the banked format w (1024 wide, filled on the page itself): the empty
-// page view, and a serpentine maze of one-pixel corridors between walls on every other
-// row. Each iteration fills the whole area again in the other colour.
+// The flood fill on the real screen of the planar format k (640 x 480, filled through the
+// page mask) and the banked format w (1024 x 768, filled on the page itself), the page view
+// over the whole screen: the empty picture, and a serpentine maze of one-pixel corridors
+// between walls on every other row. Each iteration fills the whole picture again in the
+// other colour.
 #include "bench/paint_rig.h"
 #include "paint/fill_type.h"
 #include "paint/flood_fill.h"
@@ -28,7 +29,7 @@ void maze() {
 }
 
 void BM_FloodFill(benchmark::State& state) {
-  Rig rig(kFormats[state.range(0)]);
+  Rig rig(kFormats[state.range(0)], View::WholeScreen);
   if (!ready(state, rig)) return;
   fillSettings = FillSettings{};
   clearView();

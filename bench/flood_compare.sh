@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times the program's flood fill beside Pillow's ImageDraw.floodfill and ImageMagick's
-# floodfill on the same pictures in one run: the empty page view of format k (592 x 240,
-# mask mode) and of format w (976 x 240, direct mode) as the benchmark rig has them, and
-# the serpentine maze of one-pixel corridors in k. Ours and Pillow's are timed in-process
+# floodfill on the same pictures in one run: the whole empty picture of format k (640 x
+# 480, mask mode) and of format w (1024 x 768, direct mode), seen over the whole screen,
+# and the serpentine maze of one-pixel corridors over all of k's picture. Ours and Pillow's are timed in-process
 # (one fill of the whole area), ImageMagick's as whole processes (load, fill, save).
 #
 #   bench/flood_compare.sh [BUILD_DIR [RUNS]]
@@ -34,9 +34,9 @@ def maze(w, h):
             if x != gap:
                 px[x, y] = 3
     return im
-Image.new("L", (592, 240), 0).save("k_empty.png")
-Image.new("L", (976, 240), 0).save("w_empty.png")
-maze(592, 240).save("k_maze.png")
+Image.new("L", (640, 480), 0).save("k_empty.png")
+Image.new("L", (1024, 768), 0).save("w_empty.png")
+maze(640, 480).save("k_maze.png")
 PY
 
 echo "picture    ours (ms)  Pillow (ms)  ImageMagick process (ms)"

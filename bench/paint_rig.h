@@ -1,6 +1,7 @@
 // Shared by the painting benchmarks: the program's painting engine on the real screen of a
 // format, with a page as wide as the screen and 240 rows high (it fits in conventional
-// memory in every format) and the main screen's page view on it.
+// memory in every format) and the main screen's page view on it, or a page of the screen's
+// size seen over the whole screen.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include "paint/paint_start.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "raster/ems_placement.h"
 #include "raster/raster_address.h"
 #include "raster/scratch.h"
 #include "tests/unit/format_machine.h"
@@ -25,26 +27,33 @@ inline constexpr int kPageRows = 240;
 // The planar VGA format k and the banked VESA format w.
 inline const int kFormats[] = {FMT_VGA_640x480, FMT_SVGA_1024x768};
 
+// Where the page view lies: on the main screen (below the menu bar, left of the toolbox)
+// over the 240-row page, or over the whole screen (menu bar and toolbox hidden) with a
+// page of the screen's size, which in 256 colours lives in expanded memory.
+enum class View { MainScreen, WholeScreen };
+
 struct Rig {
-  explicit Rig(int format) {
-    m = machineInFormat(format);
+  explicit Rig(int format, View view = View::MainScreen) {
+    const bool whole = view == View::WholeScreen;
+    m = machineInFormat(format, whole ? 4096 : 0);
     if (!m) return;
+    if (whole) emsInit();
     const Raster& s = screenState.screen;
     pageDocumentReset();
     pageSetScreen(s.bounds.w, s.bounds.h, s.flags & RF_BYTE_WIDTH);
     picture.foregroundColour = 1;
-    // A page as wide as the screen and 240 rows high fits in conventional memory in both.
-    ok = pageSetSize(s.bounds.w, kPageRows, pixelLayout.planeCount, false) == PAGE_OK &&
+    ok = pageSetSize(s.bounds.w, whole ? s.bounds.h : kPageRows, pixelLayout.planeCount, false) == PAGE_OK &&
          scratchAllocate(s.bounds.w, s.bounds.h, modeFlags(format) & MF_OFFSCREEN, false) == 0;
     picture.screen = &screenState.screen;
     paintStart(PaintSettings{});
-    // The page view of the main screen: below the menu bar, left of the toolbox.
-    surfaceSetView(Rect{0, 16, int16_t(s.bounds.w - 48), int16_t(s.bounds.h - 16)}, 0, 0);
+    const int top = whole ? 0 : 16, right = whole ? 0 : 48;
+    surfaceSetView(Rect{0, int16_t(top), int16_t(s.bounds.w - right), int16_t(s.bounds.h - top)}, 0, 0);
   }
   ~Rig() {
     paintStop();
     scratchFree();
     pageRelease();
+    emsRelease();
     rasterAdapterHooks = RasterAdapterHooks{};
     bankDriver = BankDriver{};
   }

@@ -87,5 +87,7 @@ struct PointerOff {
   PointerOff(const PointerOff&) = delete;
   PointerOff& operator=(const PointerOff&) = delete;
 };
+// The pointer is on the screen now (not hidden, nor kept off an exclusion rectangle).
+bool pointerDrawn();
 void pointerExcludePush(int16_t x, int16_t y, int16_t w, int16_t h);
 void pointerExcludePop();

@@ -97,6 +97,8 @@ void pointerShow() {
   pointerRedraw();
 }
 
+bool pointerDrawn() { return inputState.drawn; }
+
 void pointerExcludePush(int16_t x, int16_t y, int16_t w, int16_t h) {
   InterruptsOff off;
   InputState& s = inputState;

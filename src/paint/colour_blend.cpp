@@ -28,11 +28,11 @@ Rgb colorized(const Rgb& c, const Rgb& under) {
   return {c.r * v / m, c.g * v / m, c.b * v / m};
 }
 
-// The blends of one paint colour over every colour, while nothing they depend on changes.
+// The blends of every paint colour over every colour, while nothing they depend on changes.
 constexpr uint8_t kNotComputed = 254;
 struct BlendTable {
-  uint8_t result[256];
-  int paint = -1;
+  uint8_t result[256][256];  // [paint][under]
+  bool valid = false;
   int weight = -1;  // the translucency weight, or kOpaque + 1 for colorize alone
   bool colorize = false;
 };
@@ -55,35 +55,36 @@ uint8_t blendColour(int paint, int old, int weight, int shift) {
 
 namespace {
 
-// The table of one paint colour's blends, emptied when it was another's.
-uint8_t* blendTableFor(int paint) {
+// The table emptied when the weight or the switches changed since it was filled.
+void tableFollowEffects() {
   const int weight = paintModes.translucent ? paintModes.translucency : kOpaque + 1;
-  if (table.paint != paint || table.weight != weight || table.colorize != paintModes.colorize) {
-    std::memset(table.result, kNotComputed, sizeof table.result);
-    table.paint = paint;
-    table.weight = weight;
-    table.colorize = paintModes.colorize;
-  }
-  return table.result;
+  if (table.valid && table.weight == weight && table.colorize == paintModes.colorize) return;
+  std::memset(table.result, kNotComputed, sizeof table.result);
+  table.valid = true;
+  table.weight = weight;
+  table.colorize = paintModes.colorize;
 }
 
 uint8_t effectBlend(int paint, int old) {
-  if (paintModes.translucent) return blendColour(paint, old, paintModes.translucency, 6);
-  return blendColour(paint, old, 1, 0);
+  uint8_t& entry = table.result[paint & 0xFF][old & 0xFF];
+  if (entry != kNotComputed) return entry;
+  entry = paintModes.translucent ? blendColour(paint, old, paintModes.translucency, 6) : blendColour(paint, old, 1, 0);
+  return entry;
 }
 
 }  // namespace
 
 void effectColours(int paint, uint8_t* pixels, int n) {
-  uint8_t* results = blendTableFor(paint);
-  for (int i = 0; i < n; ++i) {
-    uint8_t& entry = results[pixels[i]];
-    if (entry == kNotComputed) entry = effectBlend(paint, pixels[i]);
-    pixels[i] = entry;
-  }
+  tableFollowEffects();
+  for (int i = 0; i < n; ++i) pixels[i] = effectBlend(paint, pixels[i]);
+}
+
+void effectColoursEach(const uint8_t* paint, uint8_t* pixels, int n) {
+  tableFollowEffects();
+  for (int i = 0; i < n; ++i) pixels[i] = effectBlend(paint[i], pixels[i]);
 }
 
 void blendsForget() {
-  table.paint = -1;
+  table.valid = false;
   nearestCacheForget();
 }

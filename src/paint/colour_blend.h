@@ -13,7 +13,9 @@ uint8_t blendColour(int paint, int old, int weight, int shift);
 
 // The span effect of colorize and translucent on n pixels, in place: the blend of the paint
 // colour over each by the translucency weight (or colorize alone), remembered per colour
-// under it while the paint colour, the weight and the switches stay the same.
+// under it and paint colour while the weight and the switches stay the same.
 void effectColours(int paint, uint8_t* pixels, int n);
+// The same with a paint colour of each pixel's own: paint[i] over pixels[i].
+void effectColoursEach(const uint8_t* paint, uint8_t* pixels, int n);
 // The palette changed: the remembered blends and nearest colours are forgotten.
 void blendsForget();

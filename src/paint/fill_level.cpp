@@ -26,6 +26,8 @@ uint8_t levelColour(int c, int level, int contrast) {
   return nearestColour(channel(redOf(e), k, o), channel(greenOf(e), k, o), channel(blueOf(e), k, o));
 }
 
+void levelCacheForget() { cache = LevelCache{}; }
+
 void levelColours(uint8_t* pixels, int n) {
   LevelCache& m = cache;
   const FillSettings& f = fillSettings;

@@ -1,10 +1,17 @@
 #include "paint/fill_type.h"
 
+#include <algorithm>
+
 #include "input/fill_patterns.h"
 #include "input/toolbox_actions.h"
 #include "page/page_document.h"
+#include "paint/brush.h"
+#include "paint/brush_wrap.h"
+#include "paint/colour_blend.h"
 #include "paint/fill_level.h"
+#include "paint/fill_pattern.h"
 #include "paint/gradient.h"
+#include "paint/paint_mode.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
 
@@ -19,6 +26,10 @@ uint8_t tileColour(const PatternTile& tile, int x, int y, int a, int b) {
 
 void patternColours(int from, int y, int n, uint8_t* out) {
   const int p = fillSettings.pattern;
+  if (p == kBrushPattern || p == kBrushShapePattern) {
+    if (brushPatternExists()) brushPatternColours(from, y, n, out);
+    return;
+  }
   const bool mix = p >= kFirstDitherPattern;
   const PatternTile& tile = mix ? ditherTile() : patternTile(p);
   const int a = mix ? (p - kFirstDitherPattern) / 16 : picture.foregroundColour;
@@ -26,22 +37,8 @@ void patternColours(int from, int y, int n, uint8_t* out) {
   for (int i = 0; i < n; ++i) out[i] = tileColour(tile, from + i, y, a, b);
 }
 
-}  // namespace
-
-bool choosePattern(int n) {
-  if (n < 0 || n > 303) n = 0;
-  if (n == kPlainPattern || n == kBrushPattern || n == kBrushShapePattern) {
-    // The brush patterns are not built yet: the fill becomes solid and the caller alerts.
-    fillSettings.type = FILL_SOLID;
-    return n == kPlainPattern;
-  }
-  fillSettings.pattern = int16_t(n);
-  fillSettings.type = n >= kFirstDitherPattern ? kColourPatternWord : kTilePatternWord;
-  return true;
-}
-
-bool fillTypeColours(int x1, int x2, int from, int y, int n, uint8_t* out) {
-  const int kind = fillKind();
+// The renderer of the kind over the pixels in out; false for the plot colour.
+bool kindColours(int kind, int x1, int x2, int from, int y, int n, uint8_t* out) {
   if (kind == FILL_PATTERN) {
     patternColours(from, y, n, out);
     return true;
@@ -51,12 +48,58 @@ bool fillTypeColours(int x1, int x2, int from, int y, int n, uint8_t* out) {
     levelColours(out, n);
     return true;
   }
+  if (kind == FILL_BRUSH_WRAP) {
+    brushWrapColours(x1, x2, from, y, n, out);
+    return true;
+  }
   return gradientColours(kind, x1, x2, from, y, n, out);
+}
+
+uint8_t under[kMaxFillSpan];
+
+}  // namespace
+
+bool choosePattern(int n) {
+  if (n < 0 || n > 303) n = 0;
+  brushPatternFree();
+  if (n == kPlainPattern) {
+    fillSettings.type = FILL_SOLID;
+    return true;
+  }
+  const bool brush = n == kBrushPattern || n == kBrushShapePattern;
+  if (brush && !brushPatternBuild(n == kBrushShapePattern)) {
+    fillSettings.type = FILL_SOLID;
+    return false;
+  }
+  fillSettings.pattern = int16_t(n);
+  fillSettings.type = n >= kFirstDitherPattern || n == kBrushPattern ? kColourPatternWord : kTilePatternWord;
+  return true;
+}
+
+bool fillTypeColours(int x1, int x2, int from, int y, int n, uint8_t* out) {
+  const bool effects = effectsInForce() & (FX_COLORIZE | FX_TRANSLUCENT);
+  if (effects) std::copy(out, out + n, under);
+  if (!kindColours(fillKind(), x1, x2, from, y, n, out)) return false;
+  // The renderer's colours over what was there, through colorize and translucent.
+  if (effects) {
+    effectColoursEach(out, under, n);
+    std::copy(under, under + n, out);
+  }
+  return true;
+}
+
+void fillTypeStop() {
+  if (fillKind() == FILL_PATTERN && brushPatternExists()) fillSettings.type = FILL_SOLID;
+  brushPatternFree();
 }
 
 void fillTypeInstall() {
   toolboxHooks.choosePattern = [](int n) {
-    if (!choosePattern(n)) alertFillTypeNeedsBrush();
+    if (choosePattern(n)) return;
+    if (customBrushExists())
+      alertMemoryOperation();  // no memory for the brush's copy
+    else
+      alertFillTypeNeedsBrush();
   };
   toolboxHooks.rangeChosen = [] {
     if (fillKind() < FILL_VERTICAL) fillSettings.type = fillSettings.lastGradient;

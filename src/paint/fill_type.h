@@ -40,16 +40,23 @@ extern FillSettings fillSettings;
 
 inline int fillKind() { return fillSettings.type & 0xFF; }
 
-// Pattern number n (0..303; others count as 0) becomes the fill: 7 the solid colour, the
-// table's two-colour tiles below 48, the dither mixes of two colours from 48. False when
-// the tile cannot be built (the brush patterns 6 and 14 without a custom brush): the fill
-// is then solid.
+// Pattern number n (0..303; others count as 0) becomes the fill: 7 the solid colour, 6 the
+// custom brush and 14 its shape (paint/fill_pattern.h), the table's two-colour tiles below
+// 48, the dither mixes of two colours from 48. False when the tile cannot be built (no
+// custom brush, or no memory for its copy): the fill is then solid.
 bool choosePattern(int n);
 
-// The colours of page pixels from..from + n - 1 of row y for the current fill type, the
-// span being x1..x2 before clipping; out holds the pixels there now; false when the span is painted in the plot colour
-// (solid fills, and other kinds but the pattern while drawing is not permanent).
+// The longest span the renderers take.
+inline constexpr int kMaxFillSpan = 32768;
+
+// The colours of page pixels from..from + n - 1 of row y (n at most kMaxFillSpan) for the
+// current fill type, through colorize and translucent when they are on, the span being
+// x1..x2 before clipping; out holds the pixels there now, and a pixel the fill leaves out
+// keeps its colour. False when the span is painted in the plot colour (solid fills, and
+// other kinds but the pattern while drawing is not permanent).
 bool fillTypeColours(int x1, int x2, int from, int y, int n, uint8_t* out);
 
 // The toolbox's pattern selector and colour-range selector choose the fill.
 void fillTypeInstall();
+// The brush pattern's tile freed; a fill that used it is the solid colour again.
+void fillTypeStop();

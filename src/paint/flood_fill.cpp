@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "input/input_events.h"
@@ -18,17 +19,24 @@
 #include "paint/symmetry.h"
 #include "paint/tool_feedback.h"
 #include "platform/alert_messages.h"
+#include "platform/bios.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
 #include "raster/raster_rows.h"
 
 namespace {
 
+// Every so many queue entries a pointer hidden by the fill shows for a moment.
+constexpr int kPointerFlashEntries = 80;
+constexpr int kPointerFlashHundredths = 6;
+
 // The fill under way.
 struct Flood {
   uint16_t target = 0;  // the colour being filled over
   bool paint = true;
   Rect painted;         // of every painted span
+  std::optional<PointerExclusion> pointerOff;  // over the clip while the fill paints
+  int entries = 0;
   // Mask mode: a bit per pixel of the clip, set where the fill may not go.
   std::vector<uint8_t> mask;
   int maskX = 0;
@@ -86,7 +94,24 @@ void buildMask(const Rect& clip, bool inverted) {
   }
 }
 
-bool spaceAbort() { return spacePressed(); }
+void hidePointer() {
+  const Rect& clip = surface.visible;
+  flood.pointerOff.emplace(surfaceRaster(), clip.x + surface.offsetX, clip.y + surface.offsetY, clip.w, clip.h);
+}
+
+// The pointer kept off the fill shows for a moment, so that the user sees the program at
+// work; then the fill goes on.
+void flashPointer() {
+  if (pointerDrawn()) return;  // not kept off: nothing to show
+  flood.pointerOff.reset();
+  if (pointerDrawn()) waitHundredths(kPointerFlashHundredths);
+  hidePointer();
+}
+
+bool abortOrFlash() {
+  if (++flood.entries % kPointerFlashEntries == 0) flashPointer();
+  return spacePressed();
+}
 
 // Filled pixels stop matching by themselves only when they take a colour other than the
 // target: a solid fill without effects on a single-plane page.
@@ -112,11 +137,14 @@ FloodResult run(int x, int y, bool paint) {
     alertFillToolUnavailable();
     return FLOOD_DONE;
   }
-  PointerExclusion off(surfaceRaster(), clip.x + surface.offsetX, clip.y + surface.offsetY, clip.w, clip.h);
+  hidePointer();
   if (!direct) buildMask(clip, inverted);
   flood.paint = paint;
-  const FloodTarget t{clip, direct ? directFillable : maskFillable, direct ? directPaint : maskPaint, spaceAbort};
-  return floodRegion(t, x, y);
+  flood.entries = 0;
+  const FloodTarget t{clip, direct ? directFillable : maskFillable, direct ? directPaint : maskPaint, abortOrFlash};
+  const FloodResult result = floodRegion(t, x, y);
+  flood.pointerOff.reset();
+  return result;
 }
 
 }  // namespace
@@ -133,6 +161,9 @@ FloodResult floodFill(int x, int y, bool paint) {
   flood.mask.clear();
   flood.mask.shrink_to_fit();
   if (paint && rectNonEmpty(&flood.painted)) damageNotify(flood.painted);
+  // A stopped fill keeps what it painted: it goes into the page (and the undo backup), so
+  // that the alert's closing, which shows the page again, leaves it on the screen.
+  if (paint && result != FLOOD_DONE) commit(false);
   if (result == FLOOD_OVERFLOW) alertAreaTooComplex();
   return result;
 }

@@ -11,6 +11,7 @@
 #include "paint/colour_blend.h"
 #include "paint/colour_pick.h"
 #include "paint/direction_drag.h"
+#include "paint/fill_level.h"
 #include "paint/fill_type.h"
 #include "paint/filled_polygon_tools.h"
 #include "paint/flood_fill.h"
@@ -72,7 +73,10 @@ void installHooks() {
   b.undo = [] { commandUndo(0); };
   b.clear = clearPicture;
   b.ellipseSelect = selectRotatedEllipse;
-  paletteHooks.coloursChanged = blendsForget;
+  paletteHooks.coloursChanged = [] {
+    blendsForget();
+    levelCacheForget();
+  };
 }
 
 }  // namespace
@@ -108,6 +112,7 @@ void paintStart(const PaintSettings& settings) {
 void paintStop() {
   pageViewStop();
   brushesRelease();
+  fillTypeStop();
   paintModesStop();
   surface = WorkingSurface{};
 }

@@ -140,10 +140,12 @@ TEST_F(Pointer, AnExclusionRectangleGrownByThePointerKeepsItOff) {
   // and 25 right of it, 18 above and 2 below.
   pointerExcludePush(130, 110, 10, 10);
   expectNoPointer(100, 100, 4, "within the grown rectangle");
+  EXPECT_FALSE(pointerDrawn());
   move(164, 121);
   expectNoPointer(164, 121, 4, "moved to its far corner");
   move(165, 100);
   expectArrow(165, 100, 4, "moved out of it");
+  EXPECT_TRUE(pointerDrawn());
   move(150, 150);
   pointerExcludePop();
   expectArrow(150, 150, 4, "the rectangle taken off");

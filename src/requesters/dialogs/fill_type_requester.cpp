@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "input/colour_indicator.h"
 #include "input/palette_panel.h"
 #include "input/toolbox_actions.h"
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/colour_blend.h"
+#include "paint/fill_pattern.h"
 #include "paint/fill_type.h"
 #include "paint/paint_mode.h"
 #include "platform/alert_messages.h"
 #include "requesters/requester.h"
+#include "text/info_bar.h"
 
 namespace {
 
@@ -64,6 +67,7 @@ struct Entry {
   uint16_t type;
   uint16_t foreground;
   uint16_t background;
+  PatternKeep pattern;
 };
 
 void markKind(int kind) {
@@ -99,6 +103,7 @@ void confirm() {
 
 void cancel(const Entry& e) {
   fillSettings.type = e.type;
+  patternPutBack(e.pattern);
   paletteSetForeground(e.foreground);
   paletteSetBackground(e.background);
 }
@@ -115,6 +120,7 @@ int run(const Entry& entry) {
     if (answer == kOk) {
       if (!needsBrush(fillKind()) || customBrushExists()) {
         confirm();
+        patternLetGo(entry.pattern);
         return kOk;
       }
       alertFillTypeNeedsBrush();
@@ -147,11 +153,16 @@ int fillTypeRequester() {
     requesterBuild(requester, kDefinition, kTexts, nullptr);
     requester.title = "fILl tYPe";
   }
-  const Entry entry{fillSettings.type, picture.foregroundColour, picture.backgroundColour};
   if (!requesterOpen(requester)) return kCancel;
+  const Entry entry{fillSettings.type, picture.foregroundColour, picture.backgroundColour, patternKeep()};
   show();
   const int answer = run(entry);
   requesterClose();
+  if (answer == kOk) {
+    // The samples of the fill shown beside the picture.
+    barColour();
+    colourIndicatorDraw();
+  }
   return answer;
 }
 

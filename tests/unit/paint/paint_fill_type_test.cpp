@@ -109,7 +109,7 @@ TEST_F(PaintFillType, PatternNumbers) {
   EXPECT_TRUE(choosePattern(7));
   EXPECT_EQ(fillSettings.type, FILL_SOLID);
   EXPECT_FALSE(fillTypeColours(0, 15, 0, 0, 16, out));
-  EXPECT_FALSE(choosePattern(6));  // no brush pattern yet
+  EXPECT_FALSE(choosePattern(6));  // no custom brush
   EXPECT_EQ(fillSettings.type, FILL_SOLID);
 }
 

@@ -1,7 +1,7 @@
 // The flood fill tool through the tool state machine in every layout: the enclosed area
 // takes the foreground colour and nothing past its wall does, a fill in the colour already
 // there changes nothing, fill to background spreads over every colour but the background,
-// and Space stops the fill keeping the rows painted so far.
+// and Space stops the fill keeping the rows painted so far, committed to the page.
 #include "machine/bios.h"
 #include "paint/fill_type.h"
 #include "paint/flood_fill.h"
@@ -86,6 +86,8 @@ TEST_P(PaintFloodFill, SpaceStopsAndKeepsThePaintedRows) {
   EXPECT_EQ(rig.onScreen(63, 20), 1);
   EXPECT_EQ(rig.onScreen(0, 0), 0);
   EXPECT_EQ(rig.onScreen(0, 39), 0);
+  // What the stopped fill painted is in the page already: a redraw of the view keeps it.
+  EXPECT_EQ(rig.onPage(63, 20), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PaintFloodFill, ::testing::ValuesIn(kLayouts), layoutName);
