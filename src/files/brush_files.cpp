@@ -59,6 +59,7 @@ void takeBrush(const ImageFileInfo& info) {
   b.handleX = grabbed ? info.handleX : int16_t(b.image.bounds.w / 2);
   b.handleY = grabbed ? info.handleY : int16_t(b.image.bounds.h / 2);
   b.transparentColour = uint8_t(std::min<int>(info.transparentColour, lastColour()));
+  b.pickedAt = Point{};  // a brush from a file tiles from the page's corner
   b.colourless = false;
   if (info.masking == MASK_TRANSPARENT) {
     rebuildBrushMask();
