@@ -97,7 +97,6 @@ void panelScroll(int columns) {
 void paletteSetForeground(int colour) {
   const int old = picture.foregroundColour;
   picture.foregroundColour = uint16_t(colour);
-  if (palettePanelHooks.coloursChanged) palettePanelHooks.coloursChanged(true);
   if (!panelOnScreen()) return;
   if (showColumnOf(colour)) {
     palettePanelDraw();
@@ -110,7 +109,6 @@ void paletteSetForeground(int colour) {
 
 void paletteSetBackground(int colour) {
   picture.backgroundColour = uint16_t(colour);
-  if (palettePanelHooks.coloursChanged) palettePanelHooks.coloursChanged(false);
   if (panelOnScreen()) colourIndicatorDraw();
 }
 

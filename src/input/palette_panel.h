@@ -9,8 +9,10 @@
 
 // What the colour changes mean to the rooms that own the fill type and the colour range.
 struct PalettePanelHooks {
-  // The fill type goes back to the plain colour, or its two-colour pattern is rebuilt.
-  void (*coloursChanged)(bool foreground) = nullptr;
+  // A foreground colour taken from the panel with the left button: the fill type goes back
+  // to the plain colour, unless it is a two-colour tile (drawn in whatever colours are
+  // current).
+  void (*foregroundPicked)() = nullptr;
   // The indicator's sample of a gradient fill type in the given box; false draws none.
   bool (*fillSample)(const Rect& box) = nullptr;
 };

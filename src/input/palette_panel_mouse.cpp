@@ -88,6 +88,7 @@ void down(const ScreenRegion& region, int button, int16_t x, int16_t y) {
   const int colour = panelColourAt(x, y);
   if (button == BUTTON_LEFT) {
     paletteSetForeground(colour);
+    if (palettePanelHooks.foregroundPicked) palettePanelHooks.foregroundPicked();
     if (count < 16) return;
   } else {
     paletteSetBackground(colour);

@@ -1,6 +1,7 @@
 #include "input/toolbox_actions.h"
 
 #include "display/palette.h"
+#include "input/colour_indicator.h"
 #include "input/palette_panel.h"
 #include "input/tool_snap.h"
 #include "input/tool_state.h"
@@ -73,6 +74,7 @@ void applyRange() {
   const int first = paletteState.cycleRanges[range].low;
   if (first < pixelLayout.colourCount) paletteSetForeground(first);
   call(toolboxHooks.rangeChosen);
+  colourIndicatorDraw();  // the fill may now be a gradient, whose sample it shows
 }
 
 void toggleIcon(int icon, void (*toggle)()) {
@@ -111,6 +113,7 @@ void iconLeftAction(int icon) {
     case ICON_RANGES: applyRange(); return;
     case ICON_PATTERNS:
       if (toolboxHooks.choosePattern) toolboxHooks.choosePattern(toolbox.variant[icon]);
+      colourIndicatorDraw();
       return;
     default:
       if (iconDef(icon).variants) selectVariant(icon);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input/fill_patterns.h"
+#include "input/palette_panel.h"
 #include "input/toolbox_actions.h"
 #include "page/page_document.h"
 #include "paint/brush.h"
@@ -10,6 +11,7 @@
 #include "paint/colour_blend.h"
 #include "paint/fill_level.h"
 #include "paint/fill_pattern.h"
+#include "paint/fill_sample.h"
 #include "paint/gradient.h"
 #include "paint/paint_mode.h"
 #include "paint/surface.h"
@@ -35,6 +37,12 @@ void patternColours(int from, int y, int n, uint8_t* out) {
   const int a = mix ? (p - kFirstDitherPattern) / 16 : picture.foregroundColour;
   const int b = mix ? (p - kFirstDitherPattern) % 16 : picture.backgroundColour;
   for (int i = 0; i < n; ++i) out[i] = tileColour(tile, from + i, y, a, b);
+}
+
+// A two-colour tile of the pattern table, as opposed to the brush's shape and the mixes.
+bool tableTileChosen() {
+  const int p = fillSettings.pattern;
+  return fillSettings.type == kTilePatternWord && p < kFirstDitherPattern && p != kBrushShapePattern;
 }
 
 // The renderer of the kind over the pixels in out; false for the plot colour.
@@ -104,4 +112,8 @@ void fillTypeInstall() {
   toolboxHooks.rangeChosen = [] {
     if (fillKind() < FILL_VERTICAL) fillSettings.type = fillSettings.lastGradient;
   };
+  palettePanelHooks.foregroundPicked = [] {
+    if (!tableTileChosen()) choosePattern(kPlainPattern);
+  };
+  palettePanelHooks.fillSample = fillSampleDraw;
 }

@@ -11,6 +11,7 @@
 #include "input/measuring_units.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "paint/fill_sample.h"
 #include "paint/paint_mode.h"
 #include "platform/dos.h"
 #include "platform/ems.h"
@@ -136,8 +137,9 @@ void barColour() {
                  int16_t(b.height - 4)};
   PointerOff off;
   drawFrame(box, inkColour());
-  drawFill(Rect{int16_t(box.x + 1), int16_t(box.y + 1), int16_t(box.w - 2), int16_t(box.h - 2)},
-            picture.foregroundColour);
+  const Rect inside{int16_t(box.x + 1), int16_t(box.y + 1), int16_t(box.w - 2), int16_t(box.h - 2)};
+  drawFill(inside, picture.foregroundColour);
+  fillSampleDraw(inside);
 }
 
 void barCoordinates(int16_t x, int16_t y) {

@@ -8,6 +8,7 @@
 #include "input/menu_marks.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "paint/fill_type.h"
 #include "text/info_bar.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 struct Shown {
   int tool = -1;
   int colour = -1;
+  int fill = -1;  // the fill word, whose sample the colour box may show
 };
 Shown shown;
 
@@ -58,9 +60,10 @@ void showCoordinates(int16_t a, int16_t b, bool) {
 void afterPageViewCall() {
   if (!infoBar.shown) return;
   if (shown.tool != toolState.currentTool) barToolName();
-  if (shown.colour != picture.foregroundColour) barColour();
+  if (shown.colour != picture.foregroundColour || shown.fill != fillSettings.type) barColour();
   shown.tool = toolState.currentTool;
   shown.colour = picture.foregroundColour;
+  shown.fill = fillSettings.type;
 }
 
 void redrawBar() {

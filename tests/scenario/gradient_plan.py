@@ -7,7 +7,9 @@
 # are drawn with the default range. Along every row of each figure the colours must come
 # in one order from left to right: each colour's pixels lie, on average, to the right of
 # the colour first met before it, and the order is the same on every row; every row shows
-# the whole range's colours when it is wide enough.
+# the whole range's colours when it is wide enough. The colour indicator shows a sample of
+# the gradient; a colour taken from the palette panel with the left button sets the plain
+# colour again: the next filled rectangle is one colour and the sample is gone.
 import sys
 
 from PIL import Image
@@ -18,6 +20,7 @@ from script_plan import ScriptPlan, run_plan
 GADGETS = {"w": ((420, 414), (577, 460))}
 RECT = ((100, 100), (420, 180))
 CIRCLE = ((260, 400), (260 + 90, 400))
+SOLID = ((500, 560), (700, 620))
 RANGE_COLOURS = 16  # the default first range of the 256-colour formats
 
 
@@ -30,7 +33,16 @@ class GradientPlan(ScriptPlan):
         self.drag(*RECT)
         self.lines.append("key C")
         self.drag(*CIRCLE)
-        self.lines += [f"move {self.away[0]} {self.away[1]}", "wait 1", "shot gradient.png", "key Q"]
+        away = f"move {self.away[0]} {self.away[1]}"
+        self.lines += [away, "wait 1", "shot gradient.png"]
+        cx, cy = self.layout.panel_centre(5)
+        self.lines += [f"move {cx} {cy}", "wait 1", "down", "up", "key R"]
+        self.drag(*SOLID)
+        self.lines += [away, "wait 1", "shot solid.png", "key Q"]
+
+    def indicator_colours(self, px):
+        x, y, w, h = self.layout.indicator
+        return {px[i, j] for j in range(y, y + h) for i in range(x, x + w)}
 
     def row_order(self, px, y, x0, x1, paper):
         xs = [x for x in range(x0, x1 + 1) if px[x, y + self.top] != paper]
@@ -66,6 +78,17 @@ class GradientPlan(ScriptPlan):
         (cx, cy), (ex, _) = CIRCLE
         r = ex - cx
         errors += self.check_figure(px, "circle", cy - r // 2, cy + r // 2, cx - r - 2, cx + r + 2, paper)
+        shown = len(self.indicator_colours(px))
+        if shown < RANGE_COLOURS // 2:
+            errors.append(f"the colour indicator shows {shown} colours, no gradient sample")
+        px = Image.open(f"{directory}/solid.png").convert("RGB").load()
+        (ax, ay), (bx, by) = SOLID
+        inside = {px[x, y + self.top] for y in range(ay + 1, by) for x in range(ax + 1, bx)}
+        if len(inside) != 1 or paper in inside:
+            errors.append(f"after a colour from the panel the rectangle shows {len(inside)} colours")
+        shown = len(self.indicator_colours(px))
+        if shown > 4:
+            errors.append(f"after a colour from the panel the indicator still shows {shown} colours")
         return errors
 
 

@@ -83,7 +83,12 @@ def check_panel(shot, state):
         return  # never seen
     bx, by = x + w // 6, y + h // 6
     bw, bh = w - 2 * (w // 6), h - 2 * (h // 6)
-    shot.expect("the indicator's box", bx + bw // 2, by + bh // 2, fg)
+    if state.fill is None:
+        shot.expect("the indicator's box", bx + bw // 2, by + bh // 2, fg)
+    elif state.fill == "tile" and bg is not None:
+        centre = shot.px[bx + bw // 2, by + bh // 2]
+        if centre not in (fg, bg):
+            shot.problems.append(f"the indicator's tile shows {centre}, neither {fg} nor {bg}")
     shot.expect("the indicator's frame", bx, by, shot.paper)
     if bg is not None:
         shot.expect("the indicator's background", x + 1, y + 1, bg)

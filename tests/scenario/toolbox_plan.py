@@ -7,7 +7,8 @@
 # Every shot is checked whole for the toolbox: each icon's face is its picture (read from
 # the program's own picture tables) in ink on paper, or inverted when the icon is
 # highlighted. The palette panel's framed cell is the foreground colour, and the colour
-# indicator shows the foreground colour in its box on the background colour.
+# indicator shows the foreground colour in its box on the background colour, or the sample
+# of the fill: a two-colour tile in those colours, or a gradient.
 import re
 import sys
 
@@ -52,6 +53,7 @@ class State:
         self.grid = False
         self.symmetry = False
         self.fg, self.bg, self.first = 1, 0, 0
+        self.fill = None  # the indicator's sample: None, "gradient" or "tile"
 
     def set_fg(self, colour, layout):
         """The foreground colour; with 256 colours the panel scrolls to show its column."""
@@ -108,6 +110,9 @@ class Plan:
                            f"shot perspective_alert{self.alerts}.png", "key Enter"]
         elif icon == 20:
             s.set_fg(RANGE_LOW[self.colours][0], self.layout)
+            s.fill = "gradient"
+        elif icon == 21:
+            s.fill = "tile"  # the pattern chosen in the icon, a two-colour tile
 
     def popup_rect(self, icon, cells, columns, w, h):
         layout = self.layout
@@ -153,6 +158,8 @@ class Plan:
         colour = self.state.first + index
         if button == "left":
             self.state.set_fg(colour, self.layout)
+            if self.state.fill == "gradient":
+                self.state.fill = None  # a colour from the panel is the plain colour again
         else:
             self.state.bg = colour
 
@@ -212,8 +219,10 @@ def build(letter):
     p.shot("magnifier_chosen")
     p.hold_icon(20, (16, 1, 59, 11), 1, "ranges")
     p.state.set_fg(RANGE_LOW[p.colours][1], p.layout)
+    p.state.fill = "gradient"
     p.shot("range_chosen")
     p.hold_icon(21, (32, 8, 19, 19), 3, "patterns")
+    p.state.fill = "tile"
     p.shot("pattern_chosen")
     p.click_panel(3)
     p.shot("panel_left")

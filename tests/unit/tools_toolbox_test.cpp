@@ -358,15 +358,16 @@ TEST_F(ToolboxModel, PanelScrollsToShowTheForegroundColour) {
   EXPECT_EQ(panelState.first, 224);  // the last 32 colours
 }
 
-TEST_F(ToolboxModel, ColourChangesReachThePaintingRooms) {
-  static std::vector<bool> changes;
-  changes.clear();
-  palettePanelHooks.coloursChanged = [](bool fg) { changes.push_back(fg); };
+TEST_F(ToolboxModel, SettingColoursLeavesTheFillAlone) {
+  static int picked = 0;
+  picked = 0;
+  palettePanelHooks.foregroundPicked = [] { ++picked; };
   paletteSetForeground(4);
   paletteSetBackground(7);
   EXPECT_EQ(picture.foregroundColour, 4);
   EXPECT_EQ(picture.backgroundColour, 7);
-  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+  EXPECT_EQ(picked, 0) << "only a pick in the panel tells the fill";
+  palettePanelHooks = PalettePanelHooks{};
 }
 
 TEST(FillPatterns, TableHoldsThePlainColourAndTheInvertedCopies) {

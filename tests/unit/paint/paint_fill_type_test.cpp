@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "display/gradient_settings.h"
+#include "input/palette_panel.h"
+#include "input/toolbox_actions.h"
 #include "paint/fill_level.h"
+#include "paint/fill_sample.h"
 #include "paint/fill_type.h"
 #include "paint/gradient.h"
 #include "paint/shape_fill.h"
@@ -111,6 +114,50 @@ TEST_F(PaintFillType, PatternNumbers) {
   EXPECT_FALSE(fillTypeColours(0, 15, 0, 0, 16, out));
   EXPECT_FALSE(choosePattern(6));  // no custom brush
   EXPECT_EQ(fillSettings.type, FILL_SOLID);
+}
+
+TEST_F(PaintFillType, AColourPickedInThePanelKeepsOnlyATableTile) {
+  struct PickCase {
+    int pattern;       // chosen first, or -1 for the kind below
+    uint16_t kind;
+    uint16_t after;    // the fill word after the pick
+  };
+  const PickCase cases[] = {
+      {5, 0, kTilePatternWord},  {31, 0, kTilePatternWord}, {48 + 16 * 2 + 9, 0, FILL_SOLID},
+      {-1, FILL_RIDGES, FILL_SOLID}, {-1, FILL_LEVEL, FILL_SOLID}, {-1, FILL_CIRCULAR, FILL_SOLID},
+  };
+  fillTypeInstall();
+  for (const PickCase& c : cases) {
+    if (c.pattern >= 0) ASSERT_TRUE(choosePattern(c.pattern));
+    else fillSettings.type = c.kind;
+    palettePanelHooks.foregroundPicked();
+    EXPECT_EQ(fillSettings.type, c.after) << c.pattern << " " << c.kind;
+  }
+  palettePanelHooks = PalettePanelHooks{};
+  toolboxHooks = ToolboxHooks{};
+}
+
+TEST_F(PaintFillType, TheSampleFillsAScreenBoxAndLeavesTheFigureState) {
+  gradientSettings.spatter = 0;
+  range(2, 9, kNoDither);
+  rig.screenFill(0);
+  const Rect box{300, 40, 16, 3};  // screen coordinates, whatever the view
+  for (const uint16_t kind : {uint16_t(FILL_SOLID), uint16_t(FILL_PERSPECTIVE), uint16_t(FILL_BRUSH_WRAP)}) {
+    fillSettings.type = kind;
+    EXPECT_FALSE(fillSampleDraw(box)) << kind;
+  }
+  fillSettings.type = FILL_STRAIGHT;  // shown as the horizontal gradient
+  const WorkingSurface before = surface;
+  ASSERT_TRUE(fillSampleDraw(box));
+  EXPECT_EQ(fillSettings.type, FILL_STRAIGHT);
+  EXPECT_EQ(surface.offsetX, before.offsetX);
+  EXPECT_EQ(surface.visible, before.visible);
+  EXPECT_FALSE(surface.permanent);
+  EXPECT_EQ(surface.changed.w, 0);
+  for (int y = box.y; y < box.y + box.h; ++y)
+    for (int x = box.x; x < box.x + box.w; ++x) EXPECT_EQ(getPixel(rig.screen, x, y), 2 + (x - box.x) / 2) << x;
+  EXPECT_EQ(getPixel(rig.screen, box.x - 1, box.y), 0);
+  EXPECT_EQ(getPixel(rig.screen, box.x, box.y + box.h), 0);
 }
 
 TEST_F(PaintFillType, GradientsOnlyWhenPermanent) {
