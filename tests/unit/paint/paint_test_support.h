@@ -43,6 +43,7 @@ struct RigShape {
   int screenW = 80;
   int screenH = 48;
   Rect view{0, 4, 72, 44};  // the page view on the screen
+  const char* driveC = nullptr;  // C:'s host directory, where a page file can go
 };
 
 struct PaintRig {
@@ -50,6 +51,7 @@ struct PaintRig {
     machine::MachineConfig cfg;
     cfg.conventionalKb = 640;
     cfg.emsKb = 0;
+    if (shape.driveC) cfg.drives['C'] = shape.driveC;
     m = std::make_unique<machine::Machine>(cfg);
     platformAttach(m.get());
     pixelLayoutInit(layout.bits, layout.planes);
