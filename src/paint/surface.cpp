@@ -145,6 +145,10 @@ void damageNotify(const Rect& r) {
   screenChanged(r);
 }
 
+void surfaceShown(const Rect& r) {
+  if (rectNonEmpty(&r)) screenChanged(r);
+}
+
 void beginPermanent() { surface.permanent = true; }
 void endPermanent() { surface.permanent = false; }
 
