@@ -93,6 +93,14 @@ int normalScroll(int value, const Axis& a) {
   return roundDown(std::clamp(value, 0, limit), a.wide);
 }
 
+int leadingView() { return pageView.magnifierActive ? VIEW_MAGNIFIED : VIEW_NORMAL; }
+
+// Work that walked the page file (a save, the overview, printing) may have left its
+// window elsewhere: the views take it back before the screen or a tool uses it.
+void viewTakeWindowBack() {
+  if (picture.pageOnDisk) clampViews(leadingView());
+}
+
 void viewRedraw(const Rect& region) {
   PageViewLayout& v = pageView;
   if (!(region == v.area)) {
@@ -103,9 +111,10 @@ void viewRedraw(const Rect& region) {
     layoutViews();
     // The main screen's regions were placed anew, without the magnifier's.
     magnifierPlaceRegions();
+    clampViews(leadingView());
+  } else {
+    viewTakeWindowBack();
   }
-  // Also after the page file's window was moved by other work (a save, the overview).
-  clampViews(v.magnifierActive ? VIEW_MAGNIFIED : VIEW_NORMAL);
   redrawViews();
 }
 
@@ -115,8 +124,7 @@ void scrollOf(int* x, int* y) {
 }
 
 void toolPageFromView(int16_t* x, int16_t* y) {
-  // Work that walked the page file may have left its window elsewhere.
-  clampViews(pageView.magnifierActive ? VIEW_MAGNIFIED : VIEW_NORMAL);
+  viewTakeWindowBack();
   const Point p = pageFromView(magnifierRegionCurrent() ? VIEW_MAGNIFIED : VIEW_NORMAL, *x, *y);
   *x = p.x;
   *y = p.y;
@@ -186,7 +194,7 @@ void centreOn(int x, int y) {
   v.my = int16_t(y - magnifiedAreaHeight() / 2);
   const int sx = x - roundDown(v.normalWidth / 2, wide);
   const int sy = y - v.area.h / 2;
-  scrollViewsTo(v.magnifierActive ? VIEW_MAGNIFIED : VIEW_NORMAL, sx, sy, v.mx, v.my);
+  scrollViewsTo(leadingView(), sx, sy, v.mx, v.my);
   redrawViews();
 }
 

@@ -25,19 +25,6 @@ RigShape wideShape() {
 std::pair<int, int> xy(Point p) { return {p.x, p.y}; }
 
 struct PageViewTest : ::testing::TestWithParam<Layout> {
-  PageViewTest() : rig(GetParam(), wideShape()) {
-    paintStart(PaintSettings{});
-    pageViewHooks.redraw(Rect{0, 8, 288, 92});
-    selectTool(TOOL_FREEHAND);
-  }
-  ~PageViewTest() override {
-    paintStop();
-    toolSetupsReset();
-    toolHooks = ToolHooks{};
-    toolboxHooks = ToolboxHooks{};
-    pageViewHooks = PageViewHooks{};
-    regionsClear();
-  }
   // The magnified area lies inside what the normal view shows (of the page: at the page's
   // end the aligned scrolls may let it reach a little beyond).
   void expectInsideNormal() {
@@ -53,7 +40,8 @@ struct PageViewTest : ::testing::TestWithParam<Layout> {
     ScreenRegion& r = magnifiedViewRegion();
     r.mouseHandler(r, code, button, int16_t(x), int16_t(y));
   }
-  PaintRig rig;
+  ViewsRig views{GetParam(), wideShape()};
+  PaintRig& rig = views.rig;
 };
 
 TEST_P(PageViewTest, NormalViewCornersAreThePageCornersAfterScrollingToTheEnd) {

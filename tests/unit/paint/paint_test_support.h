@@ -115,25 +115,32 @@ struct PaintRig {
   PlotTarget plot;
 };
 
-// The painting engine started on the rig as at a format's start, with the freehand tool
-// selected and the pointer in the page view, whose positions are page points.
-struct PaintToolRig {
-  explicit PaintToolRig(const Layout& layout) : rig(layout) {
-    const Rect view = surface.view;
+// The painting engine started on a rig with the views on the shape's view area and the
+// freehand tool selected; stopped with the hooks and regions back to none.
+struct ViewsRig {
+  ViewsRig(const Layout& layout, const RigShape& shape) : rig(layout, shape) {
     paintStart(PaintSettings{});
-    pageViewHooks.redraw(view);
+    pageViewHooks.redraw(shape.view);
     selectTool(TOOL_FREEHAND);
-    mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
   }
-  ~PaintToolRig() {
+  ~ViewsRig() {
     paintStop();
     toolSetupsReset();
     toolHooks = ToolHooks{};
     toolboxHooks = ToolboxHooks{};
     pageViewHooks = PageViewHooks{};
+    regionsClear();
   }
-  void mouse(int code, int button, int x, int y) { toolMouse(code, button, int16_t(x), int16_t(y), 0); }
   PaintRig rig;
+};
+
+// The painting engine started on the rig as at a format's start, with the freehand tool
+// selected and the pointer in the page view, whose positions are page points.
+struct PaintToolRig {
+  explicit PaintToolRig(const Layout& layout) : views(layout, RigShape{}) { mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5); }
+  void mouse(int code, int button, int x, int y) { toolMouse(code, button, int16_t(x), int16_t(y), 0); }
+  ViewsRig views;
+  PaintRig& rig = views.rig;
 };
 
 // The pixels of a mask-form shape raster as rows of '#' and '.'.

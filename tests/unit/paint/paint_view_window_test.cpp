@@ -59,19 +59,6 @@ RigShape diskShape(const char* drive) {
 }
 
 struct ViewWindowTest : ::testing::TestWithParam<Layout> {
-  ViewWindowTest() : rig(GetParam(), diskShape(dir.path().c_str())) {
-    paintStart(PaintSettings{});
-    pageViewHooks.redraw(Rect{0, 8, 288, 92});
-    selectTool(TOOL_FREEHAND);
-  }
-  ~ViewWindowTest() override {
-    paintStop();
-    toolSetupsReset();
-    toolHooks = ToolHooks{};
-    toolboxHooks = ToolboxHooks{};
-    pageViewHooks = PageViewHooks{};
-    regionsClear();
-  }
   // The window holds what the normal view shows, and the surface is at its place in it.
   void expectViewInWindow() {
     const PageViewLayout& v = pageView;
@@ -94,7 +81,8 @@ struct ViewWindowTest : ::testing::TestWithParam<Layout> {
     commit(false);
   }
   dos_test::TempDir dir;
-  PaintRig rig;
+  ViewsRig views{GetParam(), diskShape(dir.path().c_str())};
+  PaintRig& rig = views.rig;
 };
 
 TEST_P(ViewWindowTest, ThePictureLivesInThePageFile) {
