@@ -5,7 +5,8 @@
 # with Generic PostScript (300 dpi, a letter sheet printing 2400 x 3150 dots) chosen there,
 # the requester opens with "fULl pAGe ( 7.98 x 10.48)" in inches; fULl pAGe gives the
 # screen's width, 320 x 346 (40 and 33 pixels per inch); fULl pAGe aT pRINTHa rESOLUTIOn
-# gives 2400 x 3150, which OK makes the page size, as the requester shows when opened again.
+# gives 2400 x 3150, which OK makes the page size, as the requester shows when opened again;
+# the resize gives the custom brush back.
 source "$(dirname "$0")/common.sh"
 set -e
 source "$(dirname "$0")/printing.sh"
@@ -58,4 +59,22 @@ shows chosen opened.png "iNCHEz"
 field chosen full 320 346
 field chosen printer 2400 3150
 field chosen again 2400 3150
-echo "2 passed, 0 failed"
+# A custom brush is given back by the resize: afterwards B (restore the custom brush) has
+# none to bring back ("cREATe a cUSTOm bRUSh."), and the ghost under the pointer is the
+# built-in brush's few pixels, not the picked-up block of 61 x 51.
+printer_files brush
+script="drag 20 30 60 60\nkey b\nwait 1\ndrag 10 20 70 70\nwait 1\n${PAGE_SIZE}${OFF}key Enter\nwait 1\n"
+script+="key G\nwait 1\nkey Enter\nwait 1\n${AT_PRINTER}key Enter\nwait 1\n"
+script+="move 150 100\nwait 1\nkey B\nwait 1\n${OFF}shot restore.png\nkey Enter\nwait 1\nmove 150 100\nwait 1\nshot ghost.png\nmove 150 190\nwait 1\nshot plain.png\nkey Q\nwait 1\nkey d\nwait 1\n"
+session brush "$script" h
+printed_nothing
+shows brush restore.png "cREATe a cUSTOm bRUSh."
+"$PYTHON" - <<'PY' || fail "after the resize the custom brush is still there"
+from PIL import Image, ImageChops
+ghost, plain = (Image.open(n).convert("RGB").load() for n in ("ghost.png", "plain.png"))
+near = lambda x, y: 145 <= x < 166 and 95 <= y < 116
+pointer = lambda x, y: 150 <= x < 166 and 190 <= y < 206
+assert not any(ghost[x, y] != plain[x, y] and not near(x, y) and not pointer(x, y)
+               for y in range(12, 200) for x in range(296))
+PY
+echo "3 passed, 0 failed"

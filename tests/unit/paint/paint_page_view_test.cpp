@@ -161,9 +161,18 @@ TEST_P(PageViewTest, CrosshairMarksThePointInBothViewsAndGoesWhenDrawnAgain) {
     const bool magnified = x >= m.x && x < m.x + m.w && y >= m.y && y < m.y + m.h;
     ++(magnified ? inMagnified : inNormal);
   }
+  // The shape's inverting pixels that fall inside the normal view (the normal or the large
+  // set, whichever the screen left by earlier tests takes).
   const PointerShape& shape = pointerShapeOf(POINTER_CROSS);
+  const Rect& view = surface.view;
   int shapeBits = 0;
-  for (int row = 0; row < shape.height; ++row) shapeBits += __builtin_popcount(shape.xorMask[row]);
+  for (int row = 0; row < shape.height; ++row) {
+    for (int col = 0; col < shape.width; ++col) {
+      const int x = c.x + surface.offsetX - shape.hotX + col, y = c.y + surface.offsetY - shape.hotY + row;
+      const bool inside = x >= view.x && x < view.x + view.w && y >= view.y && y < view.y + view.h;
+      if (inside && (shape.xorMask[row] & (0x8000 >> col))) ++shapeBits;
+    }
+  }
   EXPECT_GT(shapeBits, 0);
   EXPECT_EQ(inNormal, shapeBits);
   EXPECT_EQ(inMagnified, 4 * m.h + 4 * m.w - 2 * 16);
