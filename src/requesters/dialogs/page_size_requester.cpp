@@ -13,6 +13,7 @@
 #include "paint/brush_select.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
+#include "platform/fatal_exit.h"
 #include "print/print_settings.h"
 #include "raster/memory_primitives.h"
 #include "requesters/dialogs/page_size_printed.h"
@@ -160,6 +161,8 @@ int resize(Size s) {
   releaseForNewPage();
   setPointerShapeIndex(POINTER_BUSY);
   const int result = pageSetSize(s.w, s.h, picture.page.planeCount, true);
+  // Not even a screen-sized page: nothing can go on without one.
+  if (result == PAGE_NONE) fatalExit(kFatalNoMemory);
   requestBrush(brushes.requested == kCustomBrush ? brushes.lastSelector : brushes.requested);
   mainScreenRedraw();
   setPointerShapeIndex(POINTER_ARROW);
