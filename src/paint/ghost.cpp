@@ -118,8 +118,10 @@ void hideGhost(Brush& brush) {
   if (!(brush.flags & BF_GHOST_SHOWN)) return;
   if (brush.flags & BF_GHOST_UNSAVED) {
     outline(brush.placeRect);
+    surfaceShown(brush.placeRect);
   } else if (!empty(brush.shownRect) && rasterHasMemory(brush.underImage)) {
     copyToScreen(brush.underImage, 0, 0, brush.shownRect);
+    surfaceShown(brush.shownRect);
   }
   rasterFree(&brush.underImage);
   brush.flags = uint8_t(brush.flags & ~(BF_GHOST_SHOWN | BF_GHOST_UNSAVED));

@@ -8,6 +8,7 @@
 #include "paint/page_view.h"
 #include "paint/paint_mode.h"
 #include "paint/surface.h"
+#include "paint/view_window.h"
 #include "raster/raster_draw.h"
 
 namespace {
@@ -39,7 +40,7 @@ void handRelease() {
     centreOn(magnifiedAreaWidth() / 2 + v.mx + dx, magnifiedAreaHeight() / 2 + v.my + dy);
     return;
   }
-  centreOn(v.normalWidth / 2 + surface.scrollX + dx, v.area.h / 2 + surface.scrollY + dy);
+  centreOn(v.normalWidth / 2 + v.sx + dx, v.area.h / 2 + v.sy + dy);
 }
 
 void setupHand(int) {
@@ -60,7 +61,10 @@ void placeFrame() {
   if (rectIntersect(&clipped, r, &surface.view)) drawXorFrame(clipped, 1);
 }
 
-void placeRelease() { magnifierOn(toolState.releasePoint.x, toolState.releasePoint.y); }
+void placeRelease() {
+  const Point p = pictureFromWindow(toolState.releasePoint);
+  magnifierOn(p.x, p.y);
+}
 
 void setupPlace(int) {
   ToolSlots& s = toolState.slots;

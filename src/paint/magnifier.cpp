@@ -10,6 +10,7 @@
 #include "page/page_document.h"
 #include "paint/page_view.h"
 #include "paint/surface.h"
+#include "paint/view_window.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_address.h"
 #include "raster/raster_draw.h"
@@ -139,16 +140,17 @@ void refreshMagnified(const Rect& pageRect) {
   const PageViewLayout& v = pageView;
   if (!v.magnifierActive || v.refreshSuspended || !picture.screen) return;
   const int f = v.magFactor;
-  Rect area{v.mx, v.my, int16_t(magnifiedAreaWidth()), int16_t(magnifiedAreaHeight())};
+  const Point origin = windowFromPicture(Point{v.mx, v.my});
+  Rect area{origin.x, origin.y, int16_t(magnifiedAreaWidth()), int16_t(magnifiedAreaHeight())};
   Rect inArea, r;
   if (!rectIntersect(&inArea, pageRect, &area) || !rectIntersect(&r, inArea, &surface.visible)) return;
   Raster& screen = surfaceRaster();
   const Rect& m = v.magnified;
   if (rasterAdapterHooks.pointerHide) rasterAdapterHooks.pointerHide(m);
   for (int y = r.y; y < r.y + r.h; ++y) {
-    const int screenY = m.y + (y - v.my) * f;
+    const int screenY = m.y + (y - origin.y) * f;
     const int rows = std::min(f, m.y + m.h - screenY);
-    if (rows > 0) enlargeRow(screen, y, r.x, r.x + r.w - 1, m.x + (r.x - v.mx) * f, screenY, rows);
+    if (rows > 0) enlargeRow(screen, y, r.x, r.x + r.w - 1, m.x + (r.x - origin.x) * f, screenY, rows);
   }
   if (rasterAdapterHooks.pointerShow) rasterAdapterHooks.pointerShow();
 }
@@ -158,8 +160,8 @@ void magnifierOn(int x, int y) {
   if (!v.magnifierActive) {
     commit(false);
     installRegions();
-    v.savedX = surface.scrollX;
-    v.savedY = surface.scrollY;
+    v.savedX = v.sx;
+    v.savedY = v.sy;
     v.magnifierActive = true;
     layoutViews();
     magnifierPlaceRegions();
@@ -174,8 +176,8 @@ void magnifierOff() {
   v.magnifierActive = false;
   magnifierRegionsRemove();
   layoutViews();
-  surface.scrollX = v.savedX;
-  surface.scrollY = v.savedY;
+  v.sx = v.savedX;
+  v.sy = v.savedY;
   clampViews(VIEW_NORMAL);
   redrawViews();
 }

@@ -8,6 +8,7 @@
 #include "page/page_document.h"
 #include "paint/magnifier.h"
 #include "paint/surface.h"
+#include "paint/view_window.h"
 #include "raster/pixel_layout.h"
 
 PageViewLayout pageView;
@@ -92,17 +93,27 @@ int normalScroll(int value, const Axis& a) {
   return roundDown(std::clamp(value, 0, limit), a.wide);
 }
 
+int leadingView() { return pageView.magnifierActive ? VIEW_MAGNIFIED : VIEW_NORMAL; }
+
+// Work that walked the page file (a save, the overview, printing) may have left its
+// window elsewhere: the views take it back before the screen or a tool uses it.
+void viewTakeWindowBack() {
+  if (picture.pageOnDisk) clampViews(leadingView());
+}
+
 void viewRedraw(const Rect& region) {
   PageViewLayout& v = pageView;
   if (!(region == v.area)) {
     commit(false);
     // The menu bar going or coming shifts the picture with it, so it stays in place.
-    if (v.area.h > 0) surface.scrollY = int16_t(surface.scrollY + region.y - v.area.y);
+    if (v.area.h > 0) v.sy = int16_t(v.sy + region.y - v.area.y);
     v.area = region;
     layoutViews();
     // The main screen's regions were placed anew, without the magnifier's.
     magnifierPlaceRegions();
-    clampViews(v.magnifierActive ? VIEW_MAGNIFIED : VIEW_NORMAL);
+    clampViews(leadingView());
+  } else {
+    viewTakeWindowBack();
   }
   redrawViews();
 }
@@ -113,6 +124,7 @@ void scrollOf(int* x, int* y) {
 }
 
 void toolPageFromView(int16_t* x, int16_t* y) {
+  viewTakeWindowBack();
   const Point p = pageFromView(magnifierRegionCurrent() ? VIEW_MAGNIFIED : VIEW_NORMAL, *x, *y);
   *x = p.x;
   *y = p.y;
@@ -122,7 +134,7 @@ void toolPageFromView(int16_t* x, int16_t* y) {
 
 // A new page starts at its top-left corner, where the kept part of the old one is.
 void pageViewSizeChanged() {
-  surface.scrollX = surface.scrollY = 0;
+  pageView.sx = pageView.sy = 0;
   pageView.mx = pageView.my = 0;
   layoutViews();
   clampViews(VIEW_NORMAL);
@@ -136,8 +148,8 @@ int viewUnit() {
 
 int viewUnitWide() { return pixelLayout.bitsPerPixel == 8 ? 8 : viewUnit(); }
 
-int viewPageWidth() { return std::min<int>(picture.usableWidth, picture.page.bounds.w); }
-int viewPageHeight() { return picture.page.bounds.h; }
+int viewPageWidth() { return std::min(picture.requestedWidth, picture.pictureWidth); }
+int viewPageHeight() { return picture.pictureHeight; }
 
 int magnifiedAreaWidth() { return (pageView.magnified.w + pageView.magFactor - 1) / pageView.magFactor; }
 int magnifiedAreaHeight() { return (pageView.magnified.h + pageView.magFactor - 1) / pageView.magFactor; }
@@ -154,10 +166,10 @@ bool clampViews(int driver) {
   PageViewLayout& v = pageView;
   const int u = viewUnit(), wide = viewUnitWide();
   const int pageW = viewPageWidth(), pageH = viewPageHeight();
-  const int16_t before[4] = {surface.scrollX, surface.scrollY, v.mx, v.my};
+  const int16_t before[4] = {v.sx, v.sy, v.mx, v.my};
   const Axis across{pageW, v.normalWidth, u, wide}, down{pageH, v.area.h, 1, 1};
-  int16_t sx = int16_t(normalScroll(surface.scrollX, across));
-  int16_t sy = int16_t(normalScroll(surface.scrollY, down));
+  int16_t sx = int16_t(normalScroll(v.sx, across));
+  int16_t sy = int16_t(normalScroll(v.sy, down));
   if (v.magnifierActive) {
     const int mw = magnifiedAreaWidth(), mh = magnifiedAreaHeight();
     v.mx = int16_t(roundDown(clampScroll(v.mx, pageW, mw), u));
@@ -165,8 +177,13 @@ bool clampViews(int driver) {
     follow(driver, sx, v.mx, mw, across);
     follow(driver, sy, v.my, mh, down);
   }
-  surfaceSetView(normalViewRect(), sx, sy);
-  const int16_t after[4] = {surface.scrollX, surface.scrollY, v.mx, v.my};
+  v.sx = sx;
+  v.sy = sy;
+  const Rect shown{sx, sy, int16_t(std::min(pageW - sx, int(v.normalWidth))), int16_t(std::min(pageH - sy, int(v.area.h)))};
+  viewWindowFollow(shown);
+  const Point origin = windowFromPicture(Point{sx, sy});
+  surfaceSetView(normalViewRect(), origin.x, origin.y);
+  const int16_t after[4] = {v.sx, v.sy, v.mx, v.my};
   return !std::equal(before, before + 4, after);
 }
 
@@ -177,17 +194,19 @@ void centreOn(int x, int y) {
   v.my = int16_t(y - magnifiedAreaHeight() / 2);
   const int sx = x - roundDown(v.normalWidth / 2, wide);
   const int sy = y - v.area.h / 2;
-  scrollViewsTo(v.magnifierActive ? VIEW_MAGNIFIED : VIEW_NORMAL, sx, sy, v.mx, v.my);
+  scrollViewsTo(leadingView(), sx, sy, v.mx, v.my);
   redrawViews();
 }
 
-Point pageFromView(int view, int vx, int vy) {
+Point pictureFromView(int view, int vx, int vy) {
   const PageViewLayout& v = pageView;
   if (view == VIEW_MAGNIFIED) {
     return Point{int16_t(vx / v.magFactor + v.mx), int16_t(vy / v.magFactor + v.my)};
   }
-  return Point{int16_t(vx + surface.scrollX), int16_t(vy + surface.scrollY)};
+  return Point{int16_t(vx + v.sx), int16_t(vy + v.sy)};
 }
+
+Point pageFromView(int view, int vx, int vy) { return windowFromPicture(pictureFromView(view, vx, vy)); }
 
 int viewAt(int x, int y) {
   const Rect& m = pageView.magnified;
@@ -198,13 +217,13 @@ int viewAt(int x, int y) {
 void scrollViewsTo(int driver, int x, int y, int mx, int my) {
   commit(false);
   PageViewLayout& v = pageView;
-  const int16_t before[4] = {surface.scrollX, surface.scrollY, v.mx, v.my};
-  surface.scrollX = int16_t(x);
-  surface.scrollY = int16_t(y);
+  const int16_t before[4] = {v.sx, v.sy, v.mx, v.my};
+  v.sx = int16_t(x);
+  v.sy = int16_t(y);
   v.mx = int16_t(mx);
   v.my = int16_t(my);
   clampViews(driver);
-  const int16_t after[4] = {surface.scrollX, surface.scrollY, v.mx, v.my};
+  const int16_t after[4] = {v.sx, v.sy, v.mx, v.my};
   if (!std::equal(before, before + 4, after)) redrawViews();
 }
 
@@ -216,11 +235,11 @@ void scrollByKey(int dx, int dy) {
   if (viewAt(px, py) == VIEW_MAGNIFIED) {
     const int stepX = std::clamp(magnifiedAreaWidth() / 4, u, std::max(u, 8));
     const int stepY = std::clamp(magnifiedAreaHeight() / 4, 1, 8);
-    scrollViewsTo(VIEW_MAGNIFIED, surface.scrollX, surface.scrollY, v.mx + dx * stepX, v.my + dy * stepY);
+    scrollViewsTo(VIEW_MAGNIFIED, v.sx, v.sy, v.mx + dx * stepX, v.my + dy * stepY);
     return;
   }
   const int step = std::max({u, 8, int(pixelLayout.pixelsPerWord)});
-  scrollViewsTo(VIEW_NORMAL, surface.scrollX + dx * step, surface.scrollY + dy * step, v.mx, v.my);
+  scrollViewsTo(VIEW_NORMAL, v.sx + dx * step, v.sy + dy * step, v.mx, v.my);
 }
 
 void redrawViews() {

@@ -12,14 +12,18 @@ enum : uint8_t { VIEW_NORMAL = 0, VIEW_MAGNIFIED = 1 };
 inline constexpr int kMagFactorMin = 2;
 inline constexpr int kMagFactorMax = 24;
 
+// Scroll positions are picture coordinates; for a picture kept in the page file the
+// working surface works in those of the page raster's window (view_window.h).
 struct PageViewLayout {
   Rect area;                 // the screen left for the views
   int16_t normalWidth = 0;
+  int16_t sx = 0;            // picture point at the normal view's top-left
+  int16_t sy = 0;
   bool magnifierActive = false;
   int16_t magFactor = 4;
   Rect magnified;            // the magnified view on the screen
   Rect splitter;
-  int16_t mx = 0;            // page point at the magnified view's top-left
+  int16_t mx = 0;            // picture point at the magnified view's top-left
   int16_t my = 0;
   int16_t splitRequest = 0;  // where the splitter was dragged to
   int16_t savedX = 0;        // the normal scroll from before the magnifier
@@ -31,7 +35,7 @@ extern PageViewLayout pageView;
 // Horizontal alignment of the screen raster, and of the normal view's width and scroll.
 int viewUnit();
 int viewUnitWide();
-// The page size the views work with.
+// The picture size the views work with.
 int viewPageWidth();
 int viewPageHeight();
 // Page pixels the magnified view shows.
@@ -42,12 +46,15 @@ void layoutViews();
 // Both scrolls into their limits, `driver` leading; answers whether either moved. The
 // working surface follows the normal view.
 bool clampViews(int driver);
+// Both views centred on a picture point.
 void centreOn(int x, int y);
-// A position relative to a view's top-left corner in page coordinates.
+// A position relative to a view's top-left corner in page raster coordinates, where the
+// tools work, and in picture coordinates.
 Point pageFromView(int view, int vx, int vy);
+Point pictureFromView(int view, int vx, int vy);
 // The view under a screen position.
 int viewAt(int x, int y);
-// The normal view moved to (x, y) with `driver` leading: committed first, redrawn when
+// The normal view moved to picture point (x, y) with `driver` leading: committed first, redrawn when
 // anything moved.
 void scrollViewsTo(int driver, int x, int y, int mx, int my);
 // One arrow key's step (dx, dy of -1, 0 or 1) of the view under the pointer.

@@ -11,13 +11,13 @@
 
 namespace {
 
-// The page point under the pointer.
+// The picture point under the pointer.
 Point pointerPage() {
   int16_t x, y;
   pointerPosition(x, y);
   const int view = viewAt(x, y);
   const Rect& origin = view == VIEW_MAGNIFIED ? pageView.magnified : pageView.area;
-  return pageFromView(view, x - origin.x, y - origin.y);
+  return pictureFromView(view, x - origin.x, y - origin.y);
 }
 
 // The centre of the magnified area.

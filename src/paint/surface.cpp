@@ -120,7 +120,9 @@ void surfaceSetView(const Rect& view, int scrollX, int scrollY) {
   s.scrollY = int16_t(scrollY);
   s.offsetX = int16_t(view.x - scrollX);
   s.offsetY = int16_t(view.y - scrollY);
-  const int pageW = std::min<int>(picture.usableWidth, picture.page.bounds.w);
+  // A window of the page file ends where the requested width does.
+  const int usable = picture.pageOnDisk ? picture.requestedWidth - picture.pageWindow.x : picture.usableWidth;
+  const int pageW = std::min<int>(usable, picture.page.bounds.w);
   const int pageH = picture.page.bounds.h;
   const int w = std::clamp(pageW - scrollX, 0, int(view.w));
   const int h = std::clamp(pageH - scrollY, 0, int(view.h));
@@ -141,6 +143,10 @@ void damageNotify(const Rect& r) {
   const Rect wide = tileRefresh(r) ? surface.visible : storageUnits(r);
   rectUnion(surface.permanent ? &surface.changed : &surface.preview, wide);
   screenChanged(r);
+}
+
+void surfaceShown(const Rect& r) {
+  if (rectNonEmpty(&r)) screenChanged(r);
 }
 
 void beginPermanent() { surface.permanent = true; }

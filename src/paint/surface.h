@@ -50,6 +50,9 @@ Rect storageUnits(const Rect& r);
 // A changed page rectangle: into the changed rectangle while drawing is permanent, into
 // the preview rectangle otherwise.
 void damageNotify(const Rect& r);
+// Screen pixels of a page rectangle that changed without any drawing to keep or erase (a
+// ghost taken away): only the magnified view follows.
+void surfaceShown(const Rect& r);
 void beginPermanent();
 void endPermanent();
 

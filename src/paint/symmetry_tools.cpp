@@ -5,10 +5,10 @@
 #include "input/toolbox_actions.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
-#include "paint/complement_draw.h"
 #include "paint/paint_mode.h"
 #include "paint/stamp.h"
 #include "paint/symmetry.h"
+#include "paint/view_crosshair.h"
 
 namespace {
 
@@ -50,16 +50,7 @@ void symmetricFeedback(bool) {
   replicate(1, current, feedbackCopy);
 }
 
-constexpr int kMarkerArm = 4;
-
-// A small cross at the current point, drawn in complement: drawn again it is gone.
-void centreMarker() {
-  ComplementMode complement;
-  const int x = toolState.current.x, y = toolState.current.y;
-  thinLine(x - kMarkerArm, y, x + kMarkerArm, y);
-  thinLine(x, y - kMarkerArm, x, y - 1);
-  thinLine(x, y + 1, x, y + kMarkerArm);
-}
+void centreMarker() { viewCrosshair(toolState.current.x, toolState.current.y); }
 
 void placeCentre() { setSymmetryCentre(toolState.current.x, toolState.current.y); }
 

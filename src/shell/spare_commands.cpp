@@ -3,18 +3,24 @@
 #include "input/main_screen.h"
 #include "input/tool_state.h"
 #include "page/spare_page.h"
+#include "paint/page_view.h"
 #include "paint/surface.h"
 #include "requesters/dialogs/spare_preferences.h"
 #include "shell/preferences.h"
 
 namespace {
 
+// The scroll in picture coordinates, which the views keep.
 void viewGet(PageView& view) {
-  view.scroll[0] = surface.scrollX;
-  view.scroll[1] = surface.scrollY;
+  view.scroll[0] = pageView.sx;
+  view.scroll[1] = pageView.sy;
 }
 
-void viewSet(const PageView& view) { surfaceSetView(surface.view, view.scroll[0], view.scroll[1]); }
+void viewSet(const PageView& view) {
+  pageView.sx = view.scroll[0];
+  pageView.sy = view.scroll[1];
+  clampViews(VIEW_NORMAL);
+}
 
 }  // namespace
 

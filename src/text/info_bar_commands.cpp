@@ -53,8 +53,15 @@ bool barOn(uint16_t) { return infoBar.shown; }
 bool coordinatesOn(uint16_t) { return infoBar.coordinates; }
 bool inPixelsOn(uint16_t) { return infoBar.inPixels; }
 
-void showCoordinates(int16_t a, int16_t b, bool) {
-  if (infoBar.coordinates) barCoordinates(a, b);
+// Tools work in the page raster; a position is shown where it lies in the picture,
+// which differs when the page raster is a window of the page file.
+void showCoordinates(int16_t a, int16_t b, bool size) {
+  if (!infoBar.coordinates) return;
+  if (size) {
+    barCoordinates(a, b);
+    return;
+  }
+  barCoordinates(int16_t(a + picture.pageWindow.x), int16_t(b + picture.pageWindow.y));
 }
 
 void afterPageViewCall() {

@@ -3,7 +3,8 @@
 # a width typed past 8000 gives "The picture cannot be" / "this large." at the fourth
 # digit and the field then reads 8000; a custom 2000 x 1500 makes the picture that showed
 # the top-left corner of the new page, the rest the background, which the arrow keys now
-# scroll to. On a changed 1200 x 900 picture OK first asks before losing part of it.
+# scroll to. On a changed 1200 x 900 picture OK first asks before losing part of it. A
+# printer is chosen first, as the command asks.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/requesters.sh"
 set -e
@@ -11,10 +12,16 @@ source "$(dirname "$0")/pictures.sh"
 
 dir="$WORK/size"
 make_picture "$dir" 640 480 16
+# with_printer DIR: the printer files in DIR, the program's home directory.
+with_printer() { cp "$QP_BUILD"/data/PRLIST.PSF "$QP_BUILD"/data/PRDRIVER.PSF "$QP_BUILD"/data/PRINTER?.BIN "$1/"; }
+with_printer "$dir"
 keys() { local s=''; for k in "$@"; do s+="key $k\n"; done; printf '%s' "$s"; }
 rest='move 639 479\nwait 1\n'
 open='move 60 8\ndown\nwait 1\nmove 60 168\nwait 1\nup\nwait 1\n'
-script="move 300 300\nwait 1\n${open}${rest}shot opened.png\n"
+# "You must first choose" / "a printer.", then Generic PostScript in the printer-choice
+# requester.
+choose="${rest}key Enter\nwait 1\nkey G\nwait 1\nkey Enter\nwait 1\n"
+script="move 300 300\nwait 1\n${open}${choose}${rest}shot opened.png\n"
 script+="$(repeat_key Backspace 3)$(keys 9 0 0 0)${rest}shot alert.png\nkey Enter\nwait 1\nkey Tab\n${rest}shot field.png\nkey Tab\n"
 script+="$(repeat_key Backspace 4)$(keys 2 0 0 0 Tab Backspace Backspace Backspace 1 5 0 0 Tab)${rest}shot typed.png\n"
 script+="key Enter\nwait 1\n${rest}shot resized.png\n"
@@ -55,7 +62,8 @@ PY
 # arrow keys still scroll.
 big="$WORK/size_big"
 make_picture "$big" 1200 900 16
-script="move 300 300\nwait 1\ndrag 100 100 140 140\n${open}$(repeat_key Backspace 4)$(keys 6 4 0 Tab)"
+with_printer "$big"
+script="move 300 300\nwait 1\ndrag 100 100 140 140\n${open}${choose}$(repeat_key Backspace 4)$(keys 6 4 0 Tab)"
 script+="$(repeat_key Backspace 3)$(keys 4 8 0)key Enter\nwait 1\n${rest}shot question.png\nkey Esc\nwait 1\n"
 script+="${rest}shot back.png\nkey Esc\nwait 1\nmove 300 300\nwait 1\n$(repeat_key Right 4)${rest}shot scrolled.png\nkey Q\n"
 session size_big "$script" k -f pic.lbm

@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "brush/custom_brush.h"
 #include "input/input_events.h"
 #include "input/main_screen.h"
 #include "input/measuring_units.h"
+#include "input/menu_bar.h"
 #include "page/page_document.h"
 #include "page/spare_page.h"
+#include "paint/brush_select.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
+#include "platform/fatal_exit.h"
+#include "print/print_settings.h"
+#include "raster/memory_primitives.h"
+#include "requesters/dialogs/page_size_printed.h"
+#include "requesters/dialogs/printer_requester.h"
 #include "requesters/requester.h"
 
 namespace {
@@ -33,16 +41,17 @@ constexpr uint8_t kDefinition[] = {
     GK_BUTTON | GA_RIGHT, 1, kDefinitionEnd,
 };
 
-struct Size {
-  int w;
-  int h;
-};
+using Size = PageSizeChoice;
 
+// The texts rewritten each time the requester is built; the full-page label only when
+// the command starts.
 struct Texts {
   char screen[26] = "sCREEn sIZe (???? x ??\?)";
   char fullPage[26] = "fULl pAGe (????? x ????\?)";
   char width[kFieldLength + 1] = {};
   char height[kFieldLength + 1] = {};
+  bool sheetKnown = false;
+  PrintedSheet sheet{};
 };
 
 // Sizes are at most 8000 when shown; the clamp keeps any value within the field.
@@ -60,13 +69,18 @@ void showSize(Size s, bool select) {
 
 Size screenSize() { return Size{picture.screenRect.w, picture.screenRect.h}; }
 
-// The size a choice stands for; false when it stands for none (the printed page without
-// the print layout).
+// The size a choice stands for; false when it stands for none (a printed page whose
+// printer's capabilities could not be had).
 bool candidate(int choice, const Texts& t, Size* s) {
   switch (choice) {
     case kScreenSize: *s = screenSize(); return true;
     case kCustom: *s = Size{pageSizeFieldValue(t.width), pageSizeFieldValue(t.height)}; return true;
-    default: return kPageSizeHasPrintLayout;
+    case kFullPage:
+      if (t.sheetKnown) *s = fullPageAtScreen(t.sheet, screenPixelsPerInch, picture.screenRect.w);
+      return t.sheetKnown;
+    default:
+      if (t.sheetKnown) *s = fullPageAtPrinter(t.sheet);
+      return t.sheetKnown;
   }
 }
 
@@ -112,8 +126,7 @@ bool runLoop(Texts& t, Size* s) {
 }
 
 // Builds and opens the requester on the size; answers whether to resize and to what.
-bool ask(Size* s) {
-  Texts t;
+bool ask(Texts& t, Size* s) {
   const Size screen = screenSize();
   pageSizeScreenLabel(t.screen, screen.w, screen.h);
   writeNumber(t.width, s->w);
@@ -134,12 +147,41 @@ bool ask(Size* s) {
   return resize;
 }
 
+// What belongs to the old page goes before the page is made again.
+void releaseForNewPage() {
+  // The fixed background (unless the page not shown keeps it) and the stencil are
+  // released here by their owner.
+  if (memReleaseHooks.brushWork) memReleaseHooks.brushWork();
+  customBrushRelease();
+  // The built-in brush's image too; it is built again after the page.
+  brushesRelease();
+}
+
 int resize(Size s) {
+  releaseForNewPage();
   setPointerShapeIndex(POINTER_BUSY);
   const int result = pageSetSize(s.w, s.h, picture.page.planeCount, true);
+  // Not even a screen-sized page: nothing can go on without one.
+  if (result == PAGE_NONE) fatalExit(kFatalNoMemory);
+  requestBrush(brushes.requested == kCustomBrush ? brushes.lastSelector : brushes.requested);
   mainScreenRedraw();
   setPointerShapeIndex(POINTER_ARROW);
   return result;
+}
+
+// A printer must be chosen first, for the printed-page sizes.
+bool printerReady() {
+  if (printerChoice.chosen) return true;
+  alertChoosePrinter();
+  return choosePrinter() && printerChoice.chosen;
+}
+
+// The printed sheet, the screen's pixels per inch and the full-page label.
+void preparePrintedPage(Texts& t) {
+  const Rect& screen = picture.screenRect;
+  screenPixelsPerInchFor(screen.w, screen.h, printEnvironment.screenAspect);
+  t.sheetKnown = printedSheet(&t.sheet);
+  if (t.sheetKnown) pageSizeFullPageLabel(t.fullPage, t.sheet, currentUnit);
 }
 
 }  // namespace
@@ -166,13 +208,19 @@ void commandPageSize(uint16_t) {
     alertDeleteSpareFirst();
     return;
   }
+  if (!printerReady()) return;
   // What the screen holds counts as a change of the picture.
   commit(false);
+  Texts t;
+  preparePrintedPage(t);
   Size s{picture.requestedWidth, picture.pictureHeight};
-  while (ask(&s)) {
+  while (ask(t, &s)) {
     const int result = resize(s);
-    if (result == PAGE_OK) return;
+    if (result == PAGE_OK) break;
     if (result == PAGE_INTERRUPTED) alertActionAborted();
     else alertPageTooLargeForDisk();
+    // The picture menu's title, which the menus left inverted.
+    menuCommandDone();
   }
+  menuCommandDone();
 }

@@ -1,12 +1,9 @@
-// The page size requester (pAGe sIZe): the screen size, a printed page, or a custom width
-// and height; the page is then resized keeping the part of the picture that shows.
+// The page size requester (pAGe sIZe): the screen size, a printed page of the chosen
+// printer, or a custom width and height; the page is then resized keeping the part of
+// the picture that shows.
 #pragma once
 
 #include <cstdint>
-
-// The full-page sizes need the printer's layout: until printing offers it, the requester
-// opens without a chosen printer and its two printed-page choices leave the size alone.
-inline constexpr bool kPageSizeHasPrintLayout = false;
 
 inline constexpr int kMaxPageSide = 8000;
 

@@ -1,9 +1,11 @@
 // The page view: layout with the magnifier, clamping both scrolls, page positions from view
 // positions, and painting through the magnified view, in every pixel layout.
 #include "paint/magnifier.h"
+#include "paint/ghost.h"
 #include "input/commands_codes.h"
 #include "paint/page_view.h"
 #include "paint/page_view_commands.h"
+#include "paint/view_crosshair.h"
 #include "unit/paint/paint_test_support.h"
 
 namespace painttest {
@@ -23,19 +25,6 @@ RigShape wideShape() {
 std::pair<int, int> xy(Point p) { return {p.x, p.y}; }
 
 struct PageViewTest : ::testing::TestWithParam<Layout> {
-  PageViewTest() : rig(GetParam(), wideShape()) {
-    paintStart(PaintSettings{});
-    pageViewHooks.redraw(Rect{0, 8, 288, 92});
-    selectTool(TOOL_FREEHAND);
-  }
-  ~PageViewTest() override {
-    paintStop();
-    toolSetupsReset();
-    toolHooks = ToolHooks{};
-    toolboxHooks = ToolboxHooks{};
-    pageViewHooks = PageViewHooks{};
-    regionsClear();
-  }
   // The magnified area lies inside what the normal view shows (of the page: at the page's
   // end the aligned scrolls may let it reach a little beyond).
   void expectInsideNormal() {
@@ -51,7 +40,8 @@ struct PageViewTest : ::testing::TestWithParam<Layout> {
     ScreenRegion& r = magnifiedViewRegion();
     r.mouseHandler(r, code, button, int16_t(x), int16_t(y));
   }
-  PaintRig rig;
+  ViewsRig views{GetParam(), wideShape()};
+  PaintRig& rig = views.rig;
 };
 
 TEST_P(PageViewTest, NormalViewCornersAreThePageCornersAfterScrollingToTheEnd) {
@@ -150,6 +140,58 @@ TEST_P(PageViewTest, AStrokeInTheMagnifiedViewLandsInThePageOnce) {
   commit(false);
   EXPECT_EQ(rig.onPage(p.x, p.y), 1);
   EXPECT_EQ(rig.onPage(p.x + 1, p.y), 1);
+}
+
+// The marker: the crosshair pointer shape's inverting pixels in the normal view, two bars
+// f pixels thick through the point in the magnified view (their crossing inverted twice);
+// drawn again, the screen is as before.
+TEST_P(PageViewTest, CrosshairMarksThePointInBothViewsAndGoesWhenDrawnAgain) {
+  setMagFactor(4, 100, 60);
+  const PageViewLayout& v = pageView;
+  const Point c{int16_t(v.mx + 5), int16_t(v.my + 3)};
+  const std::vector<int> before = rig.screenPixels();
+  viewCrosshair(c.x, c.y);
+  const std::vector<int> after = rig.screenPixels();
+  const Rect& m = v.magnified;
+  const int w = rig.screen.bounds.w;
+  int inNormal = 0, inMagnified = 0;
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (after[i] == before[i]) continue;
+    const int x = int(i) % w, y = int(i) / w;
+    const bool magnified = x >= m.x && x < m.x + m.w && y >= m.y && y < m.y + m.h;
+    ++(magnified ? inMagnified : inNormal);
+  }
+  // The shape's inverting pixels that fall inside the normal view (the normal or the large
+  // set, whichever the screen left by earlier tests takes).
+  const PointerShape& shape = pointerShapeOf(POINTER_CROSS);
+  const Rect& view = surface.view;
+  int shapeBits = 0;
+  for (int row = 0; row < shape.height; ++row) {
+    for (int col = 0; col < shape.width; ++col) {
+      const int x = c.x + surface.offsetX - shape.hotX + col, y = c.y + surface.offsetY - shape.hotY + row;
+      const bool inside = x >= view.x && x < view.x + view.w && y >= view.y && y < view.y + view.h;
+      if (inside && (shape.xorMask[row] & (0x8000 >> col))) ++shapeBits;
+    }
+  }
+  EXPECT_GT(shapeBits, 0);
+  EXPECT_EQ(inNormal, shapeBits);
+  EXPECT_EQ(inMagnified, 4 * m.h + 4 * m.w - 2 * 16);
+  const int column = m.x + 5 * 4, row = m.y + 3 * 4;
+  EXPECT_NE(getPixel(rig.screen, column, m.y), before[size_t(m.y * w + column)]);
+  EXPECT_NE(getPixel(rig.screen, m.x, row + 3), before[size_t((row + 3) * w + m.x)]);
+  viewCrosshair(c.x, c.y);
+  EXPECT_EQ(rig.screenPixels(), before);
+}
+
+// The brush's ghost comes and goes in both views.
+TEST_P(PageViewTest, TheGhostLeavesTheMagnifiedViewAsItWas) {
+  setMagFactor(4, 100, 60);
+  requestBrush(kDefaultBrush);
+  const std::vector<int> before = rig.screenPixels();
+  moveGhost(pageView.mx + 6, pageView.my + 6);
+  EXPECT_NE(rig.screenPixels(), before);
+  hideGhost(currentBrush());
+  EXPECT_EQ(rig.screenPixels(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PageViewTest, ::testing::ValuesIn(kLayouts), layoutName);

@@ -43,6 +43,7 @@ struct RigShape {
   int screenW = 80;
   int screenH = 48;
   Rect view{0, 4, 72, 44};  // the page view on the screen
+  const char* driveC = nullptr;  // C:'s host directory, where a page file can go
 };
 
 struct PaintRig {
@@ -50,6 +51,7 @@ struct PaintRig {
     machine::MachineConfig cfg;
     cfg.conventionalKb = 640;
     cfg.emsKb = 0;
+    if (shape.driveC) cfg.drives['C'] = shape.driveC;
     m = std::make_unique<machine::Machine>(cfg);
     platformAttach(m.get());
     pixelLayoutInit(layout.bits, layout.planes);
@@ -113,23 +115,29 @@ struct PaintRig {
   PlotTarget plot;
 };
 
-// The painting engine started on the rig as at a format's start, with the freehand tool
-// selected and the pointer in the page view, whose positions are page points.
-struct PaintToolRig {
-  explicit PaintToolRig(const Layout& layout) : rig(layout) {
-    const Rect view = surface.view;
+// The painting engine started on a rig with the views on the shape's view area and the
+// freehand tool selected; stopped with the hooks and regions back to none.
+struct ViewsRig {
+  ViewsRig(const Layout& layout, const RigShape& shape) : rig(layout, shape) {
     paintStart(PaintSettings{});
-    pageViewHooks.redraw(view);
+    pageViewHooks.redraw(shape.view);
     selectTool(TOOL_FREEHAND);
-    mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5);
   }
-  ~PaintToolRig() {
+  ~ViewsRig() {
     paintStop();
     toolSetupsReset();
     toolHooks = ToolHooks{};
     toolboxHooks = ToolboxHooks{};
     pageViewHooks = PageViewHooks{};
+    regionsClear();
   }
+  PaintRig rig;
+};
+
+// The painting engine started on the rig as at a format's start, with the freehand tool
+// selected and the pointer in the page view, whose positions are page points.
+struct PaintToolRig {
+  explicit PaintToolRig(const Layout& layout) : views(layout, RigShape{}) { mouse(MOUSE_ENTER, BUTTON_NONE, 5, 5); }
   void mouse(int code, int button, int x, int y) { toolMouse(code, button, int16_t(x), int16_t(y), 0); }
   // A left-button drag through its middle.
   void drag(int x0, int y0, int x1, int y1) {
@@ -139,7 +147,8 @@ struct PaintToolRig {
     mouse(MOUSE_MOVE, BUTTON_LEFT, x1, y1);
     mouse(MOUSE_UP, BUTTON_LEFT, x1, y1);
   }
-  PaintRig rig;
+  ViewsRig views;
+  PaintRig& rig = views.rig;
 };
 
 // The pixels of a mask-form shape raster as rows of '#' and '.'.
