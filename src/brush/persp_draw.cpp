@@ -91,6 +91,16 @@ bool drawFacing(Brush& b) {
 
 }  // namespace
 
+PerspBrushInForce::PerspBrushInForce() : saved(brushes.current) {
+  brushes.current = &perspBrush();
+  applyRememberedMode();
+}
+
+PerspBrushInForce::~PerspBrushInForce() {
+  brushes.current = saved;
+  applyRememberedMode();
+}
+
 void perspFillQuad(int kind) {
   perspFrustum();
   const Vec3 corners[4] = {v.framePoints[0], v.framePoints[2], v.framePoints[8], v.framePoints[6]};
@@ -154,6 +164,7 @@ void perspFillView() {
   Rect area;
   if (!rectIntersect(&area, picture.pageRect, &surface.visible)) return;
   BusyPointer busy;
+  PerspBrushInForce brush;
   beginPermanent();
   const uint16_t savedType = fillSettings.type;
   fillSettings.type = FILL_PERSPECTIVE;

@@ -32,6 +32,17 @@ void perspSpan(int x1, int y, int x2);
 // The brush pixels are read again at the next span (the brush may have changed in place).
 void perspSourceForget();
 
+// For the life of the guard the brush on the plane is the current brush, with the painting
+// mode it allows: the perspective tool itself runs with the one-pixel brush, under which
+// Paint and Replace become Single-Color.
+struct PerspBrushInForce {
+  Brush* saved;
+  PerspBrushInForce();
+  PerspBrushInForce(const PerspBrushInForce&) = delete;
+  PerspBrushInForce& operator=(const PerspBrushInForce&) = delete;
+  ~PerspBrushInForce();
+};
+
 // The brush's quadrilateral filled with kind 0 (solid) or 1 (the brush on the plane).
 void perspFillQuad(int kind);
 void perspDrawBrush();

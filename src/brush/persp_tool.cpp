@@ -258,7 +258,10 @@ void perspStampHere() {
   perspMoveTo(toolState.current.x, toolState.current.y);
   for (int i = 0; i < 3; ++i) s.lastOrigin[i] = v.planeOrigin[i];
   perspSetEyeSide();
-  perspDrawBrush();
+  {
+    PerspBrushInForce brush;
+    perspDrawBrush();
+  }
   damageNotify(r.drawArea);
   if (paintModes.mode == MODE_CYCLE) {
     picture.foregroundColour = rangeStep(picture.foregroundColour, currentColourRange());
