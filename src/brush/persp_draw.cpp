@@ -24,12 +24,6 @@ PerspectiveSettings& s = perspective;
 PerspectiveView& v = perspView;
 PerspectiveRender& r = perspRender;
 
-constexpr Fixed kFacing = 15;  // angles this close to 0 face the screen
-
-bool facesScreen() {
-  return std::abs(s.angleX) <= kFacing && std::abs(s.angleY) <= kFacing && std::abs(s.angleZ) <= kFacing;
-}
-
 Rect boundsOf(const Point* p, int n) {
   if (n == 0) return Rect{};
   int x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
@@ -126,7 +120,7 @@ void perspDrawBrush() {
       perspFillQuad(FILL_SOLID);
       return;
     }
-    if (facesScreen() && drawFacing(perspBrush())) return;
+    if (perspFacesScreen() && drawFacing(perspBrush())) return;
   }
   r.tileBrush = false;
   perspFillQuad(FILL_PERSPECTIVE);

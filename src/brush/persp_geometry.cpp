@@ -27,6 +27,11 @@ void perspShowAngles() {
   if (perspectiveHooks.showAngles) perspectiveHooks.showAngles();
 }
 
+bool perspFacesScreen() {
+  constexpr Fixed kFacing = 15;
+  return std::abs(s.angleX) <= kFacing && std::abs(s.angleY) <= kFacing && std::abs(s.angleZ) <= kFacing;
+}
+
 void perspTurnMatrix(Fixed (&m)[3][3], int axis, Fixed a) {
   // The two columns that turn: about x the y and z columns, and so on.
   static constexpr int kColumns[3][2] = {{1, 2}, {0, 2}, {0, 1}};

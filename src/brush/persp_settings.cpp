@@ -19,9 +19,11 @@ void copy3(const Fixed* from, Fixed* to) { std::copy(from, from + 3, to); }
 
 void forgetPointer() { v.lastPointer.x = -10000; }
 
-// After the matrix, D or the origin changed.
+// After the matrix, D or the origin changed. The anti-aliasing samples are offsets in
+// plane coordinates, so they follow every change of the matrix.
 void settle() {
   perspRebuild();
+  perspSetAntiAlias(perspRender.antiAlias);
   perspEyeInPlane();
   perspSetEyeSide();
 }
@@ -57,7 +59,6 @@ void perspDefaults() {
 }
 
 void perspApply() {
-  perspSetAntiAlias(perspRender.antiAlias);
   s.moveAxis = int16_t(std::clamp<int>(s.moveAxis, 0, 2));
   for (int i = 0; i < 3; ++i) v.planeOrigin[i] = s.lastOrigin[i];
   // The horizon side belongs to the origin the plane now has.

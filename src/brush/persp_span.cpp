@@ -85,17 +85,12 @@ Sampling samplingFor(Brush& b) {
   return m;
 }
 
-int floorMod(int a, int n) {
-  const int q = a % n;
-  return q < 0 ? q + n : q;
-}
-
 // The brush pixel at plane point (u, v), both already moved by the handle offset.
 uint16_t sample(const Sampling& m, Fixed u, Fixed w) {
   int bx = (u >> 16) >> m.xs, by = (w >> 16) >> m.ys;
   if (r.tileBrush) {
-    bx = floorMod(bx, m.w);
-    by = floorMod(by, m.h);
+    bx = perspFloorMod(bx, m.w);
+    by = perspFloorMod(by, m.h);
   } else {
     bx = std::clamp(bx, 0, m.w - 1);
     by = std::clamp(by, 0, m.h - 1);

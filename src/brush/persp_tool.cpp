@@ -31,11 +31,6 @@ constexpr uint8_t kCtrl = 0x04;
 
 bool ctrlHeld() { return kbdShiftState() & kCtrl; }
 
-int floorMod(Fixed a, Fixed n) {
-  const Fixed q = a % n;
-  return q < 0 ? q + n : q;
-}
-
 bool inFrontOfEye(const Vec3& o) { return o[2] > -s.eyeDistance; }
 
 // Two complement lines through the vanishing centre: drawn again they are gone.
@@ -45,16 +40,13 @@ void centreMarker() {
   perspComplementLine(Point{int16_t(x), int16_t(y - kMarkerArm)}, Point{int16_t(x), int16_t(y + kMarkerArm)});
 }
 
-bool facesScreen() {
-  return std::max({std::abs(s.angleX), std::abs(s.angleY), std::abs(s.angleZ)}) <= 15;
-}
-
 void showFeedbackHere() {
   perspMoveTo(toolState.current.x, toolState.current.y);
   Brush& b = perspBrush();
   hideGhost(b);
-  if (facesScreen()) {
+  if (perspFacesScreen()) {
     placeBrush(b, v.boxMin.x + b.handleX, v.boxMin.y + b.handleY);
+    PerspBrushInForce brush;
     showGhost(b);
   }
   perspDrawGrid();
@@ -215,7 +207,7 @@ void perspMoveTo(int x, int y) {
   if (toolState.gridOn) {
     for (int i = 0; i < 3; ++i) {
       const Fixed c = p[i] + s.spacing[i] / 2;
-      p[i] = c - floorMod(c, std::max<Fixed>(s.spacing[i], 1));
+      p[i] = c - perspFloorMod(c, std::max<Fixed>(s.spacing[i], 1));
     }
   }
   Vec3 o = perspToSpace(p);

@@ -49,6 +49,14 @@ Brush& perspBrush();
 // The vanishing centre in the middle of the page.
 void perspCentreOnPage();
 
+// All three angles within 15/65536 of 0: the plane faces the screen.
+bool perspFacesScreen();
+// a modulo n rounded toward minus infinity (n > 0).
+inline int32_t perspFloorMod(int32_t a, int32_t n) {
+  const int32_t q = a % n;
+  return q < 0 ? q + n : q;
+}
+
 // m = m·R(axis, a): two columns of every row turn.
 void perspTurnMatrix(Fixed (&m)[3][3], int axis, Fixed a);
 // The matrix rebuilt from the angles (each normalised first), x then y then z.

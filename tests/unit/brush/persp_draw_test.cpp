@@ -10,6 +10,7 @@
 #include "brush/perspective.h"
 #include "paint/colour_blend.h"
 #include "paint/fill_type.h"
+#include "paint/nearest_colour.h"
 #include "paint/stamp.h"
 #include "unit/brush/brush_test_support.h"
 
@@ -93,6 +94,41 @@ TEST_P(BrushPerspectiveDraw, AtTwiceTheDistanceItIsACopyOfHalfTheSize) {
   }
   EXPECT_EQ(rig.onScreen(28, 19), kFill);
   EXPECT_EQ(rig.onScreen(33, 19), kFill);
+}
+
+// Sixteen samples within each pixel all fall on the same brush pixel: the average is its
+// colour, or what was under a transparent one.
+TEST_P(BrushPerspectiveDraw, AntiAliasedFacingTheScreenIsTheBrushAsTheNearestColours) {
+  perspSetAntiAlias(2);
+  placeAt(30, 20, 0);
+  beginPermanent();
+  perspRender.tileBrush = false;
+  perspFillQuad(FILL_PERSPECTIVE);
+  perspRender.tileBrush = true;
+  const PixelGrid brush = brushPixels();
+  const auto nearest = [](int c) {
+    const PaletteEntry p = picture.palette[c];
+    return int(nearestColour(redOf(p), greenOf(p), blueOf(p)));
+  };
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const int want = nearest(brushOpaque(x, y) ? brush.at(x, y) : kFill);
+      EXPECT_EQ(rig.onScreen(26 + x, 17 + y), want) << x << "," << y;
+    }
+  }
+  perspSetAntiAlias(0);
+}
+
+TEST_P(BrushPerspectiveDraw, TheSamplesFollowTheTurns) {
+  perspSetAntiAlias(1);
+  perspRotate(0, 30);
+  for (int j = 0; j < 3; ++j) {
+    EXPECT_EQ(perspRender.sampleOffsets[0][j], perspective.matrix[0][j] / 4);
+    EXPECT_EQ(perspRender.sampleOffsets[1][j], perspective.matrix[1][j] / 4);
+    EXPECT_EQ(perspRender.sampleOffsets[3][j], -(perspective.matrix[1][j] / 4));
+  }
+  EXPECT_EQ(perspRender.sampleCount, 4);
+  perspSetAntiAlias(0);
 }
 
 TEST_P(BrushPerspectiveDraw, InReplaceModeTheTransparentPixelsAreDrawnToo) {
