@@ -1,5 +1,6 @@
 #include "brush/perspective.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "paint/square_units.h"
@@ -88,10 +89,30 @@ void perspRebuild() {
   }
 }
 
+Fixed perspSaturate(int64_t v) { return Fixed(std::clamp<int64_t>(v, -kFixedMax, kFixedMax)); }
+
+void perspClampRecord() {
+  s.eyeDistance = std::clamp(s.eyeDistance, Fixed(1), kMaxEyeDistance);
+  for (Fixed* o : {s.homeOrigin, s.anchorOrigin, s.lastOrigin}) {
+    for (int i = 0; i < 3; ++i) o[i] = std::clamp(o[i], -kFarthest, kFarthest);
+  }
+  for (auto& row : s.matrix) {
+    for (Fixed& e : row) e = std::clamp(e, -kFixedOne, kFixedOne);
+  }
+  for (Fixed& d : s.spacing) d = std::clamp(d, kFixedOne, kFarthest);
+}
+
+bool perspWithinReach(const Vec3& o) {
+  if (o[2] <= -s.eyeDistance) return false;
+  return std::all_of(o.begin(), o.end(), [](Fixed c) { return c >= -kFarthest && c <= kFarthest; });
+}
+
 Vec3 perspToSpace(const Vec3& p) {
   Vec3 q{};
   for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) q[i] += fxMul(s.matrix[i][j], p[j]);
+    int64_t sum = 0;
+    for (int j = 0; j < 3; ++j) sum += fxMul(s.matrix[i][j], p[j]);
+    q[i] = perspSaturate(sum);
   }
   return q;
 }
@@ -99,31 +120,35 @@ Vec3 perspToSpace(const Vec3& p) {
 Vec3 perspToPlaneVector(const Vec3& q) {
   Vec3 p{};
   for (int j = 0; j < 3; ++j) {
-    for (int i = 0; i < 3; ++i) p[j] += fxMul(s.matrix[i][j], q[i]);
+    int64_t sum = 0;
+    for (int i = 0; i < 3; ++i) sum += fxMul(s.matrix[i][j], q[i]);
+    p[j] = perspSaturate(sum);
   }
   return p;
 }
 
 void perspEyeInPlane() {
   const Vec3& o = v.planeOrigin;
-  v.eyeInPlane = perspToPlaneVector(Vec3{-o[0], -o[1], -o[2] - s.eyeDistance});
+  const int64_t z = -int64_t(o[2]) - s.eyeDistance;
+  v.eyeInPlane = perspToPlaneVector(Vec3{perspSaturate(-int64_t(o[0])), perspSaturate(-int64_t(o[1])), perspSaturate(z)});
 }
 
 bool perspProject(const Vec3& p, Point* out) {
   if (p[2] == 0) return false;
   const Fixed scale = fxDiv(s.eyeDistance, p[2]);
-  const int x = ((fxMul(scale, p[0]) + 0x8000) >> 16) + s.centreX;
-  const int y = ((fxMul(scale, p[1]) + 0x8000) >> 16) + s.centreY;
+  const int64_t x = ((int64_t(fxMul(scale, p[0])) + 0x8000) >> 16) + s.centreX;
+  const int64_t y = ((int64_t(fxMul(scale, p[1])) + 0x8000) >> 16) + s.centreY;
   out->x = int16_t(x >> xs());
   out->y = int16_t(y >> ys());
   return true;
 }
 
-Fixed perspScale() { return fxDiv(s.eyeDistance, v.planeOrigin[2] + s.eyeDistance); }
+Fixed perspScale() { return fxDiv(s.eyeDistance, perspSaturate(int64_t(v.planeOrigin[2]) + s.eyeDistance)); }
 
 Vec3 perspToPlane(int x, int y) {
   const Vec3& o = v.planeOrigin;
-  return perspToPlaneVector(Vec3{Fixed(x * 65536) - o[0], Fixed(y * 65536) - o[1], -o[2]});
+  return perspToPlaneVector(Vec3{perspSaturate(int64_t(x) * 65536 - o[0]), perspSaturate(int64_t(y) * 65536 - o[1]),
+                                 perspSaturate(-int64_t(o[2]))});
 }
 
 namespace {
@@ -136,8 +161,10 @@ bool hitWhere(const Vec3& q, int axis, Vec3* out) {
     return false;
   }
   v.noHit = false;
-  const Fixed t = fxDiv(-e[axis], q[axis] - e[axis]);
-  for (int i = 0; i < 3; ++i) (*out)[i] = e[i] + fxMul(t, q[i] - e[i]);
+  const Fixed t = fxDiv(perspSaturate(-int64_t(e[axis])), perspSaturate(int64_t(q[axis]) - e[axis]));
+  for (int i = 0; i < 3; ++i) {
+    (*out)[i] = perspSaturate(e[i] + int64_t(fxMul(t, perspSaturate(int64_t(q[i]) - e[i]))));
+  }
   (*out)[axis] = 0;
   return true;
 }
@@ -168,11 +195,11 @@ bool perspBeyondHorizon(int x, int y) {
 void perspSetEyeSide() {
   const Vec3& o = v.planeOrigin;
   Point p;
-  if (!perspProject(Vec3{o[0], o[1], o[2] + s.eyeDistance}, &p)) return;
+  if (!perspProject(Vec3{o[0], o[1], perspSaturate(int64_t(o[2]) + s.eyeDistance)}, &p)) return;
   Vec3 hit{};
   if (!perspHitPlane(perspToPlane(squareX(p.x), squareY(p.y)), &hit)) return;
   const Fixed (&m)[3][3] = s.matrix;
-  const Fixed depth = fxMul(m[2][0], hit[0]) + fxMul(m[2][1], hit[1]) + o[2];
+  const int64_t depth = int64_t(fxMul(m[2][0], hit[0])) + fxMul(m[2][1], hit[1]) + o[2];
   const bool behind = depth <= -s.eyeDistance;
   v.eyeSide = (horizonValue(p.x, p.y) <= 0) != behind;
 }

@@ -59,6 +59,7 @@ void perspDefaults() {
 }
 
 void perspApply() {
+  perspClampRecord();
   s.moveAxis = int16_t(std::clamp<int>(s.moveAxis, 0, 2));
   for (int i = 0; i < 3; ++i) v.planeOrigin[i] = s.lastOrigin[i];
   // The horizon side belongs to the origin the plane now has.

@@ -31,8 +31,6 @@ constexpr uint8_t kCtrl = 0x04;
 
 bool ctrlHeld() { return kbdShiftState() & kCtrl; }
 
-bool inFrontOfEye(const Vec3& o) { return o[2] > -s.eyeDistance; }
-
 // Two complement lines through the vanishing centre: drawn again they are gone.
 void centreMarker() {
   const int x = s.centreX >> aspectConversion.xs, y = s.centreY >> aspectConversion.ys;
@@ -107,8 +105,8 @@ void placeCentre() {
   const int oldX = s.centreX, oldY = s.centreY;
   s.centreX = int16_t(toolState.current.x << aspectConversion.xs);
   s.centreY = int16_t(toolState.current.y << aspectConversion.ys);
-  s.homeOrigin[0] += Fixed(oldX - s.centreX) * 65536;
-  s.homeOrigin[1] += Fixed(oldY - s.centreY) * 65536;
+  s.homeOrigin[0] = perspSaturate(s.homeOrigin[0] + int64_t(oldX - s.centreX) * 65536);
+  s.homeOrigin[1] = perspSaturate(s.homeOrigin[1] + int64_t(oldY - s.centreY) * 65536);
   for (int i = 0; i < 3; ++i) {
     s.anchorOrigin[i] = s.homeOrigin[i];
     v.planeOrigin[i] = s.anchorOrigin[i];
@@ -130,7 +128,7 @@ void settle() {
 }
 
 void scaleEye(Fixed factor) {
-  s.eyeDistance = std::max<Fixed>(fxMul(s.eyeDistance, factor), 1);
+  s.eyeDistance = std::clamp<Fixed>(fxMul(s.eyeDistance, factor), 1, kMaxEyeDistance);
   settle();
 }
 
@@ -211,8 +209,8 @@ void perspMoveTo(int x, int y) {
     }
   }
   Vec3 o = perspToSpace(p);
-  for (int i = 0; i < 3; ++i) o[i] += v.planeOrigin[i];
-  if (inFrontOfEye(o)) {
+  for (int i = 0; i < 3; ++i) o[i] = perspSaturate(int64_t(o[i]) + v.planeOrigin[i]);
+  if (perspWithinReach(o)) {
     v.planeOrigin = o;
     perspEyeInPlane();
     perspFrame();
@@ -227,8 +225,8 @@ void perspStep(int direction, bool bySpacing) {
   d[axis] = bySpacing ? s.spacing[axis] : 8 << 16;
   if (direction < 0) d[axis] = -d[axis];
   Vec3 o = perspToSpace(d);
-  for (int i = 0; i < 3; ++i) o[i] += v.planeOrigin[i];
-  if (!inFrontOfEye(o)) return;
+  for (int i = 0; i < 3; ++i) o[i] = perspSaturate(int64_t(o[i]) + v.planeOrigin[i]);
+  if (!perspWithinReach(o)) return;
   v.planeOrigin = o;
   v.lastPointer = toolState.current;
   for (int i = 0; i < 3; ++i) s.lastOrigin[i] = o[i];

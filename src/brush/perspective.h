@@ -57,6 +57,19 @@ inline int32_t perspFloorMod(int32_t a, int32_t n) {
   return q < 0 ? q + n : q;
 }
 
+// The reach of the scene: origins within ±8192.0 in every coordinate, the eye at most
+// 4096.0 in front of the screen, so that sums of coordinates stay inside 32 bits.
+inline constexpr Fixed kFarthest = Fixed(1) << 29;
+inline constexpr Fixed kMaxEyeDistance = Fixed(1) << 28;
+inline constexpr int64_t kFixedMax = 0x7FFFFFFF;
+// A 64-bit intermediate brought back into 16.16, clamped at the ends.
+Fixed perspSaturate(int64_t v);
+// A record from a file brought within reach: the eye, the origins, the matrix's entries
+// within ±1.0 and the spacings within 1.0 .. 8192.0.
+void perspClampRecord();
+// An origin in front of the eye and within reach.
+bool perspWithinReach(const Vec3& o);
+
 // m = m·R(axis, a): two columns of every row turn.
 void perspTurnMatrix(Fixed (&m)[3][3], int axis, Fixed a);
 // The matrix rebuilt from the angles (each normalised first), x then y then z.

@@ -2,6 +2,7 @@
 // projection, the plane point under a ray, the horizon, the frustum and clipping.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "brush/persp_frame.h"
@@ -154,6 +155,34 @@ TEST_F(BrushPerspective, WithTheEyeOnTheOtherSideTheHorizonTestTurnsRound) {
   perspSetEyeSide();
   EXPECT_TRUE(perspView.eyeSide);
   EXPECT_FALSE(perspBeyondHorizon(100, 50));
+}
+
+// Whatever a file holds, applying it keeps every sum inside 32 bits.
+TEST_F(BrushPerspective, ARecordFromAFileIsBroughtWithinReach) {
+  constexpr Fixed kLow = INT32_MIN, kHigh = INT32_MAX;
+  PerspectiveSettings& s = perspective;
+  s.rotationMode = 3;
+  s.eyeDistance = kLow;
+  s.lastOrigin[0] = kLow;
+  s.lastOrigin[1] = kHigh;
+  s.lastOrigin[2] = kLow;
+  for (auto& row : s.matrix)
+    for (Fixed& e : row) e = kLow;
+  s.spacing[0] = 0;
+  s.spacing[1] = -5;
+  s.spacing[2] = kHigh;
+  s.moveAxis = 9;
+  perspApply();
+  EXPECT_EQ(s.eyeDistance, 1);
+  EXPECT_EQ(perspView.planeOrigin, (Vec3{-kFarthest, kFarthest, -kFarthest}));
+  EXPECT_EQ(s.matrix[1][2], -kFixedOne);
+  EXPECT_EQ(s.spacing[0], kFixedOne);
+  EXPECT_EQ(s.spacing[1], kFixedOne);
+  EXPECT_EQ(s.spacing[2], kFarthest);
+  EXPECT_EQ(s.moveAxis, 2);
+  s.eyeDistance = kHigh;
+  perspApply();
+  EXPECT_EQ(s.eyeDistance, kMaxEyeDistance);
 }
 
 // The view from page (0, 0), 60 x 40, eye 360 in front of the screen, centre (30, 20).
