@@ -89,7 +89,7 @@ void perspRebuild() {
   }
 }
 
-Fixed perspSaturate(int64_t v) { return Fixed(std::clamp<int64_t>(v, -kFixedMax, kFixedMax)); }
+Fixed perspSaturate(int64_t value) { return Fixed(std::clamp<int64_t>(value, -kFixedMax, kFixedMax)); }
 
 void perspClampRecord() {
   s.eyeDistance = std::clamp(s.eyeDistance, Fixed(1), kMaxEyeDistance);
