@@ -107,25 +107,24 @@ bool perspWithinReach(const Vec3& o) {
   return std::all_of(o.begin(), o.end(), [](Fixed c) { return c >= -kFarthest && c <= kFarthest; });
 }
 
-Vec3 perspToSpace(const Vec3& p) {
+namespace {
+
+// m·p, or mᵀ·p.
+Vec3 timesMatrix(const Vec3& p, bool transposed) {
   Vec3 q{};
   for (int i = 0; i < 3; ++i) {
     int64_t sum = 0;
-    for (int j = 0; j < 3; ++j) sum += fxMul(s.matrix[i][j], p[j]);
+    for (int j = 0; j < 3; ++j) sum += fxMul(transposed ? s.matrix[j][i] : s.matrix[i][j], p[j]);
     q[i] = perspSaturate(sum);
   }
   return q;
 }
 
-Vec3 perspToPlaneVector(const Vec3& q) {
-  Vec3 p{};
-  for (int j = 0; j < 3; ++j) {
-    int64_t sum = 0;
-    for (int i = 0; i < 3; ++i) sum += fxMul(s.matrix[i][j], q[i]);
-    p[j] = perspSaturate(sum);
-  }
-  return p;
-}
+}  // namespace
+
+Vec3 perspToSpace(const Vec3& p) { return timesMatrix(p, false); }
+
+Vec3 perspToPlaneVector(const Vec3& q) { return timesMatrix(q, true); }
 
 void perspEyeInPlane() {
   const Vec3& o = v.planeOrigin;

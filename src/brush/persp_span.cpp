@@ -68,16 +68,24 @@ struct Sampling {
   int xs, ys;
 };
 
+// The mode the brush on the plane is drawn in: a tool running with a built-in brush has
+// Paint and Replace in force as Single-Color, which the custom brush does not follow.
+int modeFor(const Brush& b) {
+  const bool demoted = brushes.current == &brushes.builtin && &b != &brushes.builtin;
+  return demoted && paintModes.mode == MODE_SINGLE_COLOR ? paintModes.remembered : paintModes.mode;
+}
+
 Sampling samplingFor(Brush& b) {
+  const int mode = modeFor(b);
   Sampling m{};
   m.grid = &brushPixels(b);
   m.w = std::max<int>(b.image.bounds.w, 1);
   m.h = std::max<int>(b.image.bounds.h, 1);
-  m.transparent = paintModes.mode == MODE_REPLACE ? kNoColourMatch : b.transparentColour;
-  m.maskOnly = erasing() || paintModes.mode == MODE_SINGLE_COLOR || b.colourless;
+  m.transparent = mode == MODE_REPLACE ? kNoColourMatch : b.transparentColour;
+  m.maskOnly = erasing() || mode == MODE_SINGLE_COLOR || b.colourless;
   m.drawColour = plotColour();
   m.under = kSkip;
-  m.affine = !erasing() && (paintModes.mode == MODE_PAINT || paintModes.mode == MODE_REPLACE);
+  m.affine = !erasing() && (mode == MODE_PAINT || mode == MODE_REPLACE);
   m.xs = aspectConversion.xs;
   m.ys = aspectConversion.ys;
   m.hx = Fixed(b.handleX << m.xs) * 65536 + 0x8000;

@@ -51,6 +51,14 @@ struct BrushPerspectiveDraw : ::testing::TestWithParam<Layout>, BrushRig {
     perspective.angleZ = degToFixed(z);
     perspApply();
   }
+  // The brush through the span renderer, clamped to its rectangle, as the general path
+  // draws it.
+  static void drawGeneral() {
+    beginPermanent();
+    perspRender.tileBrush = false;
+    perspFillQuad(FILL_PERSPECTIVE);
+    perspRender.tileBrush = true;
+  }
   // The plain stamp's screen with its handle at (x, y), the screen then put back.
   std::vector<int> plainStamp(int x, int y) {
     beginPermanent();
@@ -73,10 +81,7 @@ TEST_P(BrushPerspectiveDraw, FacingTheScreenAtTheScreenPlaneItIsThePlainStamp) {
 TEST_P(BrushPerspectiveDraw, TheSpanRendererGivesThePlainStampToo) {
   const std::vector<int> plain = plainStamp(30, 20);
   placeAt(30, 20, 0);
-  beginPermanent();
-  perspRender.tileBrush = false;
-  perspFillQuad(FILL_PERSPECTIVE);
-  perspRender.tileBrush = true;
+  drawGeneral();
   EXPECT_EQ(rig.screenPixels(), plain);
 }
 
@@ -101,10 +106,7 @@ TEST_P(BrushPerspectiveDraw, AtTwiceTheDistanceItIsACopyOfHalfTheSize) {
 TEST_P(BrushPerspectiveDraw, AntiAliasedFacingTheScreenIsTheBrushAsTheNearestColours) {
   perspSetAntiAlias(2);
   placeAt(30, 20, 0);
-  beginPermanent();
-  perspRender.tileBrush = false;
-  perspFillQuad(FILL_PERSPECTIVE);
-  perspRender.tileBrush = true;
+  drawGeneral();
   const PixelGrid brush = brushPixels();
   const auto nearest = [](int c) {
     const PaletteEntry p = picture.palette[c];
@@ -131,13 +133,24 @@ TEST_P(BrushPerspectiveDraw, TheSamplesFollowTheTurns) {
   perspSetAntiAlias(0);
 }
 
+// A tool that runs with the one-pixel brush has Paint in force as Single-Color; the
+// custom brush on the plane still shows its own colours.
+TEST_P(BrushPerspectiveDraw, UnderTheOnePixelBrushTheBrushKeepsItsColours) {
+  selectBrush(0);
+  applyRememberedMode();
+  ASSERT_EQ(paintModes.mode, MODE_SINGLE_COLOR);
+  placeAt(30, 20, 0);
+  drawGeneral();
+  const PixelGrid brush = brushPixels();
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(rig.onScreen(26 + x, 17 + y), brushOpaque(x, y) ? brush.at(x, y) : kFill) << x << "," << y;
+}
+
 TEST_P(BrushPerspectiveDraw, InReplaceModeTheTransparentPixelsAreDrawnToo) {
   setPaintMode(MODE_REPLACE);
   placeAt(30, 20, 0);
-  beginPermanent();
-  perspRender.tileBrush = false;
-  perspFillQuad(FILL_PERSPECTIVE);
-  perspRender.tileBrush = true;
+  drawGeneral();
   const PixelGrid brush = brushPixels();
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 8; ++x) EXPECT_EQ(rig.onScreen(26 + x, 17 + y), brush.at(x, y)) << x << "," << y;
