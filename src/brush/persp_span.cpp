@@ -150,16 +150,29 @@ void directSpan(const Sampling& m, const Vec3& q, const Vec3& step, int n) {
   }
 }
 
+// The brush pixel where the ray from the eye through plane point p meets the plane, by the
+// same numerators over the denominator as the span without anti-aliasing; what is under
+// the pixel when the ray runs parallel.
+uint16_t sampleRay(const Sampling& m, const int64_t (&p)[3]) {
+  const Vec3& e = v.eyeInPlane;
+  const int64_t den = p[2] - e[2];
+  if (den == 0) return m.under;
+  const int64_t b = -int64_t(e[2]);
+  const int64_t u = ((int64_t(e[0]) + m.hx) * den + b * (p[0] - e[0])) / den;
+  const int64_t w = ((int64_t(e[1]) + m.hy) * den + b * (p[1] - e[1])) / den;
+  return sample(m, Fixed(u), Fixed(w));
+}
+
 // With anti-aliasing: every pixel the average colour of its samples.
-void sampledSpan(Sampling& m, Vec3 q, const Vec3& step, const uint8_t* under, int n) {
+void sampledSpan(Sampling& m, const Vec3& first, const Vec3& step, const uint8_t* under, int n) {
+  int64_t q[3] = {first[0], first[1], first[2]};
   for (int i = 0; i < n; ++i) {
     m.under = under[i];
     int red = 0, green = 0, blue = 0;
     for (int k = 0; k < r.sampleCount; ++k) {
-      Vec3 p{q[0] + r.sampleOffsets[k][0], q[1] + r.sampleOffsets[k][1], q[2] + r.sampleOffsets[k][2]};
-      Vec3 hit{};
-      const uint16_t c = perspHitPlane(p, &hit) ? sample(m, hit[0] + m.hx, hit[1] + m.hy) : m.under;
-      const PaletteEntry rgb = picture.palette[c & 0xFF];
+      const Vec3& d = r.sampleOffsets[k];
+      const int64_t p[3] = {q[0] + d[0], q[1] + d[1], q[2] + d[2]};
+      const PaletteEntry rgb = picture.palette[sampleRay(m, p) & 0xFF];
       red += redOf(rgb);
       green += greenOf(rgb);
       blue += blueOf(rgb);
