@@ -11,6 +11,7 @@
 #include "paint/colour_blend.h"
 #include "paint/fill_type.h"
 #include "paint/nearest_colour.h"
+#include "paint/polygon_fill.h"
 #include "paint/stamp.h"
 #include "unit/brush/brush_test_support.h"
 
@@ -249,6 +250,24 @@ TEST_P(BrushPerspectiveDraw, ThePageFillStopsAtTheHorizon) {
   // 360 · cot 85° = 31.5: rows from 32 down are beyond the horizon.
   int drawn = 0;
   for (int x = 0; x < 64; ++x) {
+    if (rig.onScreen(x, 10) != 0) ++drawn;
+    for (int y = 32; y < 40; ++y) ASSERT_EQ(rig.onScreen(x, y), 0) << x << "," << y;
+  }
+  EXPECT_GT(drawn, 0);
+}
+
+TEST_P(BrushPerspectiveDraw, APerspectiveFilledRectanglePastTheHorizonLeavesThatPartAlone) {
+  blankPage(0);
+  perspective.centreY = 0;
+  tilt(85, 0, 0);
+  placeAt(32, 0, 0);
+  fillSettings.type = FILL_PERSPECTIVE;
+  const Point corners[4] = {{4, 2}, {60, 2}, {60, 39}, {4, 39}};
+  beginPermanent();
+  fillPolygon(corners, 4);
+  fillSettings.type = FILL_SOLID;
+  int drawn = 0;
+  for (int x = 4; x < 60; ++x) {
     if (rig.onScreen(x, 10) != 0) ++drawn;
     for (int y = 32; y < 40; ++y) ASSERT_EQ(rig.onScreen(x, y), 0) << x << "," << y;
   }
