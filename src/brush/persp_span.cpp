@@ -206,8 +206,10 @@ void writeSpan(int x1, int y, int n) {
     const int c = spanOut[i] & 0xFF;
     if (complement) {
       spanPixels[i] = uint8_t(spanPixels[i] ^ c);
+    } else if (blend) {
+      effectColours(c, &spanPixels[i], 1);
     } else {
-      spanPixels[i] = blend ? effectColour(c, spanPixels[i]) : uint8_t(c);
+      spanPixels[i] = uint8_t(c);
     }
     spanBits[i >> 3] = uint8_t(spanBits[i >> 3] | (0x80 >> (i & 7)));
   }

@@ -67,18 +67,18 @@ uint8_t* blendTableFor(int paint) {
   return table.result;
 }
 
-}  // namespace
-
-uint8_t effectColour(int paint, int old) {
+uint8_t effectBlend(int paint, int old) {
   if (paintModes.translucent) return blendColour(paint, old, paintModes.translucency, 6);
   return blendColour(paint, old, 1, 0);
 }
+
+}  // namespace
 
 void effectColours(int paint, uint8_t* pixels, int n) {
   uint8_t* results = blendTableFor(paint);
   for (int i = 0; i < n; ++i) {
     uint8_t& entry = results[pixels[i]];
-    if (entry == kNotComputed) entry = effectColour(paint, pixels[i]);
+    if (entry == kNotComputed) entry = effectBlend(paint, pixels[i]);
     pixels[i] = entry;
   }
 }

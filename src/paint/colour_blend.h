@@ -11,9 +11,6 @@
 // result that is exactly the old or the paint colour keeps that index.
 uint8_t blendColour(int paint, int old, int weight, int shift);
 
-// One pixel's effect: the paint colour over the old one by the translucency weight, or
-// colorize alone.
-uint8_t effectColour(int paint, int old);
 // The span effect of colorize and translucent on n pixels, in place: the blend of the paint
 // colour over each by the translucency weight (or colorize alone), remembered per colour
 // under it while the paint colour, the weight and the switches stay the same.

@@ -205,7 +205,8 @@ TEST_P(BrushPerspectiveDraw, ColorizeStampsTheCustomBrushThroughTheScaledStamp) 
   stampAt(30, 20);
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 8; ++x) {
-      const int want = brushOpaque(x, y) ? effectColour(brush.at(x, y), kFill) : kFill;
+      uint8_t want = kFill;
+      if (brushOpaque(x, y)) effectColours(brush.at(x, y), &want, 1);
       EXPECT_EQ(rig.onScreen(26 + x, 17 + y), want) << x << "," << y;
     }
   }
