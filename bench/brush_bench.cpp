@@ -5,82 +5,25 @@
 // in host memory, larger than any brush, for the comparison with Pillow
 // (bench/brush_compare.sh). Both images hold (x * 7 + y * 3 + (x * y >> 6)) & 255, the
 // pattern brush_compare.sh gives Pillow.
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
+#include "bench/brush_rig.h"
 #include "brush/brush_pixels.h"
-#include "brush/brush_start.h"
-#include "brush/custom_brush.h"
 #include "brush/grid_transforms.h"
 #include "brush/transform_tools.h"
-#include "display/bank_select.h"
-#include "display/screen_formats.h"
-#include "display/screen_geometry.h"
-#include "display/screen_state.h"
-#include "page/page_document.h"
-#include "paint/paint_start.h"
-#include "paint/surface.h"
-#include "raster/raster_address.h"
-#include "raster/scratch.h"
-#include "tests/unit/format_machine.h"
 
 namespace {
+
+using brushbench::pattern;
+using brushbench::ready;
 
 constexpr int kBrushW = 256, kBrushH = 253;
 constexpr int kGridSide = 1024;
 // 33 degrees in 16.16.
 constexpr Turn kTurn33{54963, 35693};
 
-void pattern(PixelGrid& g, int w, int h) {
-  g.resize(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) g.row(y)[x] = uint8_t((x * 7 + y * 3 + (x * y >> 6)) & 255);
-}
-
-struct Rig {
-  Rig() {
-    m = machineInFormat(FMT_SVGA_1024x768);
-    if (!m) return;
-    const Raster& s = screenState.screen;
-    pageDocumentReset();
-    pageSetScreen(s.bounds.w, s.bounds.h, s.flags & RF_BYTE_WIDTH);
-    // A small page leaves conventional memory to the brush, as expanded memory would.
-    ok = pageSetSize(s.bounds.w, 64, pixelLayout.planeCount, false) == PAGE_OK &&
-         scratchAllocate(s.bounds.w, s.bounds.h, modeFlags(FMT_SVGA_1024x768) & MF_OFFSCREEN, false) == 0;
-    picture.screen = &screenState.screen;
-    paintStart(PaintSettings{});
-    brushStart();
-    ok = ok && makeBrush();
-  }
-  ~Rig() {
-    brushStop();
-    paintStop();
-    scratchFree();
-    pageRelease();
-    rasterAdapterHooks = RasterAdapterHooks{};
-    bankDriver = BankDriver{};
-  }
-  // The brush as a pick-up leaves it, made current, its base copy taken.
-  bool makeBrush() {
-    PixelGrid g;
-    pattern(g, kBrushW, kBrushH);
-    Brush& b = theCustomBrush();
-    if (rasterAlloc(b.image, pixelLayout.planeCount, kBrushW, kBrushH) != 0) return false;
-    gridToRaster(g, b.image);
-    b.transparentColour = 0;
-    if (rebuildBrushMask() != 0) return false;
-    brushes.current = &b;
-    return beginTransform(TRANSFORM_ROTATION) == 0;
-  }
-  std::unique_ptr<machine::Machine> m;
-  bool ok = false;
+// The brush as a pick-up leaves it, its base copy taken.
+struct Rig : brushbench::Rig {
+  Rig() : brushbench::Rig(kBrushW, kBrushH) { ok = ok && beginTransform(TRANSFORM_ROTATION) == 0; }
 };
-
-bool ready(benchmark::State& state, const Rig& rig) {
-  if (!rig.ok) state.SkipWithError("no screen, page or brush");
-  return rig.ok;
-}
 
 void BM_BrushTurn33(benchmark::State& state) {
   Rig rig;

@@ -2,6 +2,7 @@
 
 #include "brush/brush_size.h"
 #include "brush/custom_brush.h"
+#include "brush/persp_tool.h"
 #include "brush/pick_up_tools.h"
 #include "brush/transform_tools.h"
 #include "display/palette_commands.h"
@@ -15,6 +16,7 @@ void brushStart() {
   shearToolInstall();
   rotateToolInstall();
   bendToolInstall();
+  perspectiveStart();
   paletteHooks.customBrushRanges = []() -> const CycleRange* {
     return customBrushExists() ? customBrush.ranges : nullptr;
   };
@@ -26,6 +28,7 @@ void brushStart() {
 }
 
 void brushStop() {
+  perspectiveStop();
   customBrushRelease();
   paletteHooks.customBrushRanges = nullptr;
   memReleaseHooks.brushRestore = nullptr;

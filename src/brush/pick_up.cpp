@@ -5,6 +5,7 @@
 
 #include "brush/custom_brush.h"
 #include "brush/outline_mask.h"
+#include "brush/perspective.h"
 #include "display/palette_slots.h"
 #include "input/commands_codes.h"
 #include "input/input_events.h"
@@ -128,6 +129,7 @@ void finishPickUp(bool replace) {
   requestBrush(kCustomBrush);
   chooseStamp();
   toolState.pendingNext = TOOL_DOTTED_FREEHAND;
+  perspSpacingFromBrush();
   commandPaintMode(replace ? uint16_t(CMD_MODE_PAINT + 2) : uint16_t(CMD_MODE_PAINT));
   cutOut();
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "brush/custom_brush.h"
+#include "brush/perspective.h"
 #include "display/colour_cycling.h"
 #include "display/palette_slots.h"
 #include "files/load_save_parts.h"
@@ -68,6 +69,7 @@ void takeBrush(const ImageFileInfo& info) {
   }
   requestBrush(kCustomBrush);
   rebuildBrush(true);
+  perspSpacingFromBrush();
 }
 
 void readBrush(const char* name, const WorkPalette& work) {

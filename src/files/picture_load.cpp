@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "brush/perspective.h"
 #include "display/cycle_ranges.h"
 #include "display/palette_commands.h"
 #include "files/file_channel.h"
@@ -83,6 +84,9 @@ void takeName(const char* name) {
 }
 
 void apply(const ImageFileInfo& info, const PaletteEntry* palette, const CycleRange* ranges) {
+  // The record the file's MVPS chunk was read into (the settings as they were without one).
+  perspective = *info.perspective;
+  perspApply();
   paletteRemember();
   cycleRangesSet(ranges);
   paletteApply(palette);
@@ -104,6 +108,8 @@ bool readPicture(const char* name, const WorkPalette& work) {
   info.raster = &picture.page;
   info.ranges = ranges;
   info.rangeCount = CYCLE_RANGE_COUNT;
+  PerspectiveSettings loaded = perspective;
+  info.perspective = &loaded;
   loadSave.userTold = false;
   uint16_t critical = 0;
   const int file = openToRead(name, critical);

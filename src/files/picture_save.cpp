@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "brush/perspective.h"
 #include "display/colour_cycling.h"
 #include "files/load_save_parts.h"
 #include "page/page_document.h"
@@ -21,6 +22,7 @@ ImageFileInfo pictureInfo() {
   info.transparentColour = uint8_t(picture.backgroundColour);
   info.ranges = paletteState.cycleRanges;
   info.rangeCount = CYCLE_RANGE_COUNT;
+  info.perspective = &perspective;
   return info;
 }
 

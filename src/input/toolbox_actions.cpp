@@ -7,17 +7,12 @@
 #include "input/tool_state.h"
 #include "input/toolbox.h"
 #include "input/toolbox_popup.h"
-#include "platform/alerts.h"
+#include "platform/alert_messages.h"
 #include "raster/pixel_layout.h"
 
 ToolboxHooks toolboxHooks;
 
 namespace {
-
-constexpr char kFillLine1[] = "Fill tool is not available";
-constexpr char kFillLine2[] = "iN tHIs sCREEn fORMAt.";
-constexpr char kPerspectiveLine1[] = "bEFORe uSING tHIs tOOl,";
-constexpr char kPerspectiveLine2[] = "cREATe a cUSTOm bRUSh.";
 
 // Variants 4 and 5 of the ellipses are the rotated ellipses.
 constexpr int kFirstRotatedEllipse = 4;
@@ -44,7 +39,7 @@ void selectVariant(int icon) {
 
 void selectFill() {
   if (toolboxHooks.fillAvailable && !toolboxHooks.fillAvailable()) {
-    alert(kFillLine1, kFillLine2);
+    alertFillToolUnavailable();
     return;
   }
   chooseTool(TOOL_FILL);
@@ -52,7 +47,7 @@ void selectFill() {
 
 void selectPerspective() {
   if (!toolboxHooks.perspectiveAvailable || !toolboxHooks.perspectiveAvailable()) {
-    alert(kPerspectiveLine1, kPerspectiveLine2);
+    alertPerspectiveNeedsBrush();
     return;
   }
   chooseTool(TOOL_PERSPECTIVE);

@@ -11,6 +11,8 @@
 #include "raster/raster_draw.h"
 #include "raster/raster_rows.h"
 
+SpanFillHooks spanFillHooks;
+
 namespace {
 
 constexpr int kMaxSpan = 32768;
@@ -51,6 +53,10 @@ struct SurfaceSpan {
 void paintSpan(int x1, int x2, int y) {
   const int first = x1, last = x2;
   if (!clipSpan(x1, x2, y)) return;
+  if (fillKind() == FILL_PERSPECTIVE && surface.permanent && spanFillHooks.perspectiveSpan) {
+    spanFillHooks.perspectiveSpan(x1 + surface.offsetX, y + surface.offsetY, x2 + surface.offsetX);
+    return;
+  }
   SurfaceSpan s(x1, x2, y);
   if (fillKind() != FILL_SOLID) readPixels(s.screen, s.x, s.y, s.n, pixels);
   if (fillTypeColours(first, last, x1, y, s.n, pixels)) {

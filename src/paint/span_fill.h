@@ -14,3 +14,10 @@ extern void (*spanMeasure)(int x1, int x2, int y);
 // The figure is complete: its last anti-aliased row is painted (or dropped: the figure
 // was abandoned).
 void fillEnd(bool paint = true);
+
+// The renderer a room above paints the perspective kind with in permanent drawing: pixels
+// x1..x2 of row y in surface coordinates (page coordinates plus the view offset).
+struct SpanFillHooks {
+  void (*perspectiveSpan)(int x1, int y, int x2) = nullptr;
+};
+extern SpanFillHooks spanFillHooks;

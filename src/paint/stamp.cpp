@@ -12,6 +12,7 @@
 #include "raster/raster_draw.h"
 
 BrushSpacing brushSpacing;
+StampHooks stampHooks;
 
 namespace {
 
@@ -22,11 +23,22 @@ using StampFunction = void (*)(int x, int y);
 
 void noStamp(int, int) {}
 
+bool blendsEveryPixel() {
+  return brushes.stamp == kCustomBrush && stampHooks.scaledStamp &&
+         (effectsInForce() & (FX_COLORIZE | FX_TRANSLUCENT));
+}
+
 void stampBrush(int x, int y) {
   Brush& brush = currentBrush();
   const Rect saved = brush.placeRect;
-  placeBrush(brush, x, y);
-  modeStamp(brush, surfaceRaster(), surface.offsetX, surface.offsetY, surface.visible);
+  if (blendsEveryPixel()) {
+    brush.placeRect.x = int16_t(x);
+    brush.placeRect.y = int16_t(y);
+    stampHooks.scaledStamp(brush, 0x10000);
+  } else {
+    placeBrush(brush, x, y);
+    modeStamp(brush, surfaceRaster(), surface.offsetX, surface.offsetY, surface.visible);
+  }
   brush.placeRect = saved;
   brushes.stroke.firstStamp = false;
 }

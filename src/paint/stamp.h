@@ -17,6 +17,14 @@ struct BrushSpacing {
 };
 extern BrushSpacing brushSpacing;
 
+// The per-pixel brush renderer of a room above: the brush facing the screen at a 16.16
+// scale, its handle at its placement rectangle's x, y. The custom brush goes through it
+// while colorize or translucent is in force, which blends every pixel.
+struct StampHooks {
+  void (*scaledStamp)(Brush& brush, int32_t scale) = nullptr;
+};
+extern StampHooks stampHooks;
+
 // Stamps the current brush with its handle at (x, y) and notifies the stamped area.
 void stampAt(int x, int y);
 // stampAt as spacing and Cycle colour spreading allow.

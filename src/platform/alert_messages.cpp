@@ -45,6 +45,7 @@ void alertBrushTooLargeForMode(int mode) {
 }
 
 void alertFillToolUnavailable() { alert("Fill tool is not available", kScreenFormat); }
+void alertPerspectiveNeedsBrush() { alert("bEFORe uSING tHIs tOOl,", "cREATe a cUSTOm bRUSh."); }
 void alertAreaTooComplex() { one("Area is too complex to fill."); }
 void alertTileSymmetryBackground() {
   alert("Cannot use tile symmetry", "while background is fixed.");

@@ -14,6 +14,7 @@ void alertNeedCustomBrush();
 // mode 3 smear, 4 shade, 7 smooth; other modes have no message.
 void alertBrushTooLargeForMode(int mode);
 void alertFillToolUnavailable();
+void alertPerspectiveNeedsBrush();
 void alertAreaTooComplex();
 void alertTileSymmetryBackground();
 

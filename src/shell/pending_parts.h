@@ -12,7 +12,7 @@ inline constexpr bool kHaveMainScreen = true;
 // The requester hooks, alerts and the save-changes question.
 inline constexpr bool kHaveRequesters = true;
 // Perspective parameters and view.
-inline constexpr bool kHavePerspective = false;
+inline constexpr bool kHavePerspective = true;
 // The page view's scrolling and the magnified view; the page file's window.
 inline constexpr bool kHavePageView = true;
 // Stencil and background rasters; font buffers.

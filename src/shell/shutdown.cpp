@@ -27,6 +27,7 @@
 #include "requesters/dialogs/fill_type_requester.h"
 #include "requesters/dialogs/frame_type_requester.h"
 #include "requesters/dialogs/grid_requester.h"
+#include "requesters/dialogs/perspective_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
 #include "text/text_commands.h"
 
@@ -41,6 +42,7 @@ void shutDown() {
   textStop();
   fontRequesterFree();
   symmetryRequesterFree();
+  perspOptionsFree();
   gridRequesterFree();
   fillTypeRequesterFree();
   frameTypeRequesterFree();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "brush/brush_start.h"
+#include "brush/perspective.h"
 #include "display/colour_cycling.h"
 #include "display/mode_set.h"
 #include "display/palette.h"
@@ -58,6 +59,7 @@
 #include "requesters/dialogs/frame_type_requester.h"
 #include "shell/preference_commands.h"
 #include "requesters/dialogs/grid_requester.h"
+#include "requesters/dialogs/perspective_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
 #include "shell/test_hooks.h"
 #include "text/font_catalogue.h"
@@ -213,6 +215,7 @@ void startText() {
   textStart(runState.kerning);
   fontRequesterInstall();
   symmetryRequesterInstall();
+  perspOptionsInstall();
   gridRequesterInstall();
   fillTypeRequesterInstall();
   frameTypeRequesterInstall();
@@ -223,7 +226,8 @@ void startPicture() {
                picture.pageRect.h / 2);
   toolState.gridOriginX = 0;
   toolState.gridOriginY = 0;
-  static_assert(!kHavePerspective, "reset the perspective view");
+  perspCentreOnPage();
+  perspReset();
   if (!runState.initialFileSet) return;
   validateInitialFile();
   if (!runState.initialFileSet) return;
@@ -265,7 +269,8 @@ void startupForFormat(bool restart) {
   paletteHardwareInit(formatPaletteKind(runState.currentFormat));
   cycleInit();
   paletteInstallDefault(picture.palette);
-  static_assert(!kHavePerspective, "reset the perspective parameters here");
+  perspDefaults();
+  perspApply();
   // Without expanded memory the menus' save-under storage comes from DOS: it is taken
   // before the page, whose window then fits what is left. With it, the page has the first
   // pick of the expanded-memory slots.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "brush/perspective.h"
 #include "display/char_draw.h"
 #include "display/interface_draw.h"
 #include "display/system_font.h"
@@ -167,6 +168,31 @@ void barName() {
   barText(name);
 }
 
+void barAngles() {
+  if (!b.shown || perspective.rotationMode != 2) return;
+  char text[3][8], all[32];
+  const Fixed angles[3] = {perspective.angleX, perspective.angleY, perspective.angleZ};
+  for (int i = 0; i < 3; ++i) formatNumber(fixedToDeg(angles[i]), text[i], 4, true);
+  std::snprintf(all, sizeof all, "%s%s%s", text[0], text[1], text[2]);
+  barText(all);
+}
+
+void barTextField() {
+  if (!b.shown) return;
+  infoBar.haveLast = false;
+  if (b.coordinates) {
+    barCoordinates(toolState.current.x, toolState.current.y);
+  } else if (toolState.currentTool == TOOL_PERSPECTIVE) {
+    if (perspective.rotationMode == 2) {
+      barAngles();
+    } else {
+      barText("");
+    }
+  } else {
+    barName();
+  }
+}
+
 void barRedraw() {
   if (!b.shown) return;
   {
@@ -176,12 +202,7 @@ void barRedraw() {
   barToolName();
   barLetters();
   barColour();
-  infoBar.haveLast = false;
-  if (b.coordinates) {
-    barCoordinates(toolState.current.x, toolState.current.y);
-  } else {
-    barName();
-  }
+  barTextField();
 }
 
 void infoBarShow(bool shown) {

@@ -31,6 +31,11 @@ void barColour();
 void barCoordinates(int16_t x, int16_t y);
 void barText(const char* text);
 void barName();
+// The perspective angles in degrees, while rotations follow the screen.
+void barAngles();
+// The text field as the current tool has it: the coordinates when they are shown, the
+// perspective tool's angles, or the picture's name.
+void barTextField();
 
 // The bar on or off: the view area shrinks or grows and the screen is drawn again.
 void infoBarShow(bool shown);

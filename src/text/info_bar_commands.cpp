@@ -3,6 +3,7 @@
 // colour box after every page-view call.
 #include <cstdint>
 
+#include "brush/perspective.h"
 #include "input/commands.h"
 #include "input/main_screen.h"
 #include "input/menu_marks.h"
@@ -88,4 +89,11 @@ void infoBarCommandsInstall() {
   toolHooks.showCoordinates = showCoordinates;
   toolState.afterEvent = afterPageViewCall;
   mainScreenHooks.drawBottomStrip = redrawBar;
+  perspectiveHooks.showAngles = [] {
+    if (!infoBar.coordinates && toolState.currentTool == TOOL_PERSPECTIVE) barAngles();
+  };
+  // Leaving the perspective tool: the field as the other tools have it.
+  perspectiveHooks.redrawText = [] {
+    if (!infoBar.coordinates) barName();
+  };
 }
