@@ -52,10 +52,10 @@ void commandTransformTool(uint16_t code) {
   for (const TransformCommand& c : kTransformCommands) {
     if (c.code != code) continue;
     if (customBrushInUse()) {
-      selectTool(c.tool);
+      chooseTool(c.tool);
     } else if (code == CMD_STRETCH_BOTH) {
       brushSizeFor(false);
-      selectTool(TOOL_BRUSH_SIZE);
+      chooseTool(TOOL_BRUSH_SIZE);
     } else {
       alertTransformBuiltIn();
     }

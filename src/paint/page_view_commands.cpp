@@ -47,7 +47,7 @@ void toggleMagnifier() {
 void toolboxMagnifier(int factor) {
   if (factor > 1 && !pageView.magnifierActive) {
     pageView.magFactor = int16_t(std::clamp(factor, kMagFactorMin, kMagFactorMax));
-    selectTool(TOOL_MAGNIFIER);
+    chooseTool(TOOL_MAGNIFIER);
     return;
   }
   const Point c = magnifiedCentre();
