@@ -1,10 +1,12 @@
 #include "brush/brush_commands.h"
 
 #include "brush/custom_brush.h"
+#include "brush/perspective.h"
 #include "brush/transform_tools.h"
 #include "input/commands_codes.h"
 #include "input/menu_marks.h"
 #include "input/tool_state.h"
+#include "paint/brush_select.h"
 #include "paint/brush_size_tool.h"
 #include "paint/mode_commands.h"
 #include "platform/alert_messages.h"
@@ -69,3 +71,14 @@ void commandExcludeEdge(uint16_t code) {
 }
 
 bool excludeEdgeOn(uint16_t) { return customBrush.excludeEdge; }
+
+void commandBrushHandle(uint16_t code) {
+  brushes.handleCentred = !brushes.handleCentred;
+  setMark(brushes.handleCentred, code);
+  Brush& b = currentBrush();
+  const int oldX = b.handleX, oldY = b.handleY;
+  applyHandleRule(b);
+  perspHandleMoved(b.handleX - oldX, b.handleY - oldY);
+}
+
+bool brushHandleOn(uint16_t) { return brushes.handleCentred; }

@@ -11,3 +11,7 @@ void commandRestoreBrush(uint16_t code);
 void commandTransformTool(uint16_t code);
 void commandExcludeEdge(uint16_t code);
 bool excludeEdgeOn(uint16_t code);
+// "bRUSh hANDLe": the handles between the brushes' centres and bottom-right pixels; the
+// brush on the perspective plane stays where it is in space.
+void commandBrushHandle(uint16_t code);
+bool brushHandleOn(uint16_t code);

@@ -110,12 +110,7 @@ int fitBrushRaster(int w, int h) {
   return 0;
 }
 
-void setRuleHandle() {
-  Brush& b = theCustomBrush();
-  const int w = b.image.bounds.w, h = b.image.bounds.h;
-  b.handleX = int16_t(brushes.handleCentred ? w / 2 : w - 1);
-  b.handleY = int16_t(brushes.handleCentred ? h / 2 : h - 1);
-}
+void setRuleHandle() { applyHandleRule(theCustomBrush()); }
 
 int beginTransform(int kind) {
   CustomBrushState& s = customBrush;

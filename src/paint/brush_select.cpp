@@ -12,6 +12,12 @@
 
 BrushState brushes;
 
+void applyHandleRule(Brush& b) {
+  const int w = b.image.bounds.w, h = b.image.bounds.h;
+  b.handleX = int16_t(brushes.handleCentred ? w / 2 : w - 1);
+  b.handleY = int16_t(brushes.handleCentred ? h / 2 : h - 1);
+}
+
 void customBrushFree() {
   Brush& c = brushes.custom;
   if (c.mask && c.mask != &c.image) rasterFree(c.mask);
@@ -20,13 +26,6 @@ void customBrushFree() {
 }
 
 namespace {
-
-void setBuiltinHandle() {
-  Brush& b = brushes.builtin;
-  const int w = b.image.bounds.w, h = b.image.bounds.h;
-  b.handleX = int16_t(brushes.handleCentred ? w / 2 : w - 1);
-  b.handleY = int16_t(brushes.handleCentred ? h / 2 : h - 1);
-}
 
 // The shape, or after a failed allocation (the custom brush given up for it) the single
 // pixel; answers the code built.
@@ -51,7 +50,7 @@ BrushCode buildBuiltin(BrushCode code) {
 void afterBuild(bool forced) {
   if (!forced) applyRememberedMode();
   effectsCacheUpdate();
-  if (brushes.current == &brushes.builtin) setBuiltinHandle();
+  if (brushes.current == &brushes.builtin) applyHandleRule(brushes.builtin);
   chooseStamp();
   chooseLineRoutine();
 }

@@ -20,6 +20,9 @@ void brushSizeKey(bool larger);
 // the key does nothing.
 BrushCode nextSizeCode(BrushCode code, bool larger, bool antiAlias, int8_t& fineSize);
 
+// The handle of b by the "bRUSh hANDLe" rule: the centre, or the bottom-right pixel.
+void applyHandleRule(Brush& b);
+
 // The custom brush's image and mask released (a new one is about to be made).
 void customBrushFree();
 // Everything the brushes hold released (the end of a screen format).

@@ -73,6 +73,7 @@ constexpr Installed kCommands[] = {
     {CMD_BEND_VERTICAL, commandTransformTool},
     {CMD_SHEAR_HORIZONTAL, commandTransformTool}, {CMD_SHEAR_VERTICAL, commandTransformTool},
     {CMD_EXCLUDE_EDGE, commandExcludeEdge, excludeEdgeOn},
+    {CMD_BRUSH_HANDLE, commandBrushHandle, brushHandleOn},
     {CMD_KEY_BRUSH_PICK_UP, keyToolboxIcon}, {CMD_KEY_PERSPECTIVE, keyToolboxIcon},
     // Brushes, painting modes and effects.
     {CMD_MODE_PAINT, commandPaintMode, paintModeChosen},
@@ -86,7 +87,6 @@ constexpr Installed kCommands[] = {
     {CMD_ANTI_ALIAS, commandModeSwitch, modeSwitchOn},
     {CMD_COLORIZE, commandModeSwitch, modeSwitchOn},
     {CMD_TRANSLUCENT, commandModeSwitch, modeSwitchOn},
-    notYet(CMD_BRUSH_HANDLE),
     notYet(CMD_KEY_BRUSH_BIGGER), notYet(CMD_KEY_BRUSH_SMALLER), notYet(CMD_KEY_ONE_PIXEL_BRUSH),
     // Tools.
     {CMD_KEY_POINTER_OVER_BRUSH, keyPointerOverBrush}, {CMD_KEY_FINISH_TOOL, keyFinishTool},

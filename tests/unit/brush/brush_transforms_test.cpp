@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "brush/brush_commands.h"
+#include "brush/perspective.h"
 #include "brush/brush_outline.h"
 #include "brush/brush_size.h"
 #include "brush/brush_turns.h"
@@ -182,6 +183,31 @@ TEST_P(BrushTransforms, TheOutlineOfOnePixelIsAPlus) {
   EXPECT_EQ(brushArt(), none + f + none + "\n" + f + one + f + "\n" + none + f + none + "\n");
   EXPECT_EQ(theCustomBrush().handleX, 1);
   EXPECT_EQ(theCustomBrush().handleY, 1);
+}
+
+TEST_P(BrushTransforms, TheBrushHandleItemMovesTheHandleAndKeepsThePlanePlace) {
+  pickUp(2, 3, 7, 5);  // 7 x 5, the handle at the centre
+  perspective.matrix[0][0] = perspective.matrix[1][1] = perspective.matrix[2][2] = kFixedOne;
+  perspView.planeOrigin = Vec3{10 * kFixedOne, 20 * kFixedOne, 0};
+  commandBrushHandle(CMD_BRUSH_HANDLE);
+  EXPECT_FALSE(brushHandleOn(0));
+  EXPECT_EQ(theCustomBrush().handleX, 6);
+  EXPECT_EQ(theCustomBrush().handleY, 4);
+  // Moved by (3, 2) inside the brush: the plane point moves with it, in square units.
+  EXPECT_EQ(perspView.planeOrigin[0], (10 + (3 << aspectConversion.xs)) * kFixedOne);
+  EXPECT_EQ(perspView.planeOrigin[1], (20 + (2 << aspectConversion.ys)) * kFixedOne);
+  commandBrushHandle(CMD_BRUSH_HANDLE);
+  EXPECT_TRUE(brushHandleOn(0));
+  EXPECT_EQ(theCustomBrush().handleX, 3);
+  EXPECT_EQ(theCustomBrush().handleY, 2);
+  EXPECT_EQ(perspView.planeOrigin, (Vec3{10 * kFixedOne, 20 * kFixedOne, 0}));
+  requestBrush(0x1002);  // a built-in brush follows the rule as well
+  commandBrushHandle(CMD_BRUSH_HANDLE);
+  EXPECT_EQ(currentBrush().handleX, currentBrush().image.bounds.w - 1);
+  commandBrushHandle(CMD_BRUSH_HANDLE);
+  EXPECT_EQ(currentBrush().handleX, currentBrush().image.bounds.w / 2);
+  perspective = PerspectiveSettings{};
+  perspView = PerspectiveView{};
 }
 
 TEST_P(BrushTransforms, RestoreGoesBackToTheBaseCopy) {
