@@ -7,6 +7,7 @@
 #include "paint/line_routines.h"
 #include "paint/nearest_colour.h"
 #include "paint/stamp.h"
+#include "paint/stencil.h"
 #include "paint/surface.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
@@ -91,6 +92,7 @@ namespace {
 struct TemporarySaved {
   uint8_t mode;
   bool antiAlias, colorize, translucent;
+  bool stencilPass;  // so that a rubber band's first notification does not restore
 };
 TemporarySaved temporarySaved;
 
@@ -99,7 +101,8 @@ TemporarySaved temporarySaved;
 void beginTemporary() {
   PaintModeState& m = paintModes;
   if (m.temporaryDepth++ > 0) return;
-  temporarySaved = {m.mode, m.antiAlias, m.colorize, m.translucent};
+  temporarySaved = {m.mode, m.antiAlias, m.colorize, m.translucent, stencilState.pass};
+  stencilState.pass = false;
   m.antiAlias = m.colorize = m.translucent = false;
   modeInForce(MODE_COMPLEMENT);
 }
@@ -111,6 +114,7 @@ void endTemporary() {
   m.antiAlias = t.antiAlias;
   m.colorize = t.colorize;
   m.translucent = t.translucent;
+  stencilState.pass = t.stencilPass;
   modeInForce(t.mode);
 }
 
