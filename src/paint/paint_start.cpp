@@ -11,6 +11,7 @@
 #include "paint/colour_blend.h"
 #include "paint/colour_pick.h"
 #include "paint/fill_type.h"
+#include "paint/fixed_background.h"
 #include "paint/filled_polygon_tools.h"
 #include "paint/flood_fill.h"
 #include "paint/freehand_tools.h"
@@ -28,6 +29,7 @@
 #include "paint/square_units.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 #include "paint/symmetry_tools.h"
 #include "paint/tool_feedback.h"
 
@@ -64,6 +66,7 @@ void installHooks() {
   t.endPermanent = permanentOff;
   t.brushShown = [] { return rasterHasMemory(currentBrush().image); };
   t.shortRelease = keepFeedbackAtRelease;
+  symmetryBackgroundFixed = [] { return backgroundState.backgroundFixed; };
   ToolboxHooks& b = toolboxHooks;
   b.drawBrushCell = drawBrushCell;
   b.chooseBrush = chooseBrushCell;

@@ -3,6 +3,7 @@
 #include "input/main_screen.h"
 #include "input/tool_state.h"
 #include "page/spare_page.h"
+#include "paint/stencil_commands.h"
 #include "paint/surface.h"
 #include "requesters/dialogs/spare_preferences.h"
 #include "shell/preferences.h"
@@ -12,9 +13,13 @@ namespace {
 void viewGet(PageView& view) {
   view.scroll[0] = surface.scrollX;
   view.scroll[1] = surface.scrollY;
+  stencilSwitchesGet(view.state);
 }
 
-void viewSet(const PageView& view) { surfaceSetView(surface.view, view.scroll[0], view.scroll[1]); }
+void viewSet(const PageView& view) {
+  surfaceSetView(surface.view, view.scroll[0], view.scroll[1]);
+  stencilSwitchesSet(view.state);
+}
 
 }  // namespace
 
@@ -47,4 +52,5 @@ void spareHooksInstall() {
   spareHooks.viewGet = viewGet;
   spareHooks.viewSet = viewSet;
   spareHooks.rebuild = mainScreenRedraw;
+  spareHooks.releaseStencil = stencilPageDeleted;
 }

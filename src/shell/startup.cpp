@@ -26,9 +26,11 @@
 #include "page/page_document.h"
 #include "page/page_file.h"
 #include "page/spare_page.h"
+#include "paint/fixed_background.h"
 #include "paint/paint_commands.h"
 #include "paint/page_view.h"
 #include "paint/paint_start.h"
+#include "paint/stencil.h"
 #include "paint/symmetry.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
@@ -171,9 +173,13 @@ int allocatePageAndScratch() {
   return again;
 }
 
-// A new page size: the views start at its top-left corner, the symmetry centre goes back
+// A new page size: the old page's stencil and background go, the views start at its top-left corner, the symmetry centre goes back
 // to the middle and the print layout follows.
 void pageSizeChanged() {
+  // What belonged to the old page: the background (unless the page not shown fixed it)
+  // and the stencil.
+  if (!sparePage.spareView.state[kSpareBackgroundByte]) backgroundRelease();
+  stencilRelease();
   pageViewSizeChanged();
   recentreSymmetry();
   printPageSizeChanged();

@@ -8,6 +8,7 @@
 #include "input/menu_marks.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "paint/stencil.h"
 #include "text/info_bar.h"
 
 namespace {
@@ -78,4 +79,5 @@ void infoBarCommandsInstall() {
   toolHooks.showCoordinates = showCoordinates;
   toolState.afterEvent = afterPageViewCall;
   mainScreenHooks.drawBottomStrip = redrawBar;
+  stencilSwitchesShown = barLetters;
 }
