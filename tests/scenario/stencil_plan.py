@@ -1,0 +1,185 @@
+# The stencil and fixed-background sessions of stencil_test.sh: the scripts, and the checks
+# of their shots.
+#
+#   stencil_plan.py script stencil|background LETTER     the input script
+#   stencil_plan.py check stencil|background LETTER DIR  the shots in DIR
+#
+# stencil: two blocks in colour 3, a stencil made from colour 3 in the requester (a click
+# on the picture ticks the colour), then a freehand stroke, a filled rectangle, a flood
+# fill and a pasted brush over them: every colour-3 pixel stays. Reversed, the rest is
+# protected; off, everything paints (the pasted brush is the pen from then on).
+# background: a block, the background fixed, strokes and a rectangle painted over it, all
+# erased with the right button: the view is the fixed one again, byte for byte. Then a
+# stroke, the foreground locked, and a rectangle painted behind it: the stroke stays.
+import os
+import sys
+
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from files_check import title_places
+from script_plan import ScriptPlan
+
+BLOCK1 = ((20, 20), (100, 70))
+BLOCK2 = ((180, 20), (230, 50))
+
+
+class StencilPlan(ScriptPlan):
+    FORMATS = {"k": (640, 480, 16), "f": (320, 200, 256), "q": (640, 480, 256)}
+
+    def __init__(self, letter, session):
+        super().__init__(letter)
+        self.session = session
+        self.lines = []
+
+    def keys(self, *names):
+        self.lines += [f"key {k}" for k in names]
+
+    def right_drag(self, a, b):
+        self.lines += [f"move {self.at(a)}", "wait 1", "down right", f"move {self.at(b)}", "up right"]
+
+    def menu(self, title, item, sub=None):
+        row = self.layout.menu
+        x, _ = title_places(self.layout.width)[title - 1]
+        top = row + (item - 1) * row
+        self.lines += [f"move {x + 12} 5", "down", f"move {x + 12} {top + row // 2}"]
+        if sub is not None:
+            self.lines += ["wait 1", f"move {x + 150} {top - 2 + (sub - 1) * row + row // 2}"]
+        self.lines.append("up")
+
+    def shot(self, name):
+        self.lines += [f"move {self.width_away()}", "wait 1", f"shot {name}"]
+
+    def width_away(self):
+        return f"{self.layout.toolbox_x + 4} {self.layout.height - 4}"
+
+    def build(self):
+        self.keys("]", "]", "R")
+        self.drag(*BLOCK1)
+        if self.session == "stencil":
+            self.drag(*BLOCK2)
+            self.shot("before.png")
+            self.build_stencil()
+        else:
+            self.menu(5, 8, 1)
+            self.shot("fixed.png")
+            self.build_background()
+        self.lines.append("key Q")
+
+    def build_stencil(self):
+        self.keys("`")
+        self.click((30, 30))
+        self.keys("Enter", "]", "]", "d")
+        self.drag((5, 45), (270, 45))
+        self.keys("R")
+        self.drag((60, 60), (140, 90))
+        self.keys("f")
+        self.click((200, 35))
+        self.keys("b")
+        self.drag((110, 75), (130, 85))
+        self.click((60, 40))
+        self.shot("on.png")
+        self.menu(5, 4)
+        self.keys("d")
+        self.drag((5, 30), (270, 30))
+        self.shot("reversed.png")
+        self.keys("`", "d")
+        self.drag((5, 65), (270, 65))
+        self.keys("f")
+        self.click((200, 45))
+        self.shot("off.png")
+
+    def build_background(self):
+        self.keys("]", "]", "d")
+        self.drag((5, 45), (270, 45))
+        self.keys("R")
+        self.drag((60, 60), (140, 90))
+        self.shot("painted.png")
+        self.right_drag((0, 55), (140, 95))
+        self.keys("d")
+        self.right_drag((5, 45), (270, 45))
+        self.shot("erased.png")
+        if self.letter != "k":
+            return
+        self.drag((5, 45), (270, 45))
+        self.shot("line.png")
+        self.menu(5, 3)
+        self.keys("]", "R")
+        self.drag((0, 35), (280, 55))
+        self.shot("locked.png")
+
+    def view(self, directory, name):
+        vx, vy, vw, vh = self.layout.view
+        return Image.open(f"{directory}/{name}").convert("RGB").crop((vx, vy, vx + vw, vy + vh))
+
+    def check(self, directory):
+        return self.check_stencil(directory) if self.session == "stencil" else self.check_background(directory)
+
+    def check_stencil(self, directory):
+        errors = []
+        before = self.view(directory, "before.png")
+        ink3 = before.getpixel(BLOCK1[0])
+        paper = before.getpixel((150, 100))
+        kept = [(x, y) for y in range(before.height) for x in range(before.width) if before.getpixel((x, y)) == ink3]
+        on = self.view(directory, "on.png")
+        ink5 = on.getpixel((130, 88))
+        if ink5 in (ink3, paper):
+            errors.append("on: the rectangle was not painted")
+        lost = [p for p in kept if on.getpixel(p) != ink3]
+        if lost:
+            errors.append(f"on: {len(lost)} colour-3 pixels painted over, first {lost[:3]}")
+        for p in ((150, 45), (8, 45)):
+            if on.getpixel(p) != ink5:
+                errors.append(f"on: the stroke is missing at {p}")
+        rev = self.view(directory, "reversed.png")
+        if rev.getpixel((150, 30)) != paper:
+            errors.append("reversed: the unprotected paper was painted")
+        for p in ((50, 30), (200, 30)):
+            if rev.getpixel(p) != ink5:
+                errors.append(f"reversed: colour 3 at {p} kept its colour")
+        off = self.view(directory, "off.png")
+        for p in ((50, 65), (150, 65), (200, 45), (228, 49)):
+            if off.getpixel(p) != ink5:
+                errors.append(f"off: {p} was not painted")
+        return errors
+
+    def check_background(self, directory):
+        errors = []
+        fixed = self.view(directory, "fixed.png")
+        painted = self.view(directory, "painted.png")
+        erased = self.view(directory, "erased.png")
+        if painted.tobytes() == fixed.tobytes():
+            errors.append("painted: nothing was painted")
+        if erased.tobytes() != fixed.tobytes():
+            diff = [(x, y) for y in range(fixed.height) for x in range(fixed.width)
+                    if fixed.getpixel((x, y)) != erased.getpixel((x, y))]
+            errors.append(f"erased: {len(diff)} pixels are not the fixed background's, first {diff[:3]}")
+        if self.letter != "k":
+            return errors
+        line = self.view(directory, "line.png")
+        locked = self.view(directory, "locked.png")
+        ink5 = line.getpixel((150, 45))
+        stroke = [(x, y) for y in range(30, 60) for x in range(0, 285) if line.getpixel((x, y)) == ink5]
+        lost = [p for p in stroke if locked.getpixel(p) != ink5]
+        if not stroke or lost:
+            errors.append(f"locked: {len(lost)} of {len(stroke)} stroke pixels painted over, first {lost[:3]}")
+        if locked.getpixel((150, 38)) in (ink5, line.getpixel((150, 38))):
+            errors.append("locked: the rectangle behind the stroke was not painted")
+        return errors
+
+
+def main():
+    mode, session, letter = sys.argv[1], sys.argv[2], sys.argv[3]
+    plan = StencilPlan(letter, session)
+    plan.build()
+    if mode == "script":
+        sys.stdout.write(plan.script())
+        return 0
+    errors = plan.check(sys.argv[4])
+    for e in errors:
+        print(e)
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
