@@ -1,0 +1,107 @@
+// The stencil and the fixed background: protected pixels through a stroke, reversing,
+// discarding by an empty selection, erasing to the fixed background and locking the
+// foreground, in every pixel layout.
+#include <cstring>
+
+#include "paint/brush_select.h"
+#include "paint/fixed_background.h"
+#include "paint/line_routines.h"
+#include "paint/stamp.h"
+#include "paint/stencil.h"
+#include "raster/raster_masks.h"
+#include "unit/paint/paint_test_support.h"
+
+namespace painttest {
+namespace {
+
+struct PaintStencil : ::testing::TestWithParam<Layout> {
+  PaintStencil() : rig(GetParam()) {
+    ink = pixelLayout.colourCount - 1;
+    for (int x = 12; x < 28; ++x) setPixel(picture.page, x, 15, ink);
+    redrawView();
+    selectBrush(0x1002);
+    picture.foregroundColour = 1;
+  }
+  ~PaintStencil() override {
+    stencilRelease();
+    backgroundRelease();
+    stencilState = StencilState{};
+  }
+  void stroke(int x0, int y0, int x1, int y1) {
+    commit(false);
+    beginPermanent();
+    chooseLineRoutine();
+    drawSegment(x0, y0, x1, y1);
+    endPermanent();
+    chooseLineRoutine();
+  }
+  void protectInk() {
+    std::memset(stencilState.protectedColours, 0, sizeof stencilState.protectedColours);
+    colourSetAdd(stencilState.protectedColours, ink);
+    makeStencilFromColours();
+  }
+  int ink = 1;
+  PaintRig rig;
+};
+
+TEST_P(PaintStencil, ProtectedPixelsKeepTheirColourThroughAStroke) {
+  protectInk();
+  ASSERT_TRUE(stencilActive());
+  stroke(5, 15, 40, 15);
+  for (int x = 12; x < 28; ++x) EXPECT_EQ(rig.onScreen(x, 15), ink) << x;
+  EXPECT_EQ(rig.onScreen(8, 15), 1);
+  EXPECT_EQ(rig.onScreen(35, 15), 1);
+}
+
+TEST_P(PaintStencil, ReversedItProtectsTheRestAndTwiceGivesItBack) {
+  protectInk();
+  reverseStencil();
+  stroke(5, 15, 40, 15);
+  EXPECT_EQ(rig.onScreen(8, 15), 0);
+  EXPECT_EQ(rig.onScreen(20, 15), 1);
+  undo();
+  reverseStencil();
+  stroke(5, 15, 40, 15);
+  EXPECT_EQ(rig.onScreen(8, 15), 1);
+  EXPECT_EQ(rig.onScreen(20, 15), ink);
+}
+
+TEST_P(PaintStencil, AnEmptySelectionDiscardsTheStencil) {
+  protectInk();
+  std::memset(stencilState.protectedColours, 0, sizeof stencilState.protectedColours);
+  makeStencilFromColours();
+  EXPECT_FALSE(rasterHasMemory(stencilState.stencil));
+  EXPECT_FALSE(stencilState.stencilOn);
+}
+
+TEST_P(PaintStencil, TheRightButtonErasesToTheFixedBackground) {
+  if (pixelLayout.chunky256) GTEST_SKIP() << "needs expanded memory in this layout";
+  fixBackground();
+  ASSERT_TRUE(backgroundState.backgroundFixed);
+  const std::vector<int> fixed = rig.screenPixels();
+  stroke(5, 15, 40, 15);
+  EXPECT_NE(rig.screenPixels(), fixed);
+  beginErase();
+  stroke(5, 15, 40, 15);
+  endErase();
+  EXPECT_EQ(rig.screenPixels(), fixed);
+}
+
+TEST_P(PaintStencil, LockingTheForegroundProtectsWhatWasPainted) {
+  if (pixelLayout.chunky256) GTEST_SKIP() << "stencil and background exclude each other";
+  fixBackground();
+  lockForeground();
+  ASSERT_TRUE(stencilActive());
+  EXPECT_EQ(rig.onScreen(20, 15), ink);
+  stroke(5, 30, 40, 30);
+  commit(false);
+  lockForeground();
+  picture.foregroundColour = 0;
+  stroke(5, 30, 40, 30);
+  EXPECT_EQ(rig.onScreen(20, 30), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PaintStencil, ::testing::ValuesIn(kLayouts), layoutName);
+
+}  // namespace
+}  // namespace painttest
