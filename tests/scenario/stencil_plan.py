@@ -18,7 +18,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from files_check import title_places
-from script_plan import ScriptPlan
+from script_plan import ScriptPlan, run_plan
 
 BLOCK1 = ((20, 20), (100, 70))
 BLOCK2 = ((180, 20), (230, 50))
@@ -168,18 +168,7 @@ class StencilPlan(ScriptPlan):
         return errors
 
 
-def main():
-    mode, session, letter = sys.argv[1], sys.argv[2], sys.argv[3]
-    plan = StencilPlan(letter, session)
-    plan.build()
-    if mode == "script":
-        sys.stdout.write(plan.script())
-        return 0
-    errors = plan.check(sys.argv[4])
-    for e in errors:
-        print(e)
-    return 1 if errors else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    # The session comes first: stencil_plan.py MODE SESSION LETTER [DIR].
+    session = sys.argv.pop(2)
+    sys.exit(run_plan(lambda letter: StencilPlan(letter, session)))

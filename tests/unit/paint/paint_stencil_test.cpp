@@ -5,7 +5,6 @@
 
 #include "paint/brush_select.h"
 #include "paint/fixed_background.h"
-#include "paint/line_routines.h"
 #include "paint/stamp.h"
 #include "paint/stencil.h"
 #include "raster/raster_masks.h"
@@ -27,14 +26,7 @@ struct PaintStencil : ::testing::TestWithParam<Layout> {
     backgroundRelease();
     stencilState = StencilState{};
   }
-  void stroke(int x0, int y0, int x1, int y1) {
-    commit(false);
-    beginPermanent();
-    chooseLineRoutine();
-    drawSegment(x0, y0, x1, y1);
-    endPermanent();
-    chooseLineRoutine();
-  }
+  void stroke(int x0, int y0, int x1, int y1) { rig.stroke(x0, y0, x1, y1); }
   void protectInk() {
     std::memset(stencilState.protectedColours, 0, sizeof stencilState.protectedColours);
     colourSetAdd(stencilState.protectedColours, ink);

@@ -20,6 +20,7 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
+#include "paint/line_routines.h"
 #include "paint/paint_mode.h"
 #include "paint/paint_start.h"
 #include "paint/square_units.h"
@@ -86,6 +87,15 @@ struct PaintRig {
     EXPECT_EQ(m->dos().firstBrokenMcb(), 0) << "the DOS memory chain at the rig's end";
   }
 
+  // A permanent freehand stroke, as the tool draws it between press and release.
+  void stroke(int x0, int y0, int x1, int y1) {
+    commit(false);
+    beginPermanent();
+    chooseLineRoutine();
+    drawSegment(x0, y0, x1, y1);
+    endPermanent();
+    chooseLineRoutine();
+  }
   // Page point (x, y) as the screen shows it.
   int onScreen(int x, int y) { return getPixel(screen, x + surface.offsetX, y + surface.offsetY); }
   int onPage(int x, int y) { return getPixel(picture.page, x, y); }
