@@ -16,6 +16,7 @@
 // its own along when the pages are swapped.
 struct LoadSaveState {
   char brushFileName[kFileNameBuffer] = {};
+  char stencilFileName[kFileNameBuffer] = {};
   bool framesAsked = false;  // the user agreed to add frames to the sequence
   bool userTold = false;     // a header check has told the user why the read stops
   bool brushNoMemory = false;
@@ -82,6 +83,7 @@ struct ImageWrite {
   ImageFileInfo info;
   PaletteEntry* palette;
   bool pcx;
+  bool thumbnail = true;  // IFF only
 };
 
 // Writing a file as the save commands do: the pixels go under a scratch name in the

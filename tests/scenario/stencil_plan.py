@@ -1,8 +1,8 @@
 # The stencil and fixed-background sessions of stencil_test.sh: the scripts, and the checks
 # of their shots.
 #
-#   stencil_plan.py script stencil|background LETTER     the input script
-#   stencil_plan.py check stencil|background LETTER DIR  the shots in DIR
+#   stencil_plan.py script SESSION LETTER     the input script
+#   stencil_plan.py check SESSION LETTER DIR  the shots in DIR
 #
 # stencil: two blocks in colour 3, a stencil made from colour 3 in the requester (a click
 # on the picture ticks the colour), then a freehand stroke, a filled rectangle, a flood
@@ -11,6 +11,8 @@
 # background: a block, the background fixed, strokes and a rectangle painted over it, all
 # erased with the right button: the view is the fixed one again, byte for byte. Then a
 # stroke, the foreground locked, and a rectangle painted behind it: the stroke stays.
+# files: a stencil of colour 3 saved, discarded (a stroke then crosses the block), loaded
+# again (a second stroke does not), and the picture saved with it.
 import os
 import sys
 
@@ -22,6 +24,19 @@ from script_plan import ScriptPlan, run_plan
 
 BLOCK1 = ((20, 20), (100, 70))
 BLOCK2 = ((180, 20), (230, 50))
+
+
+def bmhd(path):
+    """The BMHD fields of an IFF file that the checks read, or None."""
+    try:
+        data = open(path, "rb").read()
+    except OSError:
+        return None
+    at = data.find(b"BMHD")
+    if data[:4] != b"FORM" or data[8:12] != b"ILBM" or at < 0:
+        return None
+    b = data[at + 8:at + 28]
+    return {"w": int.from_bytes(b[0:2], "big"), "h": int.from_bytes(b[2:4], "big"), "planes": b[8], "masking": b[9]}
 
 
 class StencilPlan(ScriptPlan):
@@ -60,6 +75,8 @@ class StencilPlan(ScriptPlan):
             self.drag(*BLOCK2)
             self.shot("before.png")
             self.build_stencil()
+        elif self.session == "files":
+            self.build_files()
         else:
             self.menu(5, 8, 1)
             self.shot("fixed.png")
@@ -89,6 +106,22 @@ class StencilPlan(ScriptPlan):
         self.click((200, 45))
         self.shot("off.png")
 
+    def build_files(self):
+        self.keys("`")
+        self.click((30, 30))
+        self.keys("Enter")
+        self.menu(5, 7)
+        self.keys("Enter")
+        self.menu(5, 5)
+        self.keys("]", "]", "d")
+        self.drag((5, 40), (270, 40))
+        self.menu(5, 6)
+        self.lines += ["wait 1", "type f", "key Enter", "wait 1"]
+        self.drag((5, 60), (270, 60))
+        self.keys("S")
+        self.lines += ["wait 1", "type pic", "key Enter", "wait 1"]
+        self.shot("files.png")
+
     def build_background(self):
         self.keys("]", "]", "d")
         self.drag((5, 45), (270, 45))
@@ -113,7 +146,29 @@ class StencilPlan(ScriptPlan):
         return Image.open(f"{directory}/{name}").convert("RGB").crop((vx, vy, vx + vw, vy + vh))
 
     def check(self, directory):
-        return self.check_stencil(directory) if self.session == "stencil" else self.check_background(directory)
+        checks = {"stencil": self.check_stencil, "files": self.check_files, "background": self.check_background}
+        return checks[self.session](directory)
+
+    def check_files(self, directory):
+        errors = []
+        shot = self.view(directory, "files.png")
+        ink3, paper = shot.getpixel(BLOCK1[0]), shot.getpixel((150, 100))
+        ink5 = shot.getpixel((150, 40))
+        if ink5 in (ink3, paper) or shot.getpixel((50, 40)) != ink5:
+            errors.append("discarded: the first stroke did not cross the block")
+        if shot.getpixel((50, 60)) != ink3 or shot.getpixel((150, 60)) != ink5:
+            errors.append("loaded: the second stroke crossed the block or was not drawn")
+        w, h = self.layout.view[2], self.layout.view[3]
+        for name, planes in (("fromquol.sbm", 0), ("pic.lbm", None)):
+            header = bmhd(f"{directory}/{name}")
+            if header is None:
+                errors.append(f"{name}: no BMHD")
+                continue
+            if header["masking"] != 1 or (planes is not None and header["planes"] != planes):
+                errors.append(f"{name}: masking {header['masking']}, {header['planes']} planes")
+            if name.endswith("sbm") and (header["w"], header["h"]) != (self.layout.width, self.layout.height):
+                errors.append(f"{name}: {header['w']} x {header['h']}, not the page's size ({w} x {h} shown)")
+        return errors
 
     def check_stencil(self, directory):
         errors = []

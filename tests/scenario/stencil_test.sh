@@ -4,7 +4,9 @@
 # reversed protects the rest and off lets everything paint: in a planar format (k), a
 # packed 256-colour one (f) and a banked one (q). With the background fixed, what the
 # right button erases is the fixed background again, byte for byte, and a locked
-# foreground stays while a rectangle is painted behind it (k). Then the refusals of the
+# foreground stays while a rectangle is painted behind it (k). A stencil saved, discarded
+# and loaded again protects as before, and a picture saved with it has it as its mask
+# plane (k, f). Then the refusals of the
 # 256-colour layout: lock foreground in f, the stencil in w, fixing the background in q.
 # stencil_plan.py writes the painting scripts and checks their shots.
 source "$(dirname "$0")/common.sh"
@@ -37,6 +39,7 @@ refusal() {
 menu() { "$PYTHON" "$HERE/files_check.py" menu "$@"; }
 
 for letter in k f q; do painting stencil "$letter"; done
+for letter in k f; do painting files "$letter"; done
 painting background k
 
 refusal lock-f f "$(menu f 320 5 3)move 300 190\n" 'Cannot combine Stencil and Background\niN tHIs sCREEn fORMAt.\n'
