@@ -55,6 +55,9 @@ void shadePixel(int x, int y) {
   const ColourRange r = currentColourRange();
   SurfacePixel p(x, y);
   Raster& screen = surfaceRaster();
+  // Over a fixed background only what was painted since is shaded.
+  Raster* painted = liveForegroundMask();
+  if (painted && !getPixel(*painted, p.x, p.y)) return;
   const int c = getPixel(screen, p.x, p.y);
   if (!erasing() && c >= r.start && c < r.end) setPixel(screen, p.x, p.y, c + 1);
   if (erasing() && c > r.start && c <= r.end) setPixel(screen, p.x, p.y, c - 1);

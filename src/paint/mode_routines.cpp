@@ -3,6 +3,7 @@
 
 #include "paint/brush.h"
 #include "paint/colour_range.h"
+#include "paint/fixed_background.h"
 #include "paint/masked_blit.h"
 #include "paint/paint_mode.h"
 #include "platform/alert_messages.h"
@@ -12,6 +13,10 @@
 namespace {
 
 constexpr int32_t kMaxPlanarShade = 32001;
+
+// Over a fixed background Smear drags the foreground mask along with the pixels: the
+// mask under the previous stamp.
+Raster underMask;
 
 // The previous stamp's pixels at the current place, where both places lie in the clip.
 void dragAlong(const StampTarget& t, const Rect& current) {
@@ -26,6 +31,22 @@ void dragAlong(const StampTarget& t, const Rect& current) {
   b.op = BLIT_COPY;
   b.src = &brush.underImage;
   maskedBlit(b);
+  Raster* live = liveForegroundMask();
+  if (!live || !rasterHasMemory(underMask)) return;
+  b.src = &underMask;
+  b.dst = live;
+  maskedBlit(b);
+}
+
+// The live mask under the current stamp kept for the next one; false when memory is short.
+bool keepMaskUnder(const StampTarget& t, const Rect& current, Raster& kept) {
+  Raster* live = liveForegroundMask();
+  if (!live) return true;
+  const Rect& place = t.brush.placeRect;
+  if (rasterAlloc(kept, 1, place.w, place.h) != 0) return false;
+  rasterCopy(*live, current.x + t.offsetX, current.y + t.offsetY, kept, current.x - place.x, current.y - place.y,
+             current.w, current.h);
+  return true;
 }
 
 }  // namespace
@@ -50,11 +71,23 @@ void smearStamp(const StampTarget& t) {
     abandonNoMemory();
     return;
   }
+  Raster mask;
+  if (!keepMaskUnder(t, current, mask)) {
+    rasterFree(&saved);
+    abandonNoMemory();
+    return;
+  }
   rasterCopy(t.dst, current.x + t.offsetX, current.y + t.offsetY, saved, current.x - place.x, current.y - place.y,
              current.w, current.h);
   if (!brushes.stroke.firstStamp) dragAlong(t, current);
   rasterMove(saved, brush.underImage);
+  rasterMove(mask, underMask);
   brush.shownRect = place;
+}
+
+void smearStop() {
+  rasterFree(&underMask);
+  rasterClear(underMask);
 }
 
 void shadeStamp(const StampTarget& t) {
@@ -70,5 +103,7 @@ void shadeStamp(const StampTarget& t) {
   MaskedBlit b = brushBlit(t, r);
   b.op = erasing() ? BLIT_DOWN : BLIT_UP;
   b.remap = erasing() ? tables.down : tables.up;
+  // Over a fixed background only what was painted since is shaded.
+  b.foregroundMask = liveForegroundMask();
   maskedBlit(b);
 }

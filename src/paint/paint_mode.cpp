@@ -5,6 +5,7 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/line_routines.h"
+#include "paint/mode_routines.h"
 #include "paint/nearest_colour.h"
 #include "paint/stamp.h"
 #include "paint/stencil.h"
@@ -162,4 +163,5 @@ void paintModesStop() {
   paintModes.temporaryDepth = 0;
   if (effectsHoldCache) nearestCacheRelease();
   effectsHoldCache = false;
+  smearStop();
 }

@@ -39,6 +39,8 @@ StampFunction pixelRule = plotPixel;
 // when erasing.
 void pixelOverBackground(int x, int y) {
   pixelRule(x, y);
+  // Shade changes painted pixels only, and leaves them painted.
+  if (paintModes.mode == MODE_SHADE) return;
   if (rectContainsPoint(surface.visible, x, y)) markForeground(x, x, y, !erasing());
 }
 

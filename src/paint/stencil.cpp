@@ -10,7 +10,6 @@
 #include "raster/pixel_layout.h"
 #include "raster/raster_address.h"
 #include "raster/raster_masks.h"
-#include "raster/raster_rows.h"
 
 StencilState stencilState;
 void (*stencilSwitchesShown)() = nullptr;
@@ -84,10 +83,7 @@ void makeStencilFromColours() {
   }
   if (!createStencil()) return;
   commit(false);
-  {
-    PointerExclusion off(picture.page, 0, 0, picture.page.bounds.w, picture.page.bounds.h);
-    rasterMaskOfColours(picture.page, st.stencil, st.protectedColours);
-  }
+  rasterMaskOfColours(picture.page, st.stencil, st.protectedColours);
   setStencilOn(true);
 }
 

@@ -1,0 +1,163 @@
+// Painting over a fixed background, in the pixel layouts that can fix one without expanded
+// memory: the foreground mask follows commit and undo, Shade changes only what was painted,
+// a fill from an unpainted pixel covers the unpainted area whatever its colours, Smear drags
+// the mask along, a clear brings the snapshot back, tile symmetry goes off when fixing,
+// and the spare page's switches come and go with the page exchange.
+#include <string>
+#include <vector>
+
+#include "display/cycle_ranges.h"
+#include "display/palette.h"
+#include "paint/brush_select.h"
+#include "paint/fixed_background.h"
+#include "paint/flood_fill.h"
+#include "paint/stamp.h"
+#include "paint/stencil.h"
+#include "paint/stencil_commands.h"
+#include "paint/symmetry.h"
+#include "platform/alerts.h"
+#include "unit/paint/paint_test_support.h"
+
+namespace painttest {
+namespace {
+
+std::vector<std::string> alerts;
+constexpr ::AlertForms kRecording{
+    [](const char* l2, const char* l3) { alerts.push_back(std::string(l2) + " / " + l3); },
+    [](const char* l1, const char* l2, const char* l3) {
+      alerts.push_back(std::string(l1) + " / " + l2 + " / " + l3);
+    },
+    nullptr,
+    nullptr,
+};
+
+struct PaintBackground : ::testing::TestWithParam<Layout> {
+  PaintBackground() : rig(GetParam()) {
+    ink = pixelLayout.colourCount - 1;
+    // A snapshot with a vertical bar of the last colour at x 30..33.
+    for (int y = 0; y < picture.page.bounds.h; ++y)
+      for (int x = 30; x < 34; ++x) setPixel(picture.page, x, y, ink);
+    redrawView();
+    selectBrush(0x1002);
+    picture.foregroundColour = 1;
+    alerts.clear();
+    alertFormsInstall(kRecording);
+  }
+  ~PaintBackground() override {
+    alertFormsReset();
+    stencilRelease();
+    backgroundRelease();
+    stencilState = StencilState{};
+    symmetry = SymmetrySettings{};
+    paletteState = PaletteState{};
+  }
+  bool painted(int x, int y) { return getPixel(backgroundState.foregroundMask, x + surface.offsetX, y + surface.offsetY) != 0; }
+  void choose(int mode) {
+    paintModes.remembered = uint8_t(mode);
+    applyRememberedMode();
+  }
+  int ink = 1;
+  PaintRig rig;
+};
+
+TEST_P(PaintBackground, TheMaskRecordsPaintingAndFollowsUndo) {
+  fixBackground();
+  ASSERT_TRUE(backgroundState.backgroundFixed) << (alerts.empty() ? "" : alerts[0]);
+  rig.stroke(5, 10, 20, 10);
+  EXPECT_TRUE(painted(10, 10));
+  EXPECT_FALSE(painted(10, 20));
+  commit(false);
+  EXPECT_NE(getPixel(backgroundState.committedForegroundMask, 10, 10), 0);
+  rig.stroke(5, 20, 20, 20);
+  undo();
+  EXPECT_FALSE(painted(10, 20));
+  EXPECT_TRUE(painted(10, 10));
+}
+
+TEST_P(PaintBackground, ShadeChangesOnlyPaintedPixels) {
+  if (pixelLayout.colourCount < 4) GTEST_SKIP() << "needs a range of three colours";
+  fixBackground();
+  CycleRange ranges[CYCLE_RANGE_COUNT] = {};
+  ranges[0] = CycleRange{0, 0, 0, 0, 2};
+  cycleRangesSet(ranges);
+  paletteState.currentRange = 0;
+  rig.stroke(5, 10, 20, 10);
+  commit(false);
+  choose(MODE_SHADE);
+  rig.stroke(5, 10, 20, 10);
+  rig.stroke(5, 20, 20, 20);
+  choose(MODE_PAINT);
+  EXPECT_EQ(rig.onScreen(10, 10), 2);
+  EXPECT_EQ(rig.onScreen(10, 20), 0);
+}
+
+TEST_P(PaintBackground, AFillFromTheSnapshotCoversItsUnpaintedArea) {
+  fixBackground();
+  // A painted frame around (10..20, 10..20); the fill from outside it crosses the bar.
+  for (int y : {8, 22}) rig.stroke(8, y, 22, y);
+  for (int x : {8, 22}) rig.stroke(x, 8, x, 22);
+  commit(false);
+  picture.foregroundColour = 2 % pixelLayout.colourCount;
+  beginPermanent();
+  floodFill(40, 30, true);
+  endPermanent();
+  EXPECT_EQ(rig.onScreen(31, 30), picture.foregroundColour) << "the bar is part of the unpainted area";
+  EXPECT_EQ(rig.onScreen(50, 5), picture.foregroundColour);
+  EXPECT_EQ(rig.onScreen(15, 15), 0) << "inside the painted frame";
+}
+
+TEST_P(PaintBackground, AClearBringsTheSnapshotBack) {
+  fixBackground();
+  const std::vector<int> fixed = rig.screenPixels();
+  rig.stroke(5, 10, 60, 10);
+  commit(false);
+  clearPicture();
+  EXPECT_EQ(rig.screenPixels(), fixed);
+  commit(false);
+  EXPECT_EQ(rig.onPage(10, 10), 0);
+  EXPECT_EQ(rig.onPage(31, 10), ink);
+  EXPECT_EQ(getPixel(backgroundState.committedForegroundMask, 10, 10), 0);
+}
+
+TEST_P(PaintBackground, FixingTurnsTileSymmetryOff) {
+  symmetry.symmetryOn = symmetry.symmetryTile = symmetry.tileActive = true;
+  fixBackground();
+  EXPECT_TRUE(backgroundState.backgroundFixed);
+  EXPECT_FALSE(symmetry.symmetryOn);
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts[0], "Cannot use tile symmetry / while background is fixed.");
+}
+
+TEST_P(PaintBackground, TheSwitchesTravelWithThePage) {
+  fixBackground();
+  lockForeground();
+  uint8_t shown[4] = {}, other[4] = {};
+  stencilSwitchesGet(shown);
+  stencilSwitchesSet(other);
+  EXPECT_FALSE(stencilState.stencilOn);
+  EXPECT_FALSE(backgroundState.backgroundFixed);
+  stencilSwitchesSet(shown);
+  EXPECT_TRUE(stencilState.stencilOn);
+  EXPECT_TRUE(backgroundState.backgroundFixed);
+}
+
+// The 8-bit layout fixes a background only in expanded memory, which the rig has not.
+const Layout kWithoutEms[] = {{1, 1, "Mono"}, {2, 1, "Bits2"}, {4, 1, "Bits4"}, {1, 4, "Planar"}};
+INSTANTIATE_TEST_SUITE_P(Layouts, PaintBackground, ::testing::ValuesIn(kWithoutEms), layoutName);
+
+TEST(PaintBackgroundBits8, NeedsExpandedMemoryAndExcludesTheStencil) {
+  PaintRig rig(Layout{8, 1, "Bits8"});
+  alerts.clear();
+  alertFormsInstall(kRecording);
+  fixBackground();
+  EXPECT_FALSE(backgroundState.backgroundFixed);
+  lockForeground();
+  alertFormsReset();
+  ASSERT_EQ(alerts.size(), 2u);
+  // The page's 64 x 40 bytes take one expanded-memory page, twice as the page is not there.
+  EXPECT_EQ(alerts[0], "Insufficient memory to Fix Background. / Additional  32 KB of / expanded memory required.");
+  EXPECT_EQ(alerts[1], "Cannot combine Stencil and Background / iN tHIs sCREEn fORMAt.");
+}
+
+}  // namespace
+}  // namespace painttest
