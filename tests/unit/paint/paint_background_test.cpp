@@ -15,21 +15,10 @@
 #include "paint/stencil.h"
 #include "paint/stencil_commands.h"
 #include "paint/symmetry.h"
-#include "platform/alerts.h"
 #include "unit/paint/paint_test_support.h"
 
 namespace painttest {
 namespace {
-
-std::vector<std::string> alerts;
-constexpr ::AlertForms kRecording{
-    [](const char* l2, const char* l3) { alerts.push_back(std::string(l2) + " / " + l3); },
-    [](const char* l1, const char* l2, const char* l3) {
-      alerts.push_back(std::string(l1) + " / " + l2 + " / " + l3);
-    },
-    nullptr,
-    nullptr,
-};
 
 struct PaintBackground : ::testing::TestWithParam<Layout> {
   PaintBackground() : rig(GetParam()) {

@@ -25,6 +25,7 @@
 #include "paint/paint_start.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
+#include "platform/alerts.h"
 #include "platform/machine_link.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster.h"
@@ -37,6 +38,17 @@ namespace painttest {
 using rastertest::kLayouts;
 using rastertest::Layout;
 inline std::string layoutName(const ::testing::TestParamInfo<Layout>& info) { return info.param.name; }
+
+// Alerts recorded instead of shown, their lines joined by " / ".
+inline std::vector<std::string> alerts;
+inline constexpr ::AlertForms kRecording{
+    [](const char* l2, const char* l3) { alerts.push_back(std::string(l2) + " / " + l3); },
+    [](const char* l1, const char* l2, const char* l3) {
+      alerts.push_back(std::string(l1) + " / " + l2 + " / " + l3);
+    },
+    nullptr,
+    nullptr,
+};
 
 struct RigShape {
   int pageW = 64;
