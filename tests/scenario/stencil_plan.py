@@ -12,7 +12,10 @@
 # erased with the right button: the view is the fixed one again, byte for byte. Then a
 # stroke, the foreground locked, and a rectangle painted behind it: the stroke stays.
 # files: a stencil of colour 3 saved, discarded (a stroke then crosses the block), loaded
-# again (a second stroke does not), and the picture saved with it.
+# again (a second stroke does not), and the picture saved with it: loaded, its mask plane
+# is the stencil again.
+# spare: the page's stencil switch stays with the page: the spare paints freely, and back
+# on the page the stencil protects again.
 import os
 import sys
 
@@ -77,6 +80,8 @@ class StencilPlan(ScriptPlan):
             self.build_stencil()
         elif self.session == "files":
             self.build_files()
+        elif self.session == "spare":
+            self.build_spare()
         else:
             self.menu(5, 8, 1)
             self.shot("fixed.png")
@@ -120,7 +125,21 @@ class StencilPlan(ScriptPlan):
         self.drag((5, 60), (270, 60))
         self.keys("S")
         self.lines += ["wait 1", "type pic", "key Enter", "wait 1"]
+        self.menu(5, 5)
+        self.keys("L")
+        self.lines += ["wait 1", "type p", "key Enter", "wait 1"]
+        self.drag((5, 50), (270, 50))
         self.shot("files.png")
+
+    def build_spare(self):
+        self.keys("`")
+        self.click((30, 30))
+        self.keys("Enter", "j", "]", "]", "d")
+        self.drag((5, 40), (270, 40))
+        self.shot("spare.png")
+        self.keys("j")
+        self.drag((5, 60), (270, 60))
+        self.shot("page.png")
 
     def build_background(self):
         self.keys("]", "]", "d")
@@ -146,8 +165,20 @@ class StencilPlan(ScriptPlan):
         return Image.open(f"{directory}/{name}").convert("RGB").crop((vx, vy, vx + vw, vy + vh))
 
     def check(self, directory):
-        checks = {"stencil": self.check_stencil, "files": self.check_files, "background": self.check_background}
+        checks = {"stencil": self.check_stencil, "files": self.check_files, "background": self.check_background,
+                  "spare": self.check_spare}
         return checks[self.session](directory)
+
+    def check_spare(self, directory):
+        errors = []
+        spare, page = self.view(directory, "spare.png"), self.view(directory, "page.png")
+        ink5 = spare.getpixel((150, 40))
+        if spare.getpixel((50, 40)) != ink5:
+            errors.append("spare: the page's stencil protected the spare page")
+        ink3 = page.getpixel(BLOCK1[0])
+        if ink3 == ink5 or page.getpixel((50, 60)) != ink3 or page.getpixel((150, 60)) != ink5:
+            errors.append("page: its stencil did not come back with it")
+        return errors
 
     def check_files(self, directory):
         errors = []
@@ -158,6 +189,8 @@ class StencilPlan(ScriptPlan):
             errors.append("discarded: the first stroke did not cross the block")
         if shot.getpixel((50, 60)) != ink3 or shot.getpixel((150, 60)) != ink5:
             errors.append("loaded: the second stroke crossed the block or was not drawn")
+        if shot.getpixel((50, 50)) != ink3 or shot.getpixel((150, 50)) != ink5:
+            errors.append("picture loaded: its mask plane did not come back as the stencil")
         w, h = self.layout.view[2], self.layout.view[3]
         for name, planes in (("fromquol.sbm", 0), ("pic.lbm", None)):
             header = bmhd(f"{directory}/{name}")

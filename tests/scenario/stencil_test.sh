@@ -6,7 +6,7 @@
 # right button erases is the fixed background again, byte for byte, and a locked
 # foreground stays while a rectangle is painted behind it (k). A stencil saved, discarded
 # and loaded again protects as before, and a picture saved with it has it as its mask
-# plane (k, f). Then the refusals of the
+# plane (k, f); the spare page has its own stencil switch (k). Then the refusals of the
 # 256-colour layout: lock foreground in f, the stencil in w, fixing the background in q.
 # stencil_plan.py writes the painting scripts and checks their shots.
 source "$(dirname "$0")/common.sh"
@@ -40,6 +40,7 @@ menu() { "$PYTHON" "$HERE/files_check.py" menu "$@"; }
 
 for letter in k f q; do painting stencil "$letter"; done
 for letter in k f; do painting files "$letter"; done
+painting spare k
 painting background k
 
 refusal lock-f f "$(menu f 320 5 3)move 300 190\n" 'Cannot combine Stencil and Background\niN tHIs sCREEn fORMAt.\n'
