@@ -3,6 +3,7 @@
 #
 #   stencil_plan.py script SESSION LETTER     the input script
 #   stencil_plan.py check SESSION LETTER DIR  the shots in DIR
+#   stencil_plan.py menu LETTER TITLE ITEM [SUB]  script lines choosing a menu item
 #
 # stencil: two blocks in colour 3, a stencil made from colour 3 in the requester (a click
 # on the picture ticks the colour), then a freehand stroke, a filled rectangle, a flood
@@ -43,7 +44,7 @@ def bmhd(path):
 
 
 class StencilPlan(ScriptPlan):
-    FORMATS = {"k": (640, 480, 16), "f": (320, 200, 256), "q": (640, 480, 256)}
+    FORMATS = {"k": (640, 480, 16), "f": (320, 200, 256), "q": (640, 480, 256), "a": (320, 200, 4)}
 
     def __init__(self, letter, session):
         super().__init__(letter)
@@ -62,7 +63,10 @@ class StencilPlan(ScriptPlan):
         top = row + (item - 1) * row
         self.lines += [f"move {x + 12} 5", "down", f"move {x + 12} {top + row // 2}"]
         if sub is not None:
-            self.lines += ["wait 1", f"move {x + 150} {top - 2 + (sub - 1) * row + row // 2}"]
+            # The sub-menu opens right of the pull-down, or left of it on a narrow screen.
+            sub_x = x + 150 if self.layout.width >= 640 else x - 20
+            self.lines += ["wait 1", f"move {x + 12} {top + row // 2}", "wait 1",
+                           f"move {sub_x} {top - 2 + (sub - 1) * row + row // 2}"]
         self.lines.append("up")
 
     def shot(self, name):
@@ -256,7 +260,17 @@ class StencilPlan(ScriptPlan):
         return errors
 
 
+def menu_lines(letter, title, item, sub):
+    plan = StencilPlan(letter, "menu")
+    plan.menu(title, item, sub)
+    print("\\n".join(plan.lines) + "\\n", end="")
+    return 0
+
+
 if __name__ == "__main__":
+    if sys.argv[1] == "menu":
+        numbers = [int(a) for a in sys.argv[3:]]
+        sys.exit(menu_lines(sys.argv[2], numbers[0], numbers[1], numbers[2] if len(numbers) > 2 else None))
     # The session comes first: stencil_plan.py MODE SESSION LETTER [DIR].
     session = sys.argv.pop(2)
     sys.exit(run_plan(lambda letter: StencilPlan(letter, session)))

@@ -2,12 +2,13 @@
 # The stencil and the fixed background in the real program. A stencil made from colour 3
 # keeps its pixels through a stroke, a filled rectangle, a flood fill and a pasted brush,
 # reversed protects the rest and off lets everything paint: in a planar format (k), a
-# packed 256-colour one (f) and a banked one (q). With the background fixed, what the
-# right button erases is the fixed background again, byte for byte, and a locked
+# packed 4-colour one (a), a packed 256-colour one (f) and a banked one (q). With the background fixed, what the
+# right button erases is the fixed background again, byte for byte (k, a, f), and a locked
 # foreground stays while a rectangle is painted behind it (k). A stencil saved, discarded
 # and loaded again protects as before, and a picture saved with it has it as its mask
 # plane (k, f); the spare page has its own stencil switch (k). Then the refusals of the
-# 256-colour layout: lock foreground in f, the stencil in w, fixing the background in q.
+# 256-colour layout: lock foreground and fixing over a stencil in f, the stencil in w,
+# fixing the background in q.
 # stencil_plan.py writes the painting scripts and checks their shots.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/requesters.sh"
@@ -36,14 +37,16 @@ refusal() {
   passed=$((passed + 1))
 }
 
-menu() { "$PYTHON" "$HERE/files_check.py" menu "$@"; }
+menu() { "$PYTHON" "$PLAN" menu "$@"; }
 
-for letter in k f q; do painting stencil "$letter"; done
+for letter in k a f q; do painting stencil "$letter"; done
 for letter in k f; do painting files "$letter"; done
 painting spare k
-painting background k
+for letter in k a f; do painting background "$letter"; done
 
-refusal lock-f f "$(menu f 320 5 3)move 300 190\n" 'Cannot combine Stencil and Background\niN tHIs sCREEn fORMAt.\n'
+refusal lock-f f "$(menu f 5 3)move 300 190\n" 'Cannot combine Stencil and Background\niN tHIs sCREEn fORMAt.\n'
+refusal fix-f f "key \`\nwait 1\nclick 30 50\nkey Enter\nwait 1\n$(menu f 5 8 1)move 300 190\n" \
+  'Cannot combine Stencil and Background\niN tHIs sCREEn fORMAt.\n'
 refusal stencil-w w 'key `\nmove 1000 760\n' 'sTENCIl iS nOt aBAILABLe\niN tHIs sCREEn fORMAt.\n'
-refusal fix-q q "$(menu q 640 5 8 1)move 630 470\n" 'In this screen format,\ncannot fix background.\n'
+refusal fix-q q "$(menu q 5 8 1)move 630 470\n" 'In this screen format,\ncannot fix background.\n'
 echo "$passed passed, 0 failed"
