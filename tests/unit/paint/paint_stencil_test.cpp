@@ -95,5 +95,28 @@ TEST_P(PaintStencil, LockingTheForegroundProtectsWhatWasPainted) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PaintStencil, ::testing::ValuesIn(kLayouts), layoutName);
 
+// Why no stencil can be had: the picture in the page file, or a page whose mask would
+// pass one segment (larger than the screen here).
+TEST(PaintStencilAvailable, SaysWhyThereIsNone) {
+  // 600 x 240 in 4 bits a pixel: 72,000 bytes of mask, all in memory.
+  PaintRig rig(Layout{4, 1, "Bits4"}, RigShape{600, 240, 80, 48, Rect{0, 4, 72, 44}});
+  ASSERT_FALSE(picture.pageOnDisk);
+  alerts.clear();
+  alertFormsInstall(kRecording);
+  EXPECT_EQ(stencilAvailable(), 1);
+  picture.pageOnDisk = 1;
+  EXPECT_EQ(stencilAvailable(), 1);
+  picture.pageOnDisk = 0;
+  EXPECT_EQ(createStencil(), nullptr);
+  alertFormsReset();
+  const std::vector<std::string> expected{
+      "sTENCIl iS nOt aBAILABLe / when Page Size is this large.",
+      "dISK-BASEd pICTURe / (lARGEr tHAn sCREEn), / sTENCIl iS nOt aBAILABLe",
+      "sTENCIl iS nOt aBAILABLe / when Page Size is this large.",
+  };
+  EXPECT_EQ(alerts, expected);
+  EXPECT_FALSE(rasterHasMemory(stencilState.stencil));
+}
+
 }  // namespace
 }  // namespace painttest
