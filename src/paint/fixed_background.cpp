@@ -70,7 +70,8 @@ void releaseRasters() {
 // The snapshot and both masks; false (nothing kept, the alert shown) when memory is short.
 bool allocate() {
   const Raster& screen = *picture.screen;
-  const uint16_t reserve = dosAlloc(rasterPlaneBytes(screen));
+  // Four screen planes' worth stays free for what comes after.
+  const uint16_t reserve = dosAlloc(4 * rasterPlaneBytes(screen));
   if (!reserve) {
     alertMemoryBackground();
     return false;

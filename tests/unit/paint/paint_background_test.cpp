@@ -15,6 +15,7 @@
 #include "paint/stencil.h"
 #include "paint/stencil_commands.h"
 #include "paint/symmetry.h"
+#include "platform/dos.h"
 #include "unit/paint/paint_test_support.h"
 
 namespace painttest {
@@ -133,6 +134,36 @@ TEST_P(PaintBackground, TheSwitchesTravelWithThePage) {
 // The 8-bit layout fixes a background only in expanded memory, which the rig has not.
 const Layout kWithoutEms[] = {{1, 1, "Mono"}, {2, 1, "Bits2"}, {4, 1, "Bits4"}, {1, 4, "Planar"}};
 INSTANTIATE_TEST_SUITE_P(Layouts, PaintBackground, ::testing::ValuesIn(kWithoutEms), layoutName);
+
+// A page over the layout's limit is refused with the limit named; with the memory short,
+// nothing is kept.
+TEST(PaintBackgroundRefused, ALargePageAndShortMemory) {
+  PaintRig rig(Layout{4, 1, "Bits4"}, RigShape{330, 400, 80, 48, Rect{0, 4, 72, 44}});
+  ASSERT_FALSE(picture.pageOnDisk);
+  alerts.clear();
+  alertFormsInstall(kRecording);
+  fixBackground();
+  EXPECT_FALSE(backgroundState.backgroundFixed);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0], "In this screen format, cannot / fix background with page size / greater than  320 x  400.");
+  alertFormsReset();
+}
+
+TEST(PaintBackgroundRefused, NoMemoryKeepsNothing) {
+  PaintRig rig(Layout{1, 4, "Planar"});
+  alerts.clear();
+  alertFormsInstall(kRecording);
+  uint16_t got = 0;
+  const uint16_t hog = dosAllocUpto(uint16_t(dosLargestFreeParagraphs() - 16), &got);
+  fixBackground();
+  dosFree(hog);
+  alertFormsReset();
+  EXPECT_FALSE(backgroundState.backgroundFixed);
+  EXPECT_FALSE(backgroundState.foregroundMaskActive);
+  EXPECT_FALSE(rasterHasMemory(backgroundState.backgroundRaster));
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].find("for background screen."), std::string::npos) << alerts[0];
+}
 
 TEST(PaintBackgroundBits8, NeedsExpandedMemoryAndExcludesTheStencil) {
   PaintRig rig(Layout{8, 1, "Bits8"});
