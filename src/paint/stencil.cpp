@@ -127,7 +127,8 @@ void toggleStencil() { switchStencil(!st.stencilOn); }
 
 Raster* stencilForSave() { return stencilActive() ? &st.stencil : nullptr; }
 
-bool stencilActive() { return st.stencilOn && rasterHasMemory(st.stencil); }
+// A stencil left from a page of another size protects nothing (and is never read past).
+bool stencilActive() { return st.stencilOn && sizedLikePage(st.stencil); }
 
 void stencilRelease() {
   rasterFree(&st.stencil);

@@ -15,6 +15,7 @@
 # files: a stencil of colour 3 saved, discarded (a stroke then crosses the block), loaded
 # again (a second stroke does not), and the picture saved with it: loaded, its mask plane
 # is the stencil again.
+# bar: the information bar's letters follow the stencil and the background switches.
 # spare: the page's stencil switch stays with the page: the spare paints freely, and back
 # on the page the stencil protects again.
 import os
@@ -86,6 +87,8 @@ class StencilPlan(ScriptPlan):
             self.build_files()
         elif self.session == "spare":
             self.build_spare()
+        elif self.session == "bar":
+            self.build_bar()
         else:
             self.menu(5, 8, 1)
             self.shot("fixed.png")
@@ -135,6 +138,18 @@ class StencilPlan(ScriptPlan):
         self.drag((5, 50), (270, 50))
         self.shot("files.png")
 
+    def build_bar(self):
+        self.keys("`")
+        self.click((30, 30))
+        self.keys("Enter", "F9")
+        self.shot("bar_s.png")
+        self.keys("`")
+        self.shot("bar_off.png")
+        self.menu(5, 8, 1)
+        self.shot("bar_b.png")
+        self.menu(5, 8, 2)
+        self.shot("bar_free.png")
+
     def build_spare(self):
         self.keys("`")
         self.click((30, 30))
@@ -170,8 +185,23 @@ class StencilPlan(ScriptPlan):
 
     def check(self, directory):
         checks = {"stencil": self.check_stencil, "files": self.check_files, "background": self.check_background,
-                  "spare": self.check_spare}
+                  "spare": self.check_spare, "bar": self.check_bar}
         return checks[self.session](directory)
+
+    def check_bar(self, directory):
+        def bar(name):
+            im = Image.open(f"{directory}/{name}").convert("RGB")
+            return im.crop((0, im.height - 16, self.layout.toolbox_x, im.height)).tobytes()
+
+        errors = []
+        off = bar("bar_off.png")
+        if bar("bar_s.png") == off:
+            errors.append("bar: the stencil's letter did not go when it was switched off")
+        if bar("bar_b.png") == off:
+            errors.append("bar: no letter for the fixed background")
+        if bar("bar_free.png") != off:
+            errors.append("bar: the background's letter stayed after fREe")
+        return errors
 
     def check_spare(self, directory):
         errors = []

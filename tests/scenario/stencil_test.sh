@@ -6,7 +6,8 @@
 # right button erases is the fixed background again, byte for byte (k, a, f), and a locked
 # foreground stays while a rectangle is painted behind it (k). A stencil saved, discarded
 # and loaded again protects as before, and a picture saved with it has it as its mask
-# plane (k, f); the spare page has its own stencil switch (k). Then the refusals of the
+# plane (k, f); the spare page has its own stencil switch, and the information bar shows
+# both switches (k). Then the refusals of the
 # 256-colour layout: lock foreground and fixing over a stencil in f, the stencil in w,
 # fixing the background in q.
 # stencil_plan.py writes the painting scripts and checks their shots.
@@ -42,6 +43,7 @@ menu() { "$PYTHON" "$PLAN" menu "$@"; }
 for letter in k a f q; do painting stencil "$letter"; done
 for letter in k f; do painting files "$letter"; done
 painting spare k
+painting bar k
 for letter in k a f; do painting background "$letter"; done
 
 refusal lock-f f "$(menu f 5 3)move 300 190\n" 'Cannot combine Stencil and Background\niN tHIs sCREEn fORMAt.\n'
