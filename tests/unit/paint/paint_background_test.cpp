@@ -135,18 +135,33 @@ TEST_P(PaintBackground, TheSwitchesTravelWithThePage) {
 const Layout kWithoutEms[] = {{1, 1, "Mono"}, {2, 1, "Bits2"}, {4, 1, "Bits4"}, {1, 4, "Planar"}};
 INSTANTIATE_TEST_SUITE_P(Layouts, PaintBackground, ::testing::ValuesIn(kWithoutEms), layoutName);
 
-// A page over the layout's limit is refused with the limit named; with the memory short,
-// nothing is kept.
-TEST(PaintBackgroundRefused, ALargePageAndShortMemory) {
-  PaintRig rig(Layout{4, 1, "Bits4"}, RigShape{330, 400, 80, 48, Rect{0, 4, 72, 44}});
-  ASSERT_FALSE(picture.pageOnDisk);
-  alerts.clear();
-  alertFormsInstall(kRecording);
-  fixBackground();
-  EXPECT_FALSE(backgroundState.backgroundFixed);
-  ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0], "In this screen format, cannot / fix background with page size / greater than  320 x  400.");
-  alertFormsReset();
+// In a 4-bit layout: 320 x 200 is fixed in conventional memory, 320 x 400 needs expanded
+// memory (64,000 bytes: two pages for its first 32 KB block and two for the rest, doubled
+// as the page is not there: 8 pages of 16 KB), and a page over 320 x 400 is refused with
+// the limit named.
+struct SizeCase {
+  int16_t w, h;
+  bool fixed;
+  const char* alert;
+};
+const SizeCase kSizes[] = {
+    {320, 200, true, nullptr},
+    {320, 400, false, "Insufficient memory to Fix Background. / Additional 128 KB of / expanded memory required."},
+    {640, 400, false, "In this screen format, cannot / fix background with page size / greater than  320 x  400."},
+};
+
+TEST(PaintBackgroundRefused, ByPageSizeInFourBits) {
+  for (const SizeCase& c : kSizes) {
+    PaintRig rig(Layout{4, 1, "Bits4"}, RigShape{c.w, c.h, 80, 48, Rect{0, 4, 72, 44}});
+    ASSERT_FALSE(picture.pageOnDisk) << c.w << " x " << c.h;
+    alerts.clear();
+    alertFormsInstall(kRecording);
+    fixBackground();
+    alertFormsReset();
+    EXPECT_EQ(backgroundState.backgroundFixed, c.fixed) << c.w << " x " << c.h;
+    EXPECT_EQ(alerts, c.alert ? std::vector<std::string>{c.alert} : std::vector<std::string>{}) << c.w << " x " << c.h;
+    backgroundRelease();
+  }
 }
 
 TEST(PaintBackgroundRefused, NoMemoryKeepsNothing) {

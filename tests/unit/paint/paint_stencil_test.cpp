@@ -58,6 +58,16 @@ TEST_P(PaintStencil, ReversedItProtectsTheRestAndTwiceGivesItBack) {
   EXPECT_EQ(rig.onScreen(20, 15), ink);
 }
 
+// Also a preview: in the 8-bit layout each stamp puts the protected pixels back at once,
+// elsewhere the blit leaves them alone.
+TEST_P(PaintStencil, APreviewStampLeavesProtectedPixels) {
+  protectInk();
+  stampAt(20, 15);
+  EXPECT_EQ(rig.onScreen(20, 15), ink);
+  EXPECT_EQ(rig.onScreen(20, 16), 1);
+  erasePreview();
+}
+
 TEST_P(PaintStencil, AnEmptySelectionDiscardsTheStencil) {
   protectInk();
   std::memset(stencilState.protectedColours, 0, sizeof stencilState.protectedColours);
