@@ -11,7 +11,8 @@
 # protected; off, everything paints (the pasted brush is the pen from then on).
 # background: a block, the background fixed, strokes and a rectangle painted over it, all
 # erased with the right button: the view is the fixed one again, byte for byte. Then a
-# stroke, the foreground locked, and a rectangle painted behind it: the stroke stays.
+# stroke, the foreground locked, and a rectangle painted behind it: the stroke stays; the
+# same for text.
 # files: a stencil of colour 3 saved, discarded (a stroke then crosses the block), loaded
 # again (a second stroke does not), and the picture saved with it: loaded, its mask plane
 # is the stencil again.
@@ -178,6 +179,15 @@ class StencilPlan(ScriptPlan):
         self.keys("]", "R")
         self.drag((0, 35), (280, 55))
         self.shot("locked.png")
+        # Text painted over the fixed background is foreground too.
+        self.keys("t")
+        self.click((20, 120))
+        self.lines += ["type Hi", "key Esc"]
+        self.shot("text.png")
+        self.menu(5, 3)
+        self.keys("]", "R")
+        self.drag((5, 95), (80, 130))
+        self.shot("text_locked.png")
 
     def view(self, directory, name):
         vx, vy, vw, vh = self.layout.view
@@ -287,6 +297,14 @@ class StencilPlan(ScriptPlan):
             errors.append(f"locked: {len(lost)} of {len(stroke)} stroke pixels painted over, first {lost[:3]}")
         if locked.getpixel((150, 38)) in (ink5, line.getpixel((150, 38))):
             errors.append("locked: the rectangle behind the stroke was not painted")
+        text, behind = self.view(directory, "text.png"), self.view(directory, "text_locked.png")
+        paper = text.getpixel((150, 150))
+        glyphs = [(x, y) for y in range(95, 131) for x in range(5, 81) if text.getpixel((x, y)) != paper]
+        lost = [p for p in glyphs if behind.getpixel(p) != text.getpixel(p)]
+        if not glyphs or lost:
+            errors.append(f"text locked: {len(lost)} of {len(glyphs)} text pixels painted over, first {lost[:3]}")
+        if behind.getpixel((78, 128)) == paper:
+            errors.append("text locked: the rectangle behind the text was not painted")
         return errors
 
 
