@@ -9,6 +9,7 @@
 #include "platform/alert_messages.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_copy.h"
+#include "raster/scratch.h"
 
 namespace {
 
@@ -38,6 +39,14 @@ void dragAlong(const StampTarget& t, const Rect& current) {
   maskedBlit(b);
 }
 
+// Over a fixed background Smear keeps two brush-sized copies of the mask beside the
+// pixels: the brush image must fit in a quarter of the scratch segment.
+bool smearFits(const Brush& brush) {
+  const Raster& image = brush.image;
+  const uint32_t bytes = uint32_t(image.rowBytes) * uint32_t(image.bounds.h) * uint32_t(image.planeCount);
+  return !liveForegroundMask() || bytes <= scratch.bytes / 4;
+}
+
 // The live mask under the current stamp kept for the next one; false when memory is short.
 bool keepMaskUnder(const StampTarget& t, const Rect& current, Raster& kept) {
   Raster* live = liveForegroundMask();
@@ -64,6 +73,10 @@ void abandonNoMemory() {
 void smearStamp(const StampTarget& t) {
   Brush& brush = t.brush;
   const Rect& place = brush.placeRect;
+  if (brushes.stroke.firstStamp && !smearFits(brush)) {
+    abandonTooLarge(MODE_SMEAR);
+    return;
+  }
   Rect current;
   if (!rectIntersect(&current, place, &t.clip)) return;
   Raster saved;

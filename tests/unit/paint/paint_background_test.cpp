@@ -81,6 +81,22 @@ TEST_P(PaintBackground, ShadeChangesOnlyPaintedPixels) {
   EXPECT_EQ(rig.onScreen(10, 20), 0);
 }
 
+TEST_P(PaintBackground, SmearDragsTheMaskAlong) {
+  fixBackground();
+  rig.stroke(5, 10, 25, 10);
+  commit(false);
+  choose(MODE_SMEAR);
+  beginPermanent();
+  beginStroke();
+  stampAt(15, 10);
+  stampAt(15, 20);
+  endPermanent();
+  choose(MODE_PAINT);
+  EXPECT_EQ(rig.onScreen(15, 20), 1);
+  EXPECT_TRUE(painted(15, 20));
+  EXPECT_FALSE(painted(15, 30));
+}
+
 TEST_P(PaintBackground, AFillFromTheSnapshotCoversItsUnpaintedArea) {
   fixBackground();
   // A painted frame around (10..20, 10..20); the fill from outside it crosses the bar.
