@@ -5,6 +5,7 @@
 #include "paint/line_routines.h"
 #include "paint/stamp.h"
 #include "paint/stencil.h"
+#include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "raster/raster.h"
 
@@ -18,11 +19,20 @@ void switchesChanged() {
 
 }  // namespace
 
-void commandLockForeground(uint16_t) { lockForeground(); }
+// Every stencil and background command makes what the screen shows permanent first: an
+// alert or a redraw on the way must not lose it.
+void commandLockForeground(uint16_t) {
+  commit(false);
+  lockForeground();
+}
 
-void commandReverseStencil(uint16_t) { reverseStencil(); }
+void commandReverseStencil(uint16_t) {
+  commit(false);
+  reverseStencil();
+}
 
 void commandDiscardStencil(uint16_t) {
+  commit(false);
   if (!rasterHasMemory(stencilState.stencil)) {
     alertNoStencil();
     return;
@@ -30,9 +40,15 @@ void commandDiscardStencil(uint16_t) {
   discardStencil();
 }
 
-void commandFixBackground(uint16_t) { fixBackground(); }
+void commandFixBackground(uint16_t) {
+  commit(false);
+  fixBackground();
+}
 
-void commandFreeBackground(uint16_t) { freeBackground(); }
+void commandFreeBackground(uint16_t) {
+  commit(false);
+  freeBackground();
+}
 
 bool stencilOnMarked(uint16_t) { return stencilState.stencilOn; }
 

@@ -40,6 +40,30 @@ refusal() {
 
 menu() { "$PYTHON" "$PLAN" menu "$@"; }
 
+# The requester's buttons, found in a shot of it; then inverting the selection and
+# unticking the paper's colour on the picture protects everything but the paper, and
+# cLEAr makes an empty selection, which drops the stencil.
+session requester 'key `\nwait 1\nmove 630 470\nwait 1\nshot req.png\nkey Esc\nkey Q\n' k
+shown_top "$WORK/requester/req.png" >"$WORK/shown" 2>&1
+printf '[cANCEl]\n[cLEAr]\n[iNVERt]\n[mAKe]\n' | cmp -s - "$WORK/shown" ||
+  fail "requester: shows '$(cat "$WORK/shown")'"
+button() { "$PYTHON" "$REQUESTER_TEXT" "$FONT_SOURCE" "$WORK/requester/req.png" --top --where "$1"; }
+invert=$(button iNVERt) clear=$(button cLEAr) make=$(button mAKe)
+session selection "key ]\nkey ]\nkey R\nmove 20 36\nwait 1\ndown\nmove 100 86\nup\nkey \`\nwait 1\nclick $invert\nclick 150 150\nclick $make\nwait 1\nkey ]\nkey ]\nkey d\nmove 5 61\nwait 1\ndown\nmove 270 61\nup\n$(menu k 5 2)wait 1\nclick $clear\nclick $make\nwait 1\nmove 5 76\nwait 1\ndown\nmove 270 76\nup\nmove 630 470\nwait 1\nshot sel.png\nkey Q\n" k
+"$PYTHON" - "$WORK/selection/sel.png" <<'PY' || fail "requester: the selection"
+import sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert("RGB")
+block, ink = im.getpixel((30, 40)), im.getpixel((150, 61))
+if ink in (block, im.getpixel((150, 150))):
+    sys.exit("the stroke over the paper was not painted")
+if im.getpixel((50, 61)) != block:
+    sys.exit("the inverted selection did not protect the block")
+if im.getpixel((50, 76)) != ink:
+    sys.exit("after cLEAr the block is still protected")
+PY
+passed=$((passed + 1))
+
 for letter in k a f q; do painting stencil "$letter"; done
 for letter in k f; do painting files "$letter"; done
 painting spare k

@@ -9,6 +9,7 @@
 #include "page/page_document.h"
 #include "paint/fixed_background.h"
 #include "paint/stencil.h"
+#include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
@@ -150,6 +151,8 @@ bool open() {
 }  // namespace
 
 void stencilRequester() {
+  // The requester reads the picture, and the screen under it is repaired from the page.
+  commit(false);
   if (pixelLayout.chunky256 && rasterHasMemory(backgroundState.backgroundRaster)) {
     alertStencilAndBackground();
     return;
