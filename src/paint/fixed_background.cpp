@@ -194,9 +194,7 @@ void lockForeground() {
     alertLockNeedsBackground();
     return;
   }
-  const bool existed = rasterHasMemory(stencilState.stencil) &&
-                       stencilState.stencil.bounds.w == picture.page.bounds.w &&
-                       stencilState.stencil.bounds.h == picture.page.bounds.h;
+  const bool existed = stencilFitsPage();
   Raster* stencil = createStencil();
   if (!stencil) return;
   if (!existed) rasterFill(*stencil, 0);

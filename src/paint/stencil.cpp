@@ -130,6 +130,8 @@ Raster* stencilForSave() { return stencilActive() ? &st.stencil : nullptr; }
 // A stencil left from a page of another size protects nothing (and is never read past).
 bool stencilActive() { return st.stencilOn && sizedLikePage(st.stencil); }
 
+bool stencilFitsPage() { return sizedLikePage(st.stencil); }
+
 void stencilRelease() {
   rasterFree(&st.stencil);
   rasterClear(st.stencil);

@@ -41,6 +41,8 @@ void toggleStencil();
 Raster* stencilForSave();
 // Whether painting must keep the protected pixels now.
 bool stencilActive();
+// Whether a stencil of the page raster's size exists.
+bool stencilFitsPage();
 
 // The pixels the stencil protects inside a page rectangle put back from the page onto the
 // working surface (and their committed foreground-mask bits into the live mask).
