@@ -40,7 +40,7 @@ void keepBackup(const char* name) {
 // PCX files). IFF files get a thumbnail; PCX files have none.
 const char* writeImage(int file, ImageWrite& w) {
   if (w.pcx) return writePcxFile(file, w.info, w.palette, false) == PCX_OK ? nullptr : "";
-  writeImageFile(file, w.info, w.palette, w.thumbnail);
+  writeImageFile(file, w.info, w.palette, true);
   const IffResult result = takeWriteResult();
   return result == iff::Ok ? nullptr : iffResultMessage(result);
 }

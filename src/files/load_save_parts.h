@@ -83,7 +83,6 @@ struct ImageWrite {
   ImageFileInfo info;
   PaletteEntry* palette;
   bool pcx;
-  bool thumbnail = true;  // IFF only
 };
 
 // Writing a file as the save commands do: the pixels go under a scratch name in the

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "display/colour_cycling.h"
+#include "files/image_file_save.h"
 #include "files/load_save_parts.h"
 #include "page/page_document.h"
 #include "paint/fixed_background.h"
@@ -91,15 +92,21 @@ void commandSaveStencil(uint16_t) {
   copyName(request.name, sizeof request.name, loadSave.stencilFileName);
   if (!loadSaveHooks.saveRequester || !loadSaveHooks.saveRequester(request)) return;
   Raster description = maskOnly(stencil);
-  ImageWrite w{};
-  w.info.raster = &description;
-  w.info.width = picture.page.bounds.w;
-  w.info.pageWidth = picture.screenRect.w;
-  w.info.pageHeight = picture.screenRect.h;
-  w.info.masking = MASK_PLANE;
-  w.info.mask = stencil.planeBase[0];
-  w.thumbnail = false;
-  CycleSuspended still;
-  if (!saveFile(request.name, false, w)) return;
+  ImageFileInfo info;
+  info.raster = &description;
+  info.width = picture.page.bounds.w;
+  info.pageWidth = picture.screenRect.w;
+  info.pageHeight = picture.screenRect.h;
+  info.masking = MASK_PLANE;
+  info.mask = stencil.planeBase[0];
+  uint16_t critical = 0;
+  IffResult result = iff::Ok;
+  {
+    BusyPointer busy;
+    CycleSuspended still;
+    result = saveImageFile(request.name, info, nullptr, false, &critical);
+  }
+  if (result == iff::NoFile) return alertCreateFailed(critical);
+  if (result != iff::Ok) return alertCantSave(iffResultMessage(result));
   copyName(loadSave.stencilFileName, sizeof loadSave.stencilFileName, request.name);
 }
