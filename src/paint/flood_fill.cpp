@@ -72,21 +72,6 @@ void maskPaint(int x1, int x2, int y) {
   record(x1, x2, y);
 }
 
-// The clip's pixels that are not the target colour (with fill to background: that are).
-void buildMask(const Rect& clip, bool inverted) {
-  flood.maskX = clip.x;
-  flood.maskY = clip.y;
-  flood.stride = (clip.w + 7) / 8;
-  flood.mask.assign(size_t(flood.stride) * size_t(clip.h), 0);
-  std::vector<uint8_t> row(size_t(clip.w));
-  for (int y = clip.y; y < clip.y + clip.h; ++y) {
-    readPixels(surfaceRaster(), clip.x + surface.offsetX, y + surface.offsetY, clip.w, row.data());
-    for (int i = 0; i < clip.w; ++i) {
-      if ((row[size_t(i)] == flood.target) == inverted) maskSet(clip.x + i, clip.x + i, y);
-    }
-  }
-}
-
 // Over a fixed background a fill started on an unpainted pixel covers the connected
 // unpainted area whatever its colours; one started on a painted pixel stays on painted ones.
 void backgroundRegions(const Rect& clip, int x, int y) {
@@ -102,6 +87,21 @@ void backgroundRegions(const Rect& clip, int x, int y) {
       const uint8_t bit = uint8_t(0x80 >> (i & 7));
       if (!onPainted) byte = uint8_t(p ? byte | bit : byte & ~bit);
       if (onPainted && !p) byte = uint8_t(byte | bit);
+    }
+  }
+}
+
+// The clip's pixels that are not the target colour (with fill to background: that are).
+void buildMask(const Rect& clip, bool inverted) {
+  flood.maskX = clip.x;
+  flood.maskY = clip.y;
+  flood.stride = (clip.w + 7) / 8;
+  flood.mask.assign(size_t(flood.stride) * size_t(clip.h), 0);
+  std::vector<uint8_t> row(size_t(clip.w));
+  for (int y = clip.y; y < clip.y + clip.h; ++y) {
+    readPixels(surfaceRaster(), clip.x + surface.offsetX, y + surface.offsetY, clip.w, row.data());
+    for (int i = 0; i < clip.w; ++i) {
+      if ((row[size_t(i)] == flood.target) == inverted) maskSet(clip.x + i, clip.x + i, y);
     }
   }
 }
