@@ -68,6 +68,9 @@ const char* openFailureText(uint16_t critical);
 void alertOpenFailed(uint16_t critical);
 void alertCreateFailed(uint16_t critical);
 
+// A picture saved while the stencil is in use carries it as its mask plane.
+void stencilAsMaskPlane(ImageFileInfo& info);
+
 // True when the file's first byte is the PCX maker's mark; the file is left at its start.
 bool fileStartsAsPcx(int file);
 

@@ -6,7 +6,6 @@
 #include "files/load_save_parts.h"
 #include "page/page_document.h"
 #include "page/page_window.h"
-#include "paint/stencil.h"
 
 namespace {
 
@@ -17,10 +16,7 @@ ImageFileInfo pictureInfo() {
   info.width = picture.requestedWidth;
   info.pageWidth = picture.screenRect.w;
   info.pageHeight = picture.screenRect.h;
-  // A stencil in use goes along as the mask plane.
-  const Raster* stencil = stencilForSave();
-  info.masking = stencil ? MASK_PLANE : MASK_NONE;
-  info.mask = stencil ? stencil->planeBase[0] : uint16_t(0);
+  stencilAsMaskPlane(info);
   info.transparentColour = uint8_t(picture.backgroundColour);
   info.ranges = paletteState.cycleRanges;
   info.rangeCount = CYCLE_RANGE_COUNT;

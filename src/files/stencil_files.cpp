@@ -1,5 +1,6 @@
 // Loading and saving the stencil: an IFF file whose only plane is the mask plane, of the
-// page raster's size. A loaded stencil is the stencil and is switched on.
+// page raster's size. A loaded stencil is the stencil and is switched on. Pictures carry
+// the stencil in use as their mask plane.
 #include <cstdint>
 
 #include "display/colour_cycling.h"
@@ -55,6 +56,12 @@ Raster maskOnly(const Raster& like) {
 }
 
 }  // namespace
+
+void stencilAsMaskPlane(ImageFileInfo& info) {
+  const Raster* stencil = stencilForSave();
+  info.masking = stencil ? MASK_PLANE : MASK_NONE;
+  info.mask = stencil ? stencil->planeBase[0] : uint16_t(0);
+}
 
 void commandLoadStencil(uint16_t) {
   commit(false);
