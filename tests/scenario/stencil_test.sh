@@ -7,7 +7,7 @@
 # foreground stays while a rectangle is painted behind it (k). A stencil saved, discarded
 # and loaded again protects as before, and a picture saved with it has it as its mask
 # plane (k, f); the spare page has its own stencil switch, and the information bar shows
-# both switches (k). Then the refusals of the
+# both switches, and a new page size drops the stencil (k). Then the refusals of the
 # 256-colour layout: lock foreground and fixing over a stencil in f, the stencil in w,
 # fixing the background in q.
 # stencil_plan.py writes the painting scripts and checks their shots.
@@ -62,6 +62,15 @@ if im.getpixel((50, 61)) != block:
 if im.getpixel((50, 76)) != ink:
     sys.exit("after cLEAr the block is still protected")
 PY
+passed=$((passed + 1))
+
+# A new page size takes the stencil along: ` then finds none and opens the requester.
+resize='move 60 8\ndown\nwait 1\nmove 60 168\nwait 1\nup\nwait 1\n'
+resize+="$(repeat_key Backspace 4)type 320\nkey Tab\n$(repeat_key Backspace 4)type 200\nkey Tab\nkey Enter\nwait 1\n"
+session resize "key \`\nwait 1\nclick 30 46\nkey Enter\nwait 1\n${resize}key \`\nwait 1\nmove 639 479\nwait 1\nshot after.png\nkey Esc\nkey Q\n" k
+shown_top "$WORK/resize/after.png" >"$WORK/shown" 2>&1
+printf '[cANCEl]\n[cLEAr]\n[iNVERt]\n[mAKe]\n' | cmp -s - "$WORK/shown" ||
+  fail "resize: the stencil outlived the page size: '$(cat "$WORK/shown")'"
 passed=$((passed + 1))
 
 for letter in k a f q; do painting stencil "$letter"; done
