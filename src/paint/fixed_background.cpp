@@ -234,3 +234,14 @@ void backgroundRelease() {
   releaseRasters();
   bg.backgroundFixed = false;
 }
+
+// The switches themselves, not their menu mark and letters: nothing is shown meanwhile.
+ProtectionsOff::ProtectionsOff() : stencilOn(stencilState.stencilOn), backgroundFixed(bg.backgroundFixed) {
+  stencilState.stencilOn = false;
+  bg.backgroundFixed = false;
+}
+
+ProtectionsOff::~ProtectionsOff() {
+  stencilState.stencilOn = stencilOn;
+  bg.backgroundFixed = backgroundFixed;
+}

@@ -43,3 +43,14 @@ void markForeground(int x1, int x2, int y, bool painted);
 
 // The background and both masks gone with the page or the screen format.
 void backgroundRelease();
+
+// For the life of the guard the stencil and the fixed background take no part in drawing:
+// for drawing through the painting engine that is not the picture (fill samples beside it).
+struct ProtectionsOff {
+  ProtectionsOff();
+  ~ProtectionsOff();
+  ProtectionsOff(const ProtectionsOff&) = delete;
+  ProtectionsOff& operator=(const ProtectionsOff&) = delete;
+  bool stencilOn;
+  bool backgroundFixed;
+};

@@ -3,6 +3,7 @@
 // a fill from an unpainted pixel covers the unpainted area whatever its colours, Smear drags
 // the mask along, a clear brings the snapshot back, tile symmetry goes off when fixing,
 // and the spare page's switches come and go with the page exchange.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,16 @@
 #include "display/palette.h"
 #include "paint/brush_select.h"
 #include "paint/fixed_background.h"
+#include "paint/fill_type.h"
 #include "paint/flood_fill.h"
+#include "paint/gradient.h"
+#include "paint/span_fill.h"
 #include "paint/stamp.h"
 #include "paint/stencil.h"
 #include "paint/stencil_commands.h"
 #include "paint/symmetry.h"
 #include "platform/dos.h"
+#include "raster/raster_masks.h"
 #include "unit/paint/paint_test_support.h"
 
 namespace painttest {
@@ -110,6 +115,45 @@ TEST_P(PaintBackground, AFillFromTheSnapshotCoversItsUnpaintedArea) {
   EXPECT_EQ(rig.onScreen(31, 30), picture.foregroundColour) << "the bar is part of the unpainted area";
   EXPECT_EQ(rig.onScreen(50, 5), picture.foregroundColour);
   EXPECT_EQ(rig.onScreen(15, 15), 0) << "inside the painted frame";
+}
+
+// A fill sample drawn through the span filler in a box of its own, as beside the picture:
+// under the guard neither the stencil nor the foreground mask touches it.
+TEST_P(PaintBackground, ASampleUnderTheGuardIgnoresStencilAndMask) {
+  const Rect box{28, 20, 8, 3};
+  auto sample = [&] {
+    const WorkingSurface saved = surface;
+    surface.visible = box;
+    beginPermanent();
+    fillSetup(box);
+    for (int y = box.y; y < box.y + box.h; ++y) fillSpan(box.x, box.x + box.w - 1, y);
+    fillEnd();
+    surface = saved;
+    std::vector<int> pixels;
+    for (int y = box.y; y < box.y + box.h; ++y)
+      for (int x = box.x; x < box.x + box.w; ++x) pixels.push_back(rig.onScreen(x, y));
+    redrawView();
+    return pixels;
+  };
+  for (const uint16_t kind : {uint16_t(FILL_SOLID), uint16_t(FILL_LEVEL)}) {
+    fillSettings.type = kind;
+    const std::vector<int> plain = sample();
+    fixBackground();
+    std::memset(stencilState.protectedColours, 0, sizeof stencilState.protectedColours);
+    colourSetAdd(stencilState.protectedColours, ink);
+    makeStencilFromColours();
+    ASSERT_TRUE(stencilActive());
+    {
+      const ProtectionsOff off;
+      EXPECT_EQ(sample(), plain) << "kind " << kind;
+    }
+    EXPECT_TRUE(stencilActive());
+    EXPECT_TRUE(backgroundActive());
+    for (int x = box.x; x < box.x + box.w; ++x) EXPECT_FALSE(painted(x, box.y)) << "kind " << kind << " at " << x;
+    stencilRelease();
+    backgroundRelease();
+  }
+  fillSettings = FillSettings{};
 }
 
 TEST_P(PaintBackground, AClearBringsTheSnapshotBack) {
