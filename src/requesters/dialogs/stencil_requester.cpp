@@ -5,6 +5,7 @@
 
 #include "display/char_draw.h"
 #include "input/commands_codes.h"
+#include "input/interface_draw.h"
 #include "input/menu_marks.h"
 #include "page/page_document.h"
 #include "paint/fixed_background.h"
@@ -74,8 +75,8 @@ void drawTick(int c) {
   const int colour = selected(c) ? 0 : paperColour();
   PointerOff off;
   for (int k = 0; k < 3; ++k) {
-    paintFill(onScreen(req, Rect{int16_t(x + 2 * k), int16_t(cell.y + 1), 1, int16_t(std::max(cell.h - 2, 1))}),
-              colour);
+    const Rect stroke{int16_t(x + 2 * k), int16_t(cell.y + 1), 1, int16_t(std::max(cell.h - 2, 1))};
+    drawFill(onScreen(req, stroke), colour);
   }
 }
 
