@@ -176,10 +176,11 @@ int allocatePageAndScratch() {
 // A new page size: the old page's stencil and background go, the views start at its top-left corner, the symmetry centre goes back
 // to the middle and the print layout follows.
 void pageSizeChanged() {
-  // What belonged to the old page: the background (unless the page not shown fixed it)
-  // and the stencil.
-  if (!sparePage.spareView.state[kSpareBackgroundByte]) backgroundRelease();
+  // What belonged to the old page: the fixed background and the stencil (the spare page,
+  // of the old size, is gone too).
+  backgroundRelease();
   stencilRelease();
+  setMark(false, CMD_STENCIL_ON);
   pageViewSizeChanged();
   recentreSymmetry();
   printPageSizeChanged();
