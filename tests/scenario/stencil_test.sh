@@ -64,8 +64,13 @@ if im.getpixel((50, 76)) != ink:
 PY
 passed=$((passed + 1))
 
-# A new page size takes the stencil along: ` then finds none and opens the requester.
-resize='move 60 8\ndown\nwait 1\nmove 60 168\nwait 1\nup\nwait 1\n'
+# A new page size takes the stencil along: ` then finds none and opens the requester. A
+# printer (Generic PostScript, from the program's printer files) is chosen first, so that
+# the page size requester opens straight away.
+mkdir -p "$WORK/resize"
+cp "$QP_BUILD"/data/PRLIST.PSF "$QP_BUILD"/data/PRDRIVER.PSF "$QP_BUILD"/data/PRINTER?.BIN "$WORK/resize/"
+resize='move 60 8\ndown\nwait 1\nmove 60 184\nwait 1\nup\nwait 1\nkey G\nwait 1\nkey Enter\nwait 1\n'
+resize+='move 60 8\ndown\nwait 1\nmove 60 168\nwait 1\nup\nwait 1\n'
 resize+="$(repeat_key Backspace 4)type 320\nkey Tab\n$(repeat_key Backspace 4)type 200\nkey Tab\nkey Enter\nwait 1\n"
 session resize "key \`\nwait 1\nclick 30 46\nkey Enter\nwait 1\n${resize}key \`\nwait 1\nmove 639 479\nwait 1\nshot after.png\nkey Esc\nkey Q\n" k
 shown_top "$WORK/resize/after.png" >"$WORK/shown" 2>&1
