@@ -6,6 +6,7 @@
 #include "brush/custom_brush.h"
 #include "brush/outline_mask.h"
 #include "brush/perspective.h"
+#include "brush/pick_up_protect.h"
 #include "display/palette_slots.h"
 #include "input/commands_codes.h"
 #include "input/input_events.h"
@@ -95,6 +96,7 @@ int pickUp(Brush& brush, const Rect& screenRect, int hx, int hy) {
   brush.handleX = int16_t(hx);
   brush.handleY = int16_t(hy);
   brush.transparentColour = uint8_t(picture.backgroundColour);
+  pickUpLeaveOut(brush.image, r, brush.transparentColour);
   if (rebuildBrushMask() != 0) {
     rasterFree(&brush.image);
     return PICK_UP_NO_MEMORY;

@@ -72,6 +72,9 @@ void commandSavePictureAs(uint16_t code);
 void commandFrameStep(uint16_t code);
 void commandLoadBrush(uint16_t code);
 void commandSaveBrush(uint16_t code);
+// The stencil's mask plane from and to IFF files of the page's size.
+void commandLoadStencil(uint16_t code);
+void commandSaveStencil(uint16_t code);
 
 // The picture named at start-up, without the requester and the first question; the
 // current directory is the file's. True when it was loaded.

@@ -16,6 +16,7 @@
 // its own along when the pages are swapped.
 struct LoadSaveState {
   char brushFileName[kFileNameBuffer] = {};
+  char stencilFileName[kFileNameBuffer] = {};
   bool framesAsked = false;  // the user agreed to add frames to the sequence
   bool userTold = false;     // a header check has told the user why the read stops
   bool brushNoMemory = false;
@@ -66,6 +67,9 @@ int openToRead(const char* name, uint16_t& critical);
 const char* openFailureText(uint16_t critical);
 void alertOpenFailed(uint16_t critical);
 void alertCreateFailed(uint16_t critical);
+
+// A picture saved while the stencil is in use carries it as its mask plane.
+void stencilAsMaskPlane(ImageFileInfo& info);
 
 // True when the file's first byte is the PCX maker's mark; the file is left at its start.
 bool fileStartsAsPcx(int file);

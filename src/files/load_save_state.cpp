@@ -18,6 +18,7 @@ LoadSaveState loadSave;
 
 namespace {
 constexpr char kBrushFileName[] = "fromquol.bbm";
+constexpr char kStencilFileName[] = "fromquol.sbm";
 constexpr char kIoError[] = "I/O eRROr.";
 constexpr char kNoDisk[] = "nO dISk iN dRIVe.";
 constexpr uint16_t kWorkBytes = PALETTE_SIZE * sizeof(PaletteEntry);
@@ -39,6 +40,7 @@ uint8_t& fileTypeOf(uint8_t kind) { return kind == FILE_BRUSH ? fileTypes.brush 
 void loadSaveReset() {
   loadSave = LoadSaveState{};
   std::strcpy(loadSave.brushFileName, kBrushFileName);
+  std::strcpy(loadSave.stencilFileName, kStencilFileName);
   fileTypes = FileTypes{};
 }
 

@@ -13,6 +13,7 @@
 #include "page/page_document.h"
 #include "page/page_window.h"
 #include "page/spare_page.h"
+#include "paint/stencil.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/dos.h"
@@ -54,13 +55,17 @@ bool pictureHeaderCheck(ImageFileInfo& info, const BitmapHeader& header) {
     if (!askPictureColours(header.nPlanes)) return true;
   }
   matchPageSize(header.w, header.h);
-  // The mask plane is a stencil of the page's size; stencils are not built yet, so a
-  // picture's mask is read and dropped.
-  if (header.masking == MASK_PLANE &&
-      (header.w != picture.pageRect.w || header.h != picture.pageRect.h)) {
-    alertWrongSizeStencil();
-  }
   info.mask = 0;
+  // Without a mask plane the stencil goes, unless the spare page has its own switched on;
+  // a mask plane of the page's size becomes the stencil.
+  if (header.masking != MASK_PLANE) {
+    if (!sparePage.spareView.state[kSpareStencilByte] && rasterHasMemory(stencilState.stencil)) discardStencil();
+  } else if (header.w != picture.page.bounds.w || header.h != picture.page.bounds.h) {
+    alertWrongSizeStencil();
+  } else if (Raster* stencil = createStencil()) {
+    info.mask = stencil->planeBase[0];
+    setStencilOn(true);
+  }
   if (!rasterHasMemory(picture.page)) return true;
   rasterFill(picture.page, clampedColour(header.transparentColour), true);
   // The reader writes picture rows; a picture in the page file gets them through its window.

@@ -18,7 +18,7 @@ ImageFileInfo pictureInfo() {
   info.width = picture.requestedWidth;
   info.pageWidth = picture.screenRect.w;
   info.pageHeight = picture.screenRect.h;
-  info.masking = MASK_NONE;  // a stencil in use goes along as the mask plane once stencils exist
+  stencilAsMaskPlane(info);
   info.transparentColour = uint8_t(picture.backgroundColour);
   info.ranges = paletteState.cycleRanges;
   info.rangeCount = CYCLE_RANGE_COUNT;

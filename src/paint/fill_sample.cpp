@@ -1,6 +1,7 @@
 #include "paint/fill_sample.h"
 
 #include "paint/fill_type.h"
+#include "paint/fixed_background.h"
 #include "paint/gradient.h"
 #include "paint/paint_mode.h"
 #include "paint/span_fill.h"
@@ -19,6 +20,7 @@ struct SampleScope {
   PaintModeState savedModes = paintModes;
   FillFrame savedFrame = fillFrame;
   uint16_t savedType = fillSettings.type;
+  ProtectionsOff protectionsOff;  // the stencil and the fixed background stay out of it
 
   explicit SampleScope(const Rect& box) {
     surface.offsetX = surface.offsetY = 0;

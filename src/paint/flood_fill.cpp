@@ -10,7 +10,9 @@
 #include "input/tool_table.h"
 #include "page/page_document.h"
 #include "paint/fill_type.h"
+#include "paint/fixed_background.h"
 #include "paint/gradient.h"
+#include "paint/masked_blit.h"
 #include "paint/paint_mode.h"
 #include "paint/pixel_rows.h"
 #include "paint/shaped_fill.h"
@@ -79,6 +81,25 @@ void maskPaint(int x1, int x2, int y) {
   record(x1, x2, y);
 }
 
+// Over a fixed background a fill started on an unpainted pixel covers the connected
+// unpainted area whatever its colours; one started on a painted pixel stays on painted ones.
+void backgroundRegions(const Rect& clip, int x, int y) {
+  Raster& painted = backgroundState.foregroundMask;
+  std::vector<uint8_t> bits(size_t(bitBytes(clip.w) + 1));
+  if (!maskRowBits(painted, x + surface.offsetX, y + surface.offsetY, 1, bits.data(), false)) return;
+  const bool onPainted = bitSet(bits.data(), 0);
+  for (int row = clip.y; row < clip.y + clip.h; ++row) {
+    if (!maskRowBits(painted, clip.x + surface.offsetX, row + surface.offsetY, clip.w, bits.data(), false)) return;
+    for (int i = 0; i < clip.w; ++i) {
+      const bool p = bitSet(bits.data(), i);
+      uint8_t& byte = maskByte(clip.x + i, row);
+      const uint8_t bit = uint8_t(0x80 >> (i & 7));
+      if (!onPainted) byte = uint8_t(p ? byte | bit : byte & ~bit);
+      if (onPainted && !p) byte = uint8_t(byte | bit);
+    }
+  }
+}
+
 // The clip's pixels that are not the target colour (with fill to background: that are).
 void buildMask(const Rect& clip, bool inverted) {
   flood.maskX = clip.x;
@@ -117,7 +138,7 @@ bool abortOrFlash() {
 // target: a solid fill without effects on a single-plane page.
 bool directMode(bool paint) {
   return paint && pixelLayout.planeCount == 1 && fillKind() == FILL_SOLID && !fillSettings.toBackground &&
-         !(effectsInForce() & (FX_COLORIZE | FX_TRANSLUCENT));
+         !foregroundMasksActive() && !(effectsInForce() & (FX_COLORIZE | FX_TRANSLUCENT));
 }
 
 FloodResult run(int x, int y, bool paint) {
@@ -131,7 +152,9 @@ FloodResult run(int x, int y, bool paint) {
     flood.target = picture.backgroundColour;
     inverted = true;
   }
-  if (paint && fillKind() == FILL_SOLID && flood.target == plotColour() && !inverted) return FLOOD_DONE;
+  if (paint && fillKind() == FILL_SOLID && flood.target == plotColour() && !inverted && !foregroundMasksActive()) {
+    return FLOOD_DONE;
+  }
   const bool direct = directMode(paint) && !inverted;
   if (!direct && pageMaskBytes() > kFloodMaskLimit) {
     alertFillToolUnavailable();
@@ -139,6 +162,7 @@ FloodResult run(int x, int y, bool paint) {
   }
   hidePointer();
   if (!direct) buildMask(clip, inverted);
+  if (!direct && foregroundMasksActive()) backgroundRegions(clip, x, y);
   flood.paint = paint;
   flood.entries = 0;
   const FloodTarget t{clip, direct ? directFillable : maskFillable, direct ? directPaint : maskPaint, abortOrFlash};

@@ -7,6 +7,7 @@
 #include "paint/paint_mode.h"
 #include "paint/scratch_raster.h"
 #include "paint/stamp.h"
+#include "paint/stencil.h"
 #include "paint/surface.h"
 #include "paint/symmetry.h"
 #include "raster/pixel_layout.h"
@@ -59,6 +60,8 @@ void drawOnScreen(Brush& brush) {
 
 // The ghost moved inside one scratch raster holding both places, put on the screen at once.
 bool moveInScratch(Brush& brush, const Rect& oldArea, const Rect& newArea) {
+  // Protected pixels are put back on the screen itself: the stencil hides, then shows.
+  if (stencilActive()) return false;
   Rect both = oldArea;
   rectUnion(&both, newArea);
   if (empty(both)) return false;

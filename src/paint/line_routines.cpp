@@ -6,6 +6,7 @@
 #include "input/tool_state.h"
 #include "input/tool_table.h"
 #include "paint/brush.h"
+#include "paint/fixed_background.h"
 #include "paint/paint_mode.h"
 #include "paint/span_fill.h"
 #include "paint/stamp.h"
@@ -209,6 +210,8 @@ uint8_t routineFor() {
   const bool singleColour = m.mode == MODE_SINGLE_COLOR || cycleFreehand();
   if (isSinglePixel(brushes.stamp)) {
     if ((m.fastFeedback && previewDrawing()) || m.mode == MODE_COMPLEMENT) return LINE_THIN;
+    // Over a fixed background every pixel goes through the stamp, which records it.
+    if (backgroundActive()) return LINE_WALKER;
     // Shade's right button shades down instead of erasing.
     if ((erasing() && m.mode != MODE_SHADE) || singleColour) return LINE_THIN;
     return LINE_WALKER;

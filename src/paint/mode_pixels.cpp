@@ -2,6 +2,7 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/colour_range.h"
+#include "paint/fixed_background.h"
 #include "paint/mode_routines.h"
 #include "paint/paint_mode.h"
 #include "paint/surface.h"
@@ -18,6 +19,11 @@ SurfacePixel::~SurfacePixel() {
 
 void plotPixel(int x, int y) {
   if (!rectContainsPoint(surface.visible, x, y) || !plotTarget) return;
+  if (erasing() && backgroundActive()) {
+    SurfacePixel p(x, y);
+    backgroundSpan(x, x, y);
+    return;
+  }
   const bool complement = paintModes.mode == MODE_COMPLEMENT && !erasing();
   plotTarget->raster = &surfaceRaster();
   plotTarget->colour = complement ? complementColour() : plotColour();
@@ -49,6 +55,9 @@ void shadePixel(int x, int y) {
   const ColourRange r = currentColourRange();
   SurfacePixel p(x, y);
   Raster& screen = surfaceRaster();
+  // Over a fixed background only what was painted since is shaded.
+  Raster* painted = liveForegroundMask();
+  if (painted && !getPixel(*painted, p.x, p.y)) return;
   const int c = getPixel(screen, p.x, p.y);
   if (!erasing() && c >= r.start && c < r.end) setPixel(screen, p.x, p.y, c + 1);
   if (erasing() && c > r.start && c <= r.end) setPixel(screen, p.x, p.y, c - 1);

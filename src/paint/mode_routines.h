@@ -28,6 +28,8 @@ MaskedBlit brushBlit(const StampTarget& t, const Rect& r);
 // The picture is dragged along: the pixels saved under the previous stamp are put down at
 // the current place through the brush mask. The first stamp of a stroke only saves.
 void smearStamp(const StampTarget& t);
+// What Smear keeps between strokes given back.
+void smearStop();
 // Colours of the range step up (left button) or down (right button) under the brush.
 void shadeStamp(const StampTarget& t);
 // Every pixel under the brush takes the weighted average of its 3 x 3 neighbourhood.

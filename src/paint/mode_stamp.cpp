@@ -3,20 +3,32 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/colour_range.h"
+#include "paint/fixed_background.h"
 #include "paint/masked_blit.h"
 #include "paint/mode_routines.h"
 #include "paint/paint_mode.h"
+#include "paint/stencil.h"
 #include "paint/surface.h"
+#include "raster/pixel_layout.h"
 #include "raster/raster_remap.h"
 
 namespace {
 
+// The stencil as the blit itself honours it: outside the 8-bit layout, where the blit's
+// write mask has the pixel packing of the stencil.
+Raster* blitStencil() { return stencilActive() && !pixelLayout.chunky256 ? &stencilState.stencil : nullptr; }
+
 // Replace: the whole brush rectangle, transparent pixels included; erasing fills it with
-// the background colour.
+// the background colour, or brings back the fixed background.
 void replaceStamp(const StampTarget& t, const Rect& r) {
   MaskedBlit b = brushBlit(t, r);
   b.brushMask = nullptr;
-  if (erasing()) {
+  b.stencil = blitStencil();
+  b.foregroundMask = liveForegroundMask();
+  if (erasing() && backgroundActive()) {
+    b.op = BLIT_BACKGROUND;
+    b.background = &backgroundState.backgroundRaster;
+  } else if (erasing()) {
     b.op = BLIT_COLOUR;
     b.colour = picture.backgroundColour;
   } else {
@@ -73,6 +85,10 @@ void modeStamp(Brush& brush, Raster& dst, int offsetX, int offsetY, const Rect& 
     return;
   }
   uint16_t colour = plotColour();
+  if (erasing() && t != MODE_SHADE && backgroundActive()) {
+    eraseToBackground(brush, dst, offsetX, offsetY, clip);
+    return;
+  }
   if (erasing() && t != MODE_SHADE) {
     f = kModeTable[MODE_SINGLE_COLOR];
     colour = picture.backgroundColour;
@@ -86,7 +102,11 @@ void modeStamp(Brush& brush, Raster& dst, int offsetX, int offsetY, const Rect& 
   b.op = f & MF_BLIT_OP;
   b.colour = b.op == BLIT_XOR && !erasing() ? complementColour() : colour;
   b.src = &brush.image;
+  b.foregroundMask = liveForegroundMask();
+  b.stencil = blitStencil();
   maskedBlit(b);
+  // The 8-bit layout puts protected pixels back after each preview stamp.
+  if (pixelLayout.chunky256 && !surface.permanent && &dst == &surfaceRaster()) restoreProtected(r);
   if (multiCycle && surface.permanent) cycleBrushColours(brush);
 }
 

@@ -5,8 +5,10 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/line_routines.h"
+#include "paint/mode_routines.h"
 #include "paint/nearest_colour.h"
 #include "paint/stamp.h"
+#include "paint/stencil.h"
 #include "paint/surface.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
@@ -91,6 +93,7 @@ namespace {
 struct TemporarySaved {
   uint8_t mode;
   bool antiAlias, colorize, translucent;
+  bool stencilPass;  // so that a rubber band's first notification does not restore
 };
 TemporarySaved temporarySaved;
 
@@ -99,7 +102,8 @@ TemporarySaved temporarySaved;
 void beginTemporary() {
   PaintModeState& m = paintModes;
   if (m.temporaryDepth++ > 0) return;
-  temporarySaved = {m.mode, m.antiAlias, m.colorize, m.translucent};
+  temporarySaved = {m.mode, m.antiAlias, m.colorize, m.translucent, stencilState.pass};
+  stencilState.pass = false;
   m.antiAlias = m.colorize = m.translucent = false;
   modeInForce(MODE_COMPLEMENT);
 }
@@ -111,6 +115,7 @@ void endTemporary() {
   m.antiAlias = t.antiAlias;
   m.colorize = t.colorize;
   m.translucent = t.translucent;
+  stencilState.pass = t.stencilPass;
   modeInForce(t.mode);
 }
 
@@ -158,4 +163,5 @@ void paintModesStop() {
   paintModes.temporaryDepth = 0;
   if (effectsHoldCache) nearestCacheRelease();
   effectsHoldCache = false;
+  smearStop();
 }

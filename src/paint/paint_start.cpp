@@ -13,6 +13,7 @@
 #include "paint/direction_drag.h"
 #include "paint/fill_level.h"
 #include "paint/fill_type.h"
+#include "paint/fixed_background.h"
 #include "paint/filled_polygon_tools.h"
 #include "paint/flood_fill.h"
 #include "paint/freehand_tools.h"
@@ -30,6 +31,7 @@
 #include "paint/square_units.h"
 #include "paint/stamp.h"
 #include "paint/surface.h"
+#include "paint/symmetry.h"
 #include "paint/symmetry_tools.h"
 #include "paint/tool_feedback.h"
 
@@ -66,6 +68,7 @@ void installHooks() {
   t.endPermanent = permanentOff;
   t.brushShown = [] { return rasterHasMemory(currentBrush().image); };
   t.shortRelease = keepFeedbackAtRelease;
+  symmetryBackgroundFixed = [] { return backgroundState.backgroundFixed; };
   ToolboxHooks& b = toolboxHooks;
   b.drawBrushCell = drawBrushCell;
   b.chooseBrush = chooseBrushCell;

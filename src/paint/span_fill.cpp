@@ -4,8 +4,10 @@
 
 #include "paint/colour_blend.h"
 #include "paint/fill_type.h"
+#include "paint/fixed_background.h"
 #include "paint/paint_mode.h"
 #include "paint/pixel_rows.h"
+#include "paint/stencil.h"
 #include "paint/surface.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
@@ -50,7 +52,7 @@ struct SurfaceSpan {
 };
 
 // A whole span in the plot colour, blended with what is there under colorize or translucent.
-void paintSpan(int x1, int x2, int y) {
+void renderSpan(int x1, int x2, int y) {
   const int first = x1, last = x2;
   if (!clipSpan(x1, x2, y)) return;
   if (fillKind() == FILL_PERSPECTIVE && surface.permanent && spanFillHooks.perspectiveSpan) {
@@ -71,6 +73,22 @@ void paintSpan(int x1, int x2, int y) {
   readPixels(s.screen, s.x, s.y, s.n, pixels);
   effectColours(colour, pixels, s.n);
   writePixels(s.screen, s.x, s.y, s.n, pixels, nullptr);
+}
+
+// A whole span: erased to the fixed background, or rendered; then protected pixels back
+// where a fill kind painted over them, and the span recorded in the foreground mask.
+void paintSpan(int x1, int x2, int y) {
+  if (!clipSpan(x1, x2, y)) return;
+  if (erasing() && backgroundActive()) {
+    const SurfaceSpan s(x1, x2, y);
+    backgroundSpan(x1, x2, y);
+    markForeground(x1, x2, y, false);
+    return;
+  }
+  renderSpan(x1, x2, y);
+  const int kind = fillKind();
+  if (kind != FILL_SOLID && kind != FILL_PATTERN) restoreProtected(Rect{int16_t(x1), int16_t(y), int16_t(x2 - x1 + 1), 1});
+  markForeground(x1, x2, y, true);
 }
 
 // Of the 16 sub-samples of pixel x, how many the row's sub-rows cover.
@@ -98,6 +116,7 @@ void paintEdges(const FineRow& f, int x1, int x2) {
     bits[i >> 3] = uint8_t(bits[i >> 3] | (0x80 >> (i & 7)));
   }
   writePixels(s.screen, s.x, s.y, s.n, pixels, bits);
+  markForeground(x1, x2, f.row, true);
 }
 
 void resolve() {

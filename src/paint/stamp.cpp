@@ -4,6 +4,7 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/colour_range.h"
+#include "paint/fixed_background.h"
 #include "paint/mode_routines.h"
 #include "paint/mode_stamp.h"
 #include "paint/paint_mode.h"
@@ -44,6 +45,16 @@ void stampBrush(int x, int y) {
 }
 
 StampFunction stampFunction = plotPixel;
+StampFunction pixelRule = plotPixel;
+
+// Over a fixed background the single pixel also records what it painted, or forgets it
+// when erasing.
+void pixelOverBackground(int x, int y) {
+  pixelRule(x, y);
+  // Shade changes painted pixels only, and leaves them painted.
+  if (paintModes.mode == MODE_SHADE) return;
+  if (rectContainsPoint(surface.visible, x, y)) markForeground(x, x, y, !erasing());
+}
 
 bool spreadApplies() {
   if (paintModes.mode != MODE_CYCLE || erasing()) return false;
@@ -105,7 +116,8 @@ void chooseStamp() {
   brushes.stamp = preview && paintModes.fastFeedback ? 0 : brushes.built;
   if (isSinglePixel(brushes.stamp)) {
     const PixelRule rule = modePixelRule(paintModes.mode);
-    stampFunction = rule ? rule : noStamp;
+    pixelRule = rule ? rule : noStamp;
+    stampFunction = rule && backgroundActive() ? pixelOverBackground : pixelRule;
     return;
   }
   stampFunction = stampBrush;

@@ -5,6 +5,9 @@
 #include "input/input_events.h"
 #include "input/tool_state.h"
 #include "page/page_document.h"
+#include "paint/fixed_background.h"
+#include "paint/stencil.h"
+#include "paint/surface_clear.h"
 #include "paint/tile_copy.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_address.h"
@@ -57,12 +60,28 @@ void fillOnScreen(const Rect& pageRect, uint16_t colour) {
 // The block of a page rectangle between the screen and the page: to the page, from it, or
 // exchanged.
 enum class Move { ToPage, FromPage, Exchange };
+
+// With a fixed background the live foreground mask moves with the screen and the committed
+// one with the page.
+void moveMasks(const Rect& r, Move move) {
+  if (!foregroundMasksActive()) return;
+  Raster& live = backgroundState.foregroundMask;
+  Raster& committed = backgroundState.committedForegroundMask;
+  const int sx = r.x + surface.offsetX, sy = r.y + surface.offsetY;
+  if (move == Move::FromPage) {
+    rasterCopyAligned(committed, r.x, r.y, live, sx, sy, r.w, r.h, false);
+  } else {
+    rasterCopyAlignedClipped(live, sx, sy, committed, r.x, r.y, r.w, r.h, move == Move::Exchange);
+  }
+}
+
 void moveBlock(const Rect& pageRect, Move move) {
   Rect r;
   if (!intersect(&r, pageRect, surface.visible)) return;
   Raster& screen = surfaceRaster();
   Raster& page = picture.page;
   const int sx = r.x + surface.offsetX, sy = r.y + surface.offsetY;
+  moveMasks(r, move);
   if (move == Move::FromPage) {
     rasterCopyAligned(page, r.x, r.y, screen, sx, sy, r.w, r.h, false);
     screenChanged(r);
@@ -73,8 +92,30 @@ void moveBlock(const Rect& pageRect, Move move) {
   markChanged();
 }
 
+// The visible part of the fixed background onto the screen, nothing of it painted.
+void backgroundOnScreen(const Rect& pageRect) {
+  Rect r;
+  if (!intersect(&r, pageRect, surface.visible)) return;
+  const int sx = r.x + surface.offsetX, sy = r.y + surface.offsetY;
+  rasterCopy(backgroundState.backgroundRaster, r.x, r.y, surfaceRaster(), sx, sy, r.w, r.h);
+  Raster& live = backgroundState.foregroundMask;
+  if (rasterHasMemory(live)) {
+    for (int y = sy; y < sy + r.h; ++y) spanFill(live, sx, sx + r.w - 1, y, colourPattern[0]);
+  }
+  screenChanged(r);
+}
+
 void commitPendingClear(bool forceDiskFill) {
+  if (surface.pending == PENDING_CLEAR_BACKGROUND) {
+    clearToBackground();
+    markChanged();
+    return;
+  }
   if (surface.pending != PENDING_CLEAR) return;
+  if (clearUnderStencil(surface.clearColour)) {
+    markChanged();
+    return;
+  }
   const bool onDisk = picture.pageOnDisk;
   if (onDisk && forceDiskFill) {
     BusyPointer busy;
@@ -141,6 +182,7 @@ void damageNotify(const Rect& r) {
   if (!rectNonEmpty(&r)) return;
   // Tile symmetry repeats the block over the whole view.
   const Rect wide = tileRefresh(r) ? surface.visible : storageUnits(r);
+  if (stencilRestoresNotified()) restoreProtected(wide);
   rectUnion(surface.permanent ? &surface.changed : &surface.preview, wide);
   screenChanged(r);
 }
@@ -180,6 +222,10 @@ void erasePreview() {
   if (rectNonEmpty(&s.preview)) {
     if (s.pending == PENDING_CLEAR) {
       fillOnScreen(s.preview, s.clearColour);
+      restoreProtected(s.preview);
+    } else if (s.pending == PENDING_CLEAR_BACKGROUND) {
+      backgroundOnScreen(s.preview);
+      restoreProtected(s.preview);
     } else {
       moveBlock(s.preview, Move::FromPage);
     }
@@ -190,9 +236,15 @@ void erasePreview() {
 void clearPicture() {
   commit(true);
   WorkingSurface& s = surface;
-  fillOnScreen(s.visible, picture.backgroundColour);
-  s.pending = PENDING_CLEAR;
-  s.clearColour = picture.backgroundColour;
+  if (foregroundMasksActive()) {
+    backgroundOnScreen(s.visible);
+    s.pending = PENDING_CLEAR_BACKGROUND;
+  } else {
+    fillOnScreen(s.visible, picture.backgroundColour);
+    s.pending = PENDING_CLEAR;
+    s.clearColour = picture.backgroundColour;
+  }
+  restoreProtected(s.visible);
 }
 
 void abortStroke() {

@@ -5,10 +5,12 @@
 #include "paint/brush.h"
 #include "paint/colour_range.h"
 #include "paint/fill_type.h"
+#include "paint/fixed_background.h"
 #include "paint/ghost.h"
 #include "paint/line_routines.h"
 #include "paint/paint_mode.h"
 #include "paint/stamp.h"
+#include "paint/stencil.h"
 #include "paint/surface.h"
 #include "paint/symmetry.h"
 
@@ -107,6 +109,9 @@ void cycleStep() {
 bool keepFeedbackAtRelease() {
   // With symmetry on, the feedback holds complement copies that are not the figure.
   if (symmetry.symmetryOn || !feedbackIsTheFigure()) return false;
+  // The preview neither kept protected pixels at its first notification nor recorded
+  // what it painted over a fixed background: the figure is drawn again.
+  if (stencilActive() || backgroundActive()) return false;
   WorkingSurface& s = surface;
   if (rectNonEmpty(&s.preview)) rectUnion(&s.changed, s.preview);
   rectClear(&s.preview);

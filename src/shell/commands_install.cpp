@@ -11,10 +11,12 @@
 #include "paint/mode_commands.h"
 #include "paint/page_view_commands.h"
 #include "paint/rotated_ellipse.h"
+#include "paint/stencil_commands.h"
 #include "requesters/dialogs/about_requester.h"
 #include "requesters/dialogs/fill_type_requester.h"
 #include "requesters/dialogs/page_size_requester.h"
 #include "requesters/dialogs/print_requester.h"
+#include "requesters/dialogs/stencil_requester.h"
 #include "shell/colour_commands.h"
 #include "shell/file_commands.h"
 #include "shell/preference_commands.h"
@@ -42,7 +44,8 @@ constexpr Installed kCommands[] = {
     {CMD_NEW_PICTURE, commandNewPicture}, {CMD_REVERT, commandRevert},
     {CMD_LOAD_PICTURE, commandLoadPicture}, {CMD_SAVE_PICTURE, commandSavePicture},
     {CMD_SAVE_PICTURE_AS, commandSavePictureAs}, {CMD_LOAD_BRUSH, commandLoadBrush},
-    {CMD_SAVE_BRUSH, commandSaveBrush}, notYet(CMD_LOAD_STENCIL), notYet(CMD_SAVE_STENCIL),
+    {CMD_SAVE_BRUSH, commandSaveBrush}, {CMD_LOAD_STENCIL, commandLoadStencil},
+    {CMD_SAVE_STENCIL, commandSaveStencil},
     {CMD_DELETE_PICTURE_FILE, commandDeleteFile}, {CMD_DELETE_BRUSH_FILE, commandDeleteFile},
     {CMD_DELETE_STENCIL_FILE, commandDeleteFile}, {CMD_DELETE_PCX_FILE, commandDeleteFile},
     {CMD_DELETE_PCC_FILE, commandDeleteFile},
@@ -113,9 +116,10 @@ constexpr Installed kCommands[] = {
     {CMD_PALETTE_DIALOG, paletteDialog}, {CMD_REMAP_PICTURE, commandRemapPicture},
     {CMD_REMAP_BRUSH, commandRemapBrush},
     // Stencil and background.
-    notYet(CMD_STENCIL_ON), notYet(CMD_STENCIL_MAKE), notYet(CMD_LOCK_FOREGROUND),
-    notYet(CMD_STENCIL_REVERSE), notYet(CMD_STENCIL_DISCARD), notYet(CMD_FIX_BACKGROUND),
-    notYet(CMD_FREE_BACKGROUND),
+    {CMD_STENCIL_ON, commandStencilOn, stencilOnMarked}, {CMD_STENCIL_MAKE, commandMakeStencil},
+    {CMD_LOCK_FOREGROUND, commandLockForeground}, {CMD_STENCIL_REVERSE, commandReverseStencil},
+    {CMD_STENCIL_DISCARD, commandDiscardStencil}, {CMD_FIX_BACKGROUND, commandFixBackground},
+    {CMD_FREE_BACKGROUND, commandFreeBackground},
     // Fonts, text and the information bar.
     notYet(CMD_FONT_CHOOSE), notYet(CMD_STYLE_PLAIN), notYet(CMD_STYLE_BOLD),
     notYet(CMD_STYLE_UNDERLINE), notYet(CMD_STYLE_ITALIC), notYet(CMD_FONT_SIZE_FIRST),

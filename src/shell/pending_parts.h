@@ -16,5 +16,5 @@ inline constexpr bool kHavePerspective = true;
 // The page view's scrolling and the magnified view; the page file's window.
 inline constexpr bool kHavePageView = true;
 // Stencil and background rasters; font buffers.
-inline constexpr bool kHavePaintState = false;
+inline constexpr bool kHavePaintState = true;
 inline constexpr bool kHaveFonts = true;

@@ -10,7 +10,9 @@
 #include "input/screen_regions.h"
 #include "page/page_document.h"
 #include "page/spare_page.h"
+#include "paint/fixed_background.h"
 #include "paint/paint_start.h"
+#include "paint/stencil.h"
 #include "platform/dos.h"
 #include "print/printer_module.h"
 #include "raster/ems_placement.h"
@@ -28,6 +30,7 @@
 #include "requesters/dialogs/frame_type_requester.h"
 #include "requesters/dialogs/grid_requester.h"
 #include "requesters/dialogs/perspective_requester.h"
+#include "requesters/dialogs/stencil_requester.h"
 #include "requesters/dialogs/symmetry_requester.h"
 #include "text/text_commands.h"
 
@@ -35,7 +38,9 @@ void shutDown() {
   cycleStop();
   brushStop();
   paintStop();
-  static_assert(!kHavePaintState, "release the stencil and the background");
+  static_assert(kHavePaintState);
+  stencilRelease();
+  backgroundRelease();
   spareFree();
   pageRelease();
   scratchFree();
@@ -43,6 +48,7 @@ void shutDown() {
   fontRequesterFree();
   symmetryRequesterFree();
   perspOptionsFree();
+  stencilRequesterFree();
   gridRequesterFree();
   fillTypeRequesterFree();
   frameTypeRequesterFree();

@@ -4,6 +4,7 @@
 #include "input/tool_state.h"
 #include "page/spare_page.h"
 #include "paint/page_view.h"
+#include "paint/stencil_commands.h"
 #include "paint/surface.h"
 #include "requesters/dialogs/spare_preferences.h"
 #include "shell/preferences.h"
@@ -14,12 +15,14 @@ namespace {
 void viewGet(PageView& view) {
   view.scroll[0] = pageView.sx;
   view.scroll[1] = pageView.sy;
+  stencilSwitchesGet(view.state);
 }
 
 void viewSet(const PageView& view) {
   pageView.sx = view.scroll[0];
   pageView.sy = view.scroll[1];
   clampViews(VIEW_NORMAL);
+  stencilSwitchesSet(view.state);
 }
 
 }  // namespace
@@ -53,4 +56,5 @@ void spareHooksInstall() {
   spareHooks.viewGet = viewGet;
   spareHooks.viewSet = viewSet;
   spareHooks.rebuild = mainScreenRedraw;
+  spareHooks.releaseStencil = stencilPageDeleted;
 }

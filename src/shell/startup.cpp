@@ -27,9 +27,11 @@
 #include "page/page_document.h"
 #include "page/page_file.h"
 #include "page/spare_page.h"
+#include "paint/fixed_background.h"
 #include "paint/paint_commands.h"
 #include "paint/page_view.h"
 #include "paint/paint_start.h"
+#include "paint/stencil.h"
 #include "paint/symmetry.h"
 #include "platform/dos.h"
 #include "platform/fatal_exit.h"
@@ -173,9 +175,14 @@ int allocatePageAndScratch() {
   return again;
 }
 
-// A new page size: the views start at its top-left corner, the symmetry centre goes back
+// A new page size: the old page's stencil and background go, the views start at its top-left corner, the symmetry centre goes back
 // to the middle and the print layout follows.
 void pageSizeChanged() {
+  // What belonged to the old page: the fixed background and the stencil (the spare page,
+  // of the old size, is gone too).
+  backgroundRelease();
+  stencilRelease();
+  setMark(false, CMD_STENCIL_ON);
   pageViewSizeChanged();
   recentreSymmetry();
   printPageSizeChanged();

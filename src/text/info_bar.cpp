@@ -13,7 +13,9 @@
 #include "input/tool_state.h"
 #include "page/page_document.h"
 #include "paint/fill_sample.h"
+#include "paint/fixed_background.h"
 #include "paint/paint_mode.h"
+#include "paint/stencil.h"
 #include "platform/dos.h"
 #include "platform/ems.h"
 #include "platform/number_text.h"
@@ -120,8 +122,8 @@ void barFreeMemory() {
 void barLetters() {
   if (!b.shown) return;
   const PaintModeState& m = paintModes;
-  // The stencil and the fixed background have no state to show yet: their places stay blank.
-  const char letters[] = {' ', ' ', m.antiAlias ? 'A' : ' ', m.colorize ? 'C' : ' ',
+  const char letters[] = {stencilState.stencilOn ? 'S' : ' ', backgroundState.backgroundFixed ? 'B' : ' ',
+                          m.antiAlias ? 'A' : ' ', m.colorize ? 'C' : ' ',
                           m.translucent ? 'T' : ' '};
   PointerOff off;
   for (int k = 0; k < int(sizeof letters); ++k) {

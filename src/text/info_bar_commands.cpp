@@ -10,6 +10,7 @@
 #include "input/tool_state.h"
 #include "page/page_document.h"
 #include "paint/fill_type.h"
+#include "paint/stencil.h"
 #include "text/info_bar.h"
 
 namespace {
@@ -96,4 +97,5 @@ void infoBarCommandsInstall() {
   perspectiveHooks.redrawText = [] {
     if (!infoBar.coordinates) barName();
   };
+  stencilSwitchesShown = barLetters;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "paint/fixed_background.h"
 #include "paint/surface.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_draw.h"
@@ -69,6 +70,8 @@ void stampRow(const uint8_t* line, int x, int from, int to, int screenY, bool co
     while (end < to && line[end] == line[i]) ++end;
     const int sx = x + i + surface.offsetX;
     spanFill(screen, sx, sx + end - i - 1, screenY, colourPattern[pixelColour(line[i], colour, drawing) & 0xFF]);
+    // Over a fixed background the glyph is painted foreground.
+    markForeground(x + i, x + end - 1, screenY - surface.offsetY, true);
     i = end;
   }
 }

@@ -129,4 +129,5 @@ def main():
         sys.exit(f"unknown check {what}")
 
 
-main()
+if __name__ == "__main__":
+    main()

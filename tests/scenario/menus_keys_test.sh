@@ -32,12 +32,12 @@ Space 3'
 # but the default ranges do not move). The brush size keys, u and K paint (the painting
 # tests check them); F9, Ctrl-A, | and Alt-O show the information bar (fonts_test.sh); p
 # opens the palette requester (below); F the fill-type requester (paint_gradient_test.sh); /
-# switches symmetry (paint_symmetry_test.sh); 2-8, <, > and m switch the magnifier (its
-# tests); L, l and S open the file requesters (files_*_test.sh); the brush keys belong to the
+# switches symmetry (paint_symmetry_test.sh); ` opens the stencil requester
+# (stencil_test.sh); 2-8, <, > and m switch the magnifier (its tests); L, l and S open the file requesters (files_*_test.sh); the brush keys belong to the
 # brush tests. With the magnifier off and a screen-sized page, 1, n and the arrows change
 # nothing.
 idle_keys='F1 F2 F3 F4 F5 F6 F7 Tab 1 n Up Down
-Left Right i o j J ` Alt+a Alt+r Alt+t'
+Left Right i o j J Alt+a Alt+r Alt+t'
 
 script='move 300 300\nwait 1\nshot base.png\n'
 n=0

@@ -11,6 +11,8 @@
 #include "page/page_document.h"
 #include "page/spare_page.h"
 #include "paint/brush_select.h"
+#include "paint/fixed_background.h"
+#include "paint/stencil.h"
 #include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "platform/fatal_exit.h"
@@ -149,8 +151,9 @@ bool ask(Texts& t, Size* s) {
 
 // What belongs to the old page goes before the page is made again.
 void releaseForNewPage() {
-  // The fixed background (unless the page not shown keeps it) and the stencil are
-  // released here by their owner.
+  // Their memory goes before the new page is allocated; the size change drops them anyway.
+  backgroundRelease();
+  stencilRelease();
   if (memReleaseHooks.brushWork) memReleaseHooks.brushWork();
   customBrushRelease();
   // The built-in brush's image too; it is built again after the page.

@@ -14,7 +14,6 @@
 #include "paint/mode_routines.h"
 #include "paint/nearest_colour.h"
 #include "paint/stamp.h"
-#include "platform/alerts.h"
 #include "platform/dos.h"
 #include "unit/paint/paint_test_support.h"
 
@@ -27,16 +26,6 @@ int ringed(int x, int y) {
   const bool edge = x == 0 || y == 0 || x == 6 || y == 4;
   return edge ? 0 : 1 + (x + y) % (pixelLayout.colourCount - 1);
 }
-
-std::vector<std::string> alerts;
-constexpr ::AlertForms kRecording{
-    [](const char* l2, const char* l3) { alerts.push_back(std::string(l2) + " / " + l3); },
-    [](const char* l1, const char* l2, const char* l3) {
-      alerts.push_back(std::string(l1) + " / " + l2 + " / " + l3);
-    },
-    nullptr,
-    nullptr,
-};
 
 struct PaintModes : ::testing::TestWithParam<Layout> {
   PaintModes() : rig(GetParam()) {

@@ -15,15 +15,7 @@ struct PaintSurface : ::testing::TestWithParam<Layout> {
     redrawView();
     selectBrush(0x1002);
   }
-  // A permanent freehand stroke, as the tool draws it between press and release.
-  void stroke(int x0, int y0, int x1, int y1) {
-    commit(false);
-    beginPermanent();
-    chooseLineRoutine();
-    drawSegment(x0, y0, x1, y1);
-    endPermanent();
-    chooseLineRoutine();
-  }
+  void stroke(int x0, int y0, int x1, int y1) { rig.stroke(x0, y0, x1, y1); }
   bool strokeShown() { return rig.onScreen(10, 10) == 1 && rig.onScreen(30, 20) == 1; }
   bool strokeInPage() { return rig.onPage(10, 10) == 1 && rig.onPage(30, 20) == 1; }
   PaintRig rig;

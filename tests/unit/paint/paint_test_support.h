@@ -20,10 +20,12 @@
 #include "page/page_document.h"
 #include "paint/brush.h"
 #include "paint/brush_select.h"
+#include "paint/line_routines.h"
 #include "paint/paint_mode.h"
 #include "paint/paint_start.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
+#include "platform/alerts.h"
 #include "platform/machine_link.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster.h"
@@ -36,6 +38,17 @@ namespace painttest {
 using rastertest::kLayouts;
 using rastertest::Layout;
 inline std::string layoutName(const ::testing::TestParamInfo<Layout>& info) { return info.param.name; }
+
+// Alerts recorded instead of shown, their lines joined by " / ".
+inline std::vector<std::string> alerts;
+inline constexpr ::AlertForms kRecording{
+    [](const char* l2, const char* l3) { alerts.push_back(std::string(l2) + " / " + l3); },
+    [](const char* l1, const char* l2, const char* l3) {
+      alerts.push_back(std::string(l1) + " / " + l2 + " / " + l3);
+    },
+    nullptr,
+    nullptr,
+};
 
 struct RigShape {
   int pageW = 64;
@@ -88,6 +101,15 @@ struct PaintRig {
     EXPECT_EQ(m->dos().firstBrokenMcb(), 0) << "the DOS memory chain at the rig's end";
   }
 
+  // A permanent freehand stroke, as the tool draws it between press and release.
+  void stroke(int x0, int y0, int x1, int y1) {
+    commit(false);
+    beginPermanent();
+    chooseLineRoutine();
+    drawSegment(x0, y0, x1, y1);
+    endPermanent();
+    chooseLineRoutine();
+  }
   // Page point (x, y) as the screen shows it.
   int onScreen(int x, int y) { return getPixel(screen, x + surface.offsetX, y + surface.offsetY); }
   int onPage(int x, int y) { return getPixel(picture.page, x, y); }
