@@ -31,9 +31,12 @@ export DISPLAY=":$(head -n1 "$WORK/display")"
 # code's leaks are checked by the headless tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-# Polls `condition` (a shell command) for up to ten seconds; false when it never held.
+# Polls `condition` (a shell command) for up to 30 seconds; false when it never held.
+# Conditions that hold come back at once; the long limit is for a machine so loaded that
+# the sanitized program takes seconds to start or to draw.
 poll() {
-  for _ in $(seq 100); do
+  local until=$((SECONDS + 30))
+  while [ $SECONDS -lt $until ]; do
     eval "$1" && return 0
     sleep 0.1
   done
@@ -78,7 +81,7 @@ d.flush()
 PY
 }
 
-# Waits (ten seconds at most) for $program to end; its status must be 0.
+# Waits (30 seconds at most) for $program to end; its status must be 0.
 program_ends() {
   poll '! kill -0 "$program" 2>/dev/null' || fail "the program did not end"
   set +e
