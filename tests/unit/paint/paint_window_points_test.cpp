@@ -1,0 +1,144 @@
+// Points kept by the tools over a picture in the page file: the symmetry centre, the grid
+// origin, the brush's pick-up place and the points between a figure's clicks stay on
+// their picture pixels when the window moves.
+#include <vector>
+
+#include "input/tool_snap.h"
+#include "page/page_window.h"
+#include "paint/page_view.h"
+#include "paint/point_list.h"
+#include "paint/symmetry.h"
+#include "paint/view_window.h"
+#include "unit/dos_test_support.h"
+#include "unit/paint/paint_test_support.h"
+
+namespace painttest {
+namespace {
+
+std::pair<int, int> xy(Point p) { return {p.x, p.y}; }
+
+RigShape diskShape(const char* drive) {
+  RigShape s;
+  s.pageW = 2000;
+  s.pageH = 1000;
+  s.screenW = 368;
+  s.screenH = 168;
+  s.view = Rect{0, 8, 288, 92};
+  s.driveC = drive;
+  return s;
+}
+
+Point recorded;
+std::vector<Point> copies;
+void recordCopy() { copies.push_back(pictureFromWindow(recorded)); }
+
+struct WindowPointsTest : ::testing::TestWithParam<Layout> {
+  void SetUp() override { ASSERT_TRUE(picture.pageOnDisk); }
+  void TearDown() override {
+    symmetry = SymmetrySettings{};
+    toolState.gridOn = false;
+  }
+  // The window moved away from the origin, to where the view shows (x, y).
+  void moveWindowTo(int x, int y) {
+    const Rect before = picture.pageWindow;
+    scrollViewsTo(VIEW_NORMAL, x, y, 0, 0);
+    ASSERT_FALSE(before.x == picture.pageWindow.x && before.y == picture.pageWindow.y);
+  }
+  // The picture places of the symmetric copies of picture point p.
+  std::vector<Point> copiesOf(Point p) {
+    copies.clear();
+    recorded = windowFromPicture(p);
+    Point* const points[] = {&recorded};
+    replicate(1, points, recordCopy);
+    return copies;
+  }
+  dos_test::TempDir dir;
+  ViewsRig views{GetParam(), diskShape(dir.path().c_str())};
+};
+
+TEST_P(WindowPointsTest, SymmetricCopiesLandAtTheSamePicturePlacesAfterTheWindowMoved) {
+  symmetry.symmetryOn = true;
+  setSymmetryPoints(4, false);
+  moveWindowTo(1200, 600);
+  // Placed with the tool: a point of the window there.
+  const Point centre = pictureFromWindow(pageFromView(VIEW_NORMAL, 40, 30));
+  setSymmetryCentre(centre.x, centre.y);
+  const Point p{int16_t(centre.x + 10), centre.y};
+  const std::vector<Point> there = copiesOf(p);
+  moveWindowTo(0, 0);
+  const std::vector<Point> back = copiesOf(p);
+  ASSERT_EQ(there.size(), 4u);
+  ASSERT_EQ(back.size(), 4u);
+  const int offsets[4][2] = {{10, 0}, {0, -10}, {-10, 0}, {0, 10}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(xy(there[size_t(i)]), std::make_pair(centre.x + offsets[i][0], centre.y + offsets[i][1]));
+    EXPECT_EQ(xy(back[size_t(i)]), xy(there[size_t(i)]));
+  }
+}
+
+TEST_P(WindowPointsTest, MirrorCopiesMirrorAboutThePictureCentre) {
+  symmetry.symmetryOn = true;
+  setSymmetryPoints(1, true);
+  setSymmetryCentre(1500, 700);
+  moveWindowTo(1300, 600);
+  const std::vector<Point> c = copiesOf(Point{1490, 705});
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(xy(c[1]), std::make_pair(1510, 705));
+  EXPECT_EQ(xy(pictureFromWindow(symmetryMirrored(windowFromPicture(Point{1480, 700})))), std::make_pair(1520, 700));
+}
+
+TEST_P(WindowPointsTest, TheCentreGoesToTheMiddleOfThePicture) {
+  recentreSymmetry();
+  EXPECT_EQ(xy(Point{symmetry.centreX, symmetry.centreY}), std::make_pair(1000, 500));
+}
+
+// A lattice of 9 x 5 through picture point (3, 2): after a window move (to a column not
+// on the lattice), snapped points are still on it.
+TEST_P(WindowPointsTest, GridSnappedPointsLandOnThePictureGrid) {
+  setGrid(9, 5);
+  setGridOrigin(3, 2);
+  toolState.gridOn = true;
+  toolState.gridAllowed = true;
+  moveWindowTo(1234, 567);
+  ASSERT_NE(picture.pageWindow.x % 9, 0);
+  for (const Point p : {Point{1300, 600}, Point{1303, 604}, Point{1419, 631}}) {
+    const Point s = pictureFromWindow(gridSnap(windowFromPicture(p)));
+    EXPECT_EQ((s.x - 3) % 9, 0) << p.x;
+    EXPECT_EQ((s.y - 2) % 5, 0) << p.y;
+    EXPECT_LE(std::abs(s.x - p.x), 4);
+    EXPECT_LE(std::abs(s.y - p.y), 2);
+  }
+}
+
+TEST_P(WindowPointsTest, SwitchingTheGridOnAtThePointerKeepsThePointerOnIt) {
+  setGrid(7, 5);
+  moveWindowTo(1234, 567);
+  toolState.current = windowFromPicture(Point{1301, 603});
+  toolState.gridAllowed = true;
+  toggleGrid(true);
+  EXPECT_EQ(xy(pictureFromWindow(gridSnap(toolState.current))), std::make_pair(1301, 603));
+  moveWindowTo(0, 0);
+  EXPECT_EQ(xy(pictureFromWindow(gridSnap(windowFromPicture(Point{1301, 603})))), std::make_pair(1301, 603));
+}
+
+TEST_P(WindowPointsTest, PointsBetweenClicksFollowTheWindow) {
+  moveWindowTo(1200, 600);
+  const Point anchor{1250, 640}, release{1260, 650};
+  toolState.anchor = windowFromPicture(anchor);
+  toolState.previousRelease = windowFromPicture(release);
+  pointListStart();
+  pointListAdd(windowFromPicture(anchor));
+  pointListAdd(windowFromPicture(release));
+  moveWindowTo(0, 0);
+  EXPECT_EQ(xy(pictureFromWindow(toolState.anchor)), xy(anchor));
+  EXPECT_EQ(xy(pictureFromWindow(toolState.previousRelease)), xy(release));
+  EXPECT_EQ(xy(pictureFromWindow(pointListAt(0))), xy(anchor));
+  EXPECT_EQ(xy(pictureFromWindow(pointListAt(1))), xy(release));
+  pointListFree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, WindowPointsTest, ::testing::ValuesIn(kLayouts), layoutName);
+
+}  // namespace
+}  // namespace painttest
