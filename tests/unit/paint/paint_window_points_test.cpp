@@ -3,8 +3,12 @@
 // their picture pixels when the window moves.
 #include <vector>
 
+#include "input/tool_mouse.h"
 #include "input/tool_snap.h"
+#include "input/tool_table.h"
 #include "page/page_window.h"
+#include "paint/brush_select.h"
+#include "paint/fill_pattern.h"
 #include "paint/page_view.h"
 #include "paint/point_list.h"
 #include "paint/symmetry.h"
@@ -136,6 +140,55 @@ TEST_P(WindowPointsTest, PointsBetweenClicksFollowTheWindow) {
   EXPECT_EQ(xy(pictureFromWindow(pointListAt(0))), xy(anchor));
   EXPECT_EQ(xy(pictureFromWindow(pointListAt(1))), xy(release));
   pointListFree();
+}
+
+// A polygon whose first edge was drawn before the view scrolled the window away: the next
+// click and the click that closes it at its first point go where they are on the picture.
+TEST_P(WindowPointsTest, APolygonGoesOnAfterTheWindowMoved) {
+  requestBrush(0);
+  // The tools take positions in the view.
+  const auto mouse = [](int code, int button, Point p) {
+    const Point s = pictureFromView(VIEW_NORMAL, 0, 0);
+    toolMouse(code, button, int16_t(p.x - s.x), int16_t(p.y - s.y), 0);
+  };
+  const auto click = [&](Point p) {
+    mouse(MOUSE_MOVE, BUTTON_NONE, p);
+    mouse(MOUSE_DOWN, BUTTON_LEFT, p);
+    mouse(MOUSE_UP, BUTTON_LEFT, p);
+  };
+  selectTool(26);
+  mouse(MOUSE_ENTER, BUTTON_NONE, Point{150, 62});
+  mouse(MOUSE_MOVE, BUTTON_NONE, Point{150, 62});
+  mouse(MOUSE_DOWN, BUTTON_LEFT, Point{150, 62});
+  mouse(MOUSE_MOVE, BUTTON_LEFT, Point{200, 62});
+  mouse(MOUSE_UP, BUTTON_LEFT, Point{200, 62});
+  ASSERT_EQ(toolState.currentTool, 27);
+  mouse(MOUSE_LEAVE, BUTTON_NONE, Point{0, 0});
+  moveWindowTo(120, 50);
+  click(Point{200, 82});
+  click(Point{151, 63});  // near the first point: the polygon closes there
+  EXPECT_EQ(toolState.currentTool, 26);
+  mouse(MOUSE_LEAVE, BUTTON_NONE, Point{0, 0});
+  commit(false);
+  for (const Point p : {Point{175, 62}, Point{200, 72}, Point{175, 72}}) EXPECT_EQ(pageGetPixel(p.x, p.y), 1) << p.x << "," << p.y;
+}
+
+// One lit pixel, which every layout can show.
+int patternColour(int x, int y) { return x == 1 && y == 1; }
+
+TEST_P(WindowPointsTest, BrushPatternTilesFromWhereTheBrushWasPickedUp) {
+  makeCustomBrush(4, 4, patternColour, 0);
+  brushes.custom.pickedAt = Point{1203, 601};
+  ASSERT_TRUE(brushPatternBuild(false));
+  for (const Point at : {Point{1200, 600}, Point{0, 0}, Point{1300, 700}}) {
+    scrollViewsTo(VIEW_NORMAL, at.x, at.y, 0, 0);
+    // Picture row 602 from column 1204: the brush's row 1 from its column 1.
+    const Point w = windowFromPicture(Point{1204, 602});
+    uint8_t out[4] = {};
+    brushPatternColours(w.x, w.y, 4, out);
+    EXPECT_EQ(std::vector<int>(out, out + 4), (std::vector<int>{1, 0, 0, 0})) << at.x;
+  }
+  brushPatternFree();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WindowPointsTest, ::testing::ValuesIn(kLayouts), layoutName);
