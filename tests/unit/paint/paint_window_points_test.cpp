@@ -177,16 +177,17 @@ TEST_P(WindowPointsTest, APolygonGoesOnAfterTheWindowMoved) {
 int patternColour(int x, int y) { return x == 1 && y == 1; }
 
 TEST_P(WindowPointsTest, BrushPatternTilesFromWhereTheBrushWasPickedUp) {
-  makeCustomBrush(4, 4, patternColour, 0);
+  makeCustomBrush(3, 3, patternColour, 0);
   brushes.custom.pickedAt = Point{1203, 601};
   ASSERT_TRUE(brushPatternBuild(false));
-  for (const Point at : {Point{1200, 600}, Point{0, 0}, Point{1300, 700}}) {
+  // Windows at rows and columns that are not whole tiles from the picture's corner.
+  for (const Point at : {Point{1200, 601}, Point{0, 0}, Point{1300, 703}}) {
     scrollViewsTo(VIEW_NORMAL, at.x, at.y, 0, 0);
     // Picture row 602 from column 1204: the brush's row 1 from its column 1.
     const Point w = windowFromPicture(Point{1204, 602});
     uint8_t out[4] = {};
     brushPatternColours(w.x, w.y, 4, out);
-    EXPECT_EQ(std::vector<int>(out, out + 4), (std::vector<int>{1, 0, 0, 0})) << at.x;
+    EXPECT_EQ(std::vector<int>(out, out + 4), (std::vector<int>{1, 0, 0, 1})) << at.x;
   }
   brushPatternFree();
 }
