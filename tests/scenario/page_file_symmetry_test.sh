@@ -47,9 +47,11 @@ cp "$WORK/made/pic.lbm" "$WORK/paint/pic.lbm"
 session paint "$script" w -f pic.lbm
 printed_nothing
 ilbmtoppm pic.lbm >saved.ppm 2>"$WORK/ilbmtoppm" || fail "ilbmtoppm: $(cat "$WORK/ilbmtoppm")"
-message=$("$PYTHON" - "$WORK/paint/saved.ppm" "$WORK/made/pic.ppm" <<'PY'
+message=$("$PYTHON" - "$WORK/paint/saved.ppm" "$WORK/made/pic.ppm" "$QP_SOURCE/tests/scenario" <<'PY'
 import sys
 from PIL import Image, ImageChops
+sys.path.insert(0, sys.argv[3])
+from blots import blot_middles
 saved, source = (Image.open(p).convert("RGB") for p in sys.argv[1:3])
 if saved.size != source.size:
     sys.exit(print(f"the saved picture is {saved.size}"))
@@ -62,17 +64,7 @@ if box is None:
     sys.exit(print("nothing was painted"))
 px = diff.load()
 ink = {(x, y) for y in range(box[1], box[3]) for x in range(box[0], box[2]) if px[x, y] != (0, 0, 0)}
-middles = []
-while ink:
-    todo, blot = [ink.pop()], []
-    while todo:
-        x, y = todo.pop()
-        blot.append((x, y))
-        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-            if n in ink:
-                ink.remove(n)
-                todo.append(n)
-    middles.append((sum(p[0] for p in blot) / len(blot), sum(p[1] for p in blot) / len(blot)))
+middles = blot_middles(ink)
 want = [(960, 730), (840, 670)]
 near = lambda a, b: abs(a[0] - b[0]) <= 1.5 and abs(a[1] - b[1]) <= 1.5
 if len(middles) != 2 or not all(any(near(m, w) for m in middles) for w in want):

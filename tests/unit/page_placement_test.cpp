@@ -278,13 +278,10 @@ namespace {
 
 // A picture in the page file: the view showed a part of it away from the window's
 // top-left corner, or the window was elsewhere, and what the view showed is what is kept.
-class PageKeepContentOnDisk : public PagePlacement {
+class PageKeepContentOnDisk : public PageKeepContent {
  protected:
   void SetUp() override {
-    start(560, 0, k16, 64, 40);
-    ASSERT_EQ(rasterAlloc(screen, 4, 64, 40), 0);
-    picture.screen = &screen;
-    picture.backgroundColour = 2;
+    PageKeepContent::SetUp();
     ASSERT_EQ(setSize(2000, 2000), PAGE_OK);
     ASSERT_TRUE(picture.pageOnDisk);
     pageHooks.viewScroll = [](int* x, int* y) {
@@ -294,9 +291,7 @@ class PageKeepContentOnDisk : public PagePlacement {
   }
   void TearDown() override {
     pageHooks.viewScroll = nullptr;
-    picture.screen = nullptr;
-    rasterFree(&screen);
-    PagePlacement::TearDown();
+    PageKeepContent::TearDown();
   }
   // Colour c at picture point (x, y).
   void paint(int x, int y, int c) {
@@ -305,7 +300,6 @@ class PageKeepContentOnDisk : public PagePlacement {
     picture.windowDirty = 1;
   }
   static inline int viewX = 0, viewY = 0;
-  Raster screen;
 };
 
 TEST_F(PageKeepContentOnDisk, TheViewsPartOfThePictureBecomesTheTopLeftOfTheNewPage) {

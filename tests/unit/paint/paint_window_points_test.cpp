@@ -21,17 +21,6 @@ namespace {
 
 std::pair<int, int> xy(Point p) { return {p.x, p.y}; }
 
-RigShape diskShape(const char* drive) {
-  RigShape s;
-  s.pageW = 2000;
-  s.pageH = 1000;
-  s.screenW = 368;
-  s.screenH = 168;
-  s.view = Rect{0, 8, 288, 92};
-  s.driveC = drive;
-  return s;
-}
-
 Point recorded;
 std::vector<Point> copies;
 void recordCopy() { copies.push_back(pictureFromWindow(recorded)); }
