@@ -3,6 +3,8 @@
 // their picture pixels when the window moves.
 #include <vector>
 
+#include "brush/perspective.h"
+#include "brush/persp_tool.h"
 #include "input/tool_mouse.h"
 #include "input/tool_snap.h"
 #include "input/tool_table.h"
@@ -11,6 +13,7 @@
 #include "paint/fill_pattern.h"
 #include "paint/page_view.h"
 #include "paint/point_list.h"
+#include "paint/square_units.h"
 #include "paint/symmetry.h"
 #include "paint/view_window.h"
 #include "unit/dos_test_support.h"
@@ -129,6 +132,19 @@ TEST_P(WindowPointsTest, PointsBetweenClicksFollowTheWindow) {
   EXPECT_EQ(xy(pictureFromWindow(pointListAt(0))), xy(anchor));
   EXPECT_EQ(xy(pictureFromWindow(pointListAt(1))), xy(release));
   pointListFree();
+}
+
+TEST_P(WindowPointsTest, ThePerspectiveCentreStaysOnItsPicturePixel) {
+  perspectiveStart();
+  moveWindowTo(1200, 600);
+  const AspectConversion& a = aspectConversion;
+  const Point at = windowFromPicture(Point{1250, 640});
+  perspective.centreX = int16_t(at.x << a.xs);
+  perspective.centreY = int16_t(at.y << a.ys);
+  moveWindowTo(0, 0);
+  EXPECT_EQ(xy(pictureFromWindow(Point{int16_t(perspective.centreX >> a.xs), int16_t(perspective.centreY >> a.ys)})),
+            std::make_pair(1250, 640));
+  perspectiveStop();
 }
 
 // A polygon whose first edge was drawn before the view scrolled the window away: the next
