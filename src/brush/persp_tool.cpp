@@ -9,6 +9,7 @@
 #include "input/tool_state.h"
 #include "input/toolbox_actions.h"
 #include "page/page_document.h"
+#include "page/page_window.h"
 #include "paint/brush.h"
 #include "paint/colour_range.h"
 #include "paint/ghost.h"
@@ -258,7 +259,15 @@ void perspStampHere() {
   }
 }
 
+// The vanishing centre (and with it the plane, placed from it) stays on its picture
+// pixel when the window of a picture in the page file moves.
+void centreFollowsWindow(int dx, int dy) {
+  s.centreX = int16_t(s.centreX - (dx << aspectConversion.xs));
+  s.centreY = int16_t(s.centreY - (dy << aspectConversion.ys));
+}
+
 void perspectiveStart() {
+  pageWindowWatch(centreFollowsWindow);
   toolSetupInstall(TOOL_PERSPECTIVE, setupPerspective);
   toolSetupInstall(TOOL_PLACE_CENTRE, setupPlaceCentre);
   toolboxHooks.perspectiveAvailable = customBrushExists;

@@ -23,6 +23,7 @@
 #include "paint/stamp.h"
 #include "paint/surface.h"
 #include "paint/symmetry.h"
+#include "paint/view_window.h"
 #include "platform/alert_messages.h"
 #include "raster/raster_copy.h"
 #include "raster/raster_draw.h"
@@ -88,7 +89,7 @@ int pickUp(Brush& brush, const Rect& screenRect, int hx, int hy) {
   if (uint32_t(rowBytes(r.w)) * uint32_t(r.h) >= kPickUpPlaneLimit) return PICK_UP_TOO_LARGE;
   if (rasterAlloc(brush.image, pixelLayout.planeCount, r.w, r.h) != 0) return PICK_UP_NO_MEMORY;
   brush.placeRect = brush.shownRect = r;
-  brush.pickedAt = Point{int16_t(r.x - surface.offsetX), int16_t(r.y - surface.offsetY)};
+  brush.pickedAt = pictureFromWindow(Point{int16_t(r.x - surface.offsetX), int16_t(r.y - surface.offsetY)});
   rasterFill(brush.image, picture.backgroundColour);
   rasterCopy(surfaceRaster(), r.x, r.y, brush.image, 0, 0, r.w, r.h);
   brush.flags = 0;

@@ -1,6 +1,7 @@
 #include "input/tool_snap.h"
 
 #include "input/tool_state.h"
+#include "page/page_document.h"
 
 namespace {
 
@@ -33,14 +34,17 @@ void toggleGrid(bool realign) {
   ToolState& t = toolState;
   t.gridOn = !t.gridOn;
   if (!t.gridOn || !realign) return;
-  setGridOrigin(floorMod(t.current.x, t.gridSpacingX), floorMod(t.current.y, t.gridSpacingY));
+  const Rect& w = picture.pageWindow;
+  setGridOrigin(floorMod(t.current.x + w.x, t.gridSpacingX), floorMod(t.current.y + w.y, t.gridSpacingY));
 }
 
 Point gridSnap(Point p) {
   const ToolState& t = toolState;
   if (!t.gridAllowed || !t.gridOn) return p;
-  return Point{int16_t(snapAxis(p.x, t.gridOriginX, t.gridSpacingX, t.gridHalfX)),
-               int16_t(snapAxis(p.y, t.gridOriginY, t.gridSpacingY, t.gridHalfY))};
+  // The origin is the picture's; p is the page raster's, a window of a picture in the page file.
+  const Rect& w = picture.pageWindow;
+  return Point{int16_t(snapAxis(p.x, t.gridOriginX - w.x, t.gridSpacingX, t.gridHalfX)),
+               int16_t(snapAxis(p.y, t.gridOriginY - w.y, t.gridSpacingY, t.gridHalfY))};
 }
 
 Point shiftLock(Point p, bool shiftHeld) {

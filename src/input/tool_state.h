@@ -39,7 +39,7 @@ struct ToolState {
   bool feedbackShown = false;
   uint8_t dragging = 0;
   bool active = false;  // the pointer is in the page view with a tool running
-  int16_t gridOriginX = 0;
+  int16_t gridOriginX = 0;  // picture coordinates
   int16_t gridOriginY = 0;
   int16_t gridSpacingX = 8;
   int16_t gridSpacingY = 8;

@@ -74,7 +74,22 @@ namespace {
 
 // The scroll position that keeps a page at least as wide (tall) as the screen on screen.
 int visibleOrigin(int scroll, int pageSize, int screenSize) {
-  return pageSize >= screenSize ? std::min(scroll, pageSize - screenSize) : 0;
+  return pageSize >= screenSize ? std::clamp(scroll, 0, pageSize - screenSize) : 0;
+}
+
+// A picture in the page file: the window moves to hold the screenful at the view's
+// picture place, as a page in memory holds it, and (x, y) becomes its place in the window.
+void windowOverScreenful(int* x, int* y) {
+  const Rect& s = picture.screenRect;
+  const Rect& w = picture.pageWindow;
+  const int px = visibleOrigin(*x + w.x, picture.pictureWidth, s.w);
+  const int py = visibleOrigin(*y + w.y, picture.pictureHeight, s.h);
+  const int word = pixelLayout.pixelsPerWord;
+  const int wx = std::min(px, std::max(0, picture.pictureWidth - w.w)) / word * word;
+  const int wy = std::min(py, std::max(0, picture.pictureHeight - w.h));
+  pageFileWindowMove(wx, wy);
+  *x = px - wx;
+  *y = py - wy;
 }
 
 }  // namespace
@@ -82,19 +97,26 @@ int visibleOrigin(int scroll, int pageSize, int screenSize) {
 void showPageOnScreen() {
   Raster* screen = picture.screen;
   if (!screen || !rasterHasMemory(picture.page)) return;
+  // The scroll of the working surface, in the page raster.
   int scrollX = 0;
   int scrollY = 0;
   if (pageHooks.viewScroll) pageHooks.viewScroll(&scrollX, &scrollY);
   const Rect& s = picture.screenRect;
   const Rect& p = picture.pageRect;
-  const int x0 = visibleOrigin(scrollX, p.w, s.w);
-  const int y0 = visibleOrigin(scrollY, p.h, s.h);
+  int x0 = scrollX;
+  int y0 = scrollY;
+  if (picture.pageOnDisk) {
+    windowOverScreenful(&x0, &y0);
+  } else {
+    x0 = visibleOrigin(x0, p.w, s.w);
+    y0 = visibleOrigin(y0, p.h, s.h);
+  }
   if (p.h < s.h) {
     if (pageHooks.pointerHide) pageHooks.pointerHide();
     rasterFill(*screen, picture.backgroundColour);
     if (pageHooks.pointerShow) pageHooks.pointerShow();
   }
-  rasterCopy(picture.page, x0, y0, *screen, 0, 0, std::min(s.w, p.w), std::min(s.h, p.h));
+  rasterCopy(picture.page, x0, y0, *screen, 0, 0, std::min<int>(s.w, p.w - x0), std::min<int>(s.h, p.h - y0));
 }
 
 void takeScreenIntoPage() {

@@ -9,6 +9,18 @@
 
 namespace {
 
+void (*watchers[kWindowWatchers])(int dx, int dy) = {};
+
+// The window now at `window` instead of where it was.
+void windowPlaced(const Rect& window) {
+  const int dx = window.x - picture.pageWindow.x, dy = window.y - picture.pageWindow.y;
+  picture.pageWindow = window;
+  if (dx == 0 && dy == 0) return;
+  for (auto* moved : watchers) {
+    if (moved) moved(dx, dy);
+  }
+}
+
 // The page memory in blocks of the shape it was allocated with: every plane has `blocks`
 // blocks of fullBytes, the last one lastBytes.
 struct MemoryShape {
@@ -47,12 +59,21 @@ void takeShape(const Rect& window, int rowBytesOfRow, int rowsPerBlock) {
   page.bounds = Rect{0, 0, window.w, window.h};
   page.rowsPerBlock = uint16_t(rowsPerBlock);
   rasterReset(page);
-  picture.pageWindow = window;
+  windowPlaced(window);
   pageFileTransfer(window, false);
   pageAliasRefresh();
 }
 
 }  // namespace
+
+void pageWindowWatch(void (*moved)(int dx, int dy)) {
+  for (auto*& slot : watchers) {
+    if (slot == moved) return;
+    if (slot) continue;
+    slot = moved;
+    return;
+  }
+}
 
 void pageFileWriteBack() {
   if (!picture.pageOnDisk || !(picture.windowDirty || pageFile.forceWriteBack)) return;
@@ -65,7 +86,7 @@ void pageFileWindowMove(int x, int y) {
   const Rect& window = picture.pageWindow;
   pageFile.nextWindow = Rect{int16_t(x), int16_t(y), window.w, window.h};
   pageFileWriteBack();
-  picture.pageWindow = pageFile.nextWindow;
+  windowPlaced(pageFile.nextWindow);
   pageFileTransfer(picture.pageWindow, false);
 }
 

@@ -10,6 +10,10 @@
 
 // Writes the window back if needed and loads the window of the same size at (x, y).
 void pageFileWindowMove(int x, int y);
+// Told every move of the window's origin (new minus old, also by a reshape), so that
+// points kept in the page raster's coordinates stay on their picture pixels.
+inline constexpr int kWindowWatchers = 8;
+void pageWindowWatch(void (*moved)(int dx, int dy));
 // The page raster row of picture row y. A row above the window ends up on the new
 // window's last row, one below it (or any row with atTop) on its first; force reloads
 // even when the row is inside.

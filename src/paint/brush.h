@@ -41,7 +41,7 @@ struct SweepShape {
 
 struct Brush {
   Rect placeRect;         // where the image is placed now (page coordinates)
-  Point pickedAt;         // the page point its top-left pixel was picked up from
+  Point pickedAt;         // the picture point its top-left pixel was picked up from
   Raster image;           // built-in brush: a one-plane shape in mask form
   Rect shownRect;         // where the ghost was last drawn
   Raster underImage;      // the page under shownRect

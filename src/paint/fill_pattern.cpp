@@ -7,6 +7,7 @@
 #include "paint/brush.h"
 #include "paint/fill_type.h"
 #include "paint/pixel_rows.h"
+#include "paint/view_window.h"
 #include "raster/raster_copy.h"
 
 FillPattern fillPattern;
@@ -61,11 +62,14 @@ bool brushPatternBuild(bool shape) {
 void brushPatternColours(int from, int y, int n, uint8_t* out) {
   FillPattern& p = fillPattern;
   const int tw = p.tile.bounds.w;
+  // The tiles line up with where the brush was picked up on the picture, whichever
+  // window of a picture in the page file is loaded.
+  const Point origin = windowFromPicture(Point{int16_t(p.originX), int16_t(p.originY)});
   tileRow.resize(size_t(tw));
-  readPixels(p.tile, 0, wrapped(y - p.originY, p.tile.bounds.h), tw, tileRow.data());
+  readPixels(p.tile, 0, wrapped(y - origin.y, p.tile.bounds.h), tw, tileRow.data());
   const uint8_t fg = uint8_t(picture.foregroundColour), bg = uint8_t(picture.backgroundColour);
   for (int i = 0; i < n; ++i) {
-    const uint8_t c = tileRow[size_t(wrapped(from + i - p.originX, tw))];
+    const uint8_t c = tileRow[size_t(wrapped(from + i - origin.x, tw))];
     out[i] = p.shape ? (c != p.transparentColour ? fg : bg) : c;
   }
 }

@@ -14,7 +14,7 @@ inline constexpr int kPatternMinWidth = 24;
 
 struct FillPattern {
   Raster tile;          // no memory: no brush pattern
-  int16_t originX = 0;  // the page point of the tile's top-left pixel
+  int16_t originX = 0;  // the picture point of the tile's top-left pixel
   int16_t originY = 0;
   bool shape = false;   // pattern 14
   uint8_t transparentColour = 0;

@@ -5,6 +5,7 @@
 #include "input/tool_table.h"
 #include "paint/complement_draw.h"
 #include "paint/surface.h"
+#include "paint/view_window.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ void dragShowLattice() {
 
 void releaseGrid() {
   setGrid(drag.spacingX, drag.spacingY);
-  setGridOrigin(drag.origin.x, drag.origin.y);
+  const Point o = pictureFromWindow(drag.origin);
+  setGridOrigin(o.x, o.y);
   showCoordinates(toolState.current.x, toolState.current.y, false);
 }
 

@@ -34,6 +34,7 @@
 #include "paint/symmetry.h"
 #include "paint/symmetry_tools.h"
 #include "paint/tool_feedback.h"
+#include "paint/window_points.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void paintStart(const PaintSettings& settings) {
   shapeToolsInstall();
   rotatedEllipseInstall();
   polygonToolsInstall();
+  windowPointsInstall();
   filledPolygonToolsInstall();
   symmetryToolsInstall();
   gridToolInstall();

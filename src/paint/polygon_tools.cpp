@@ -2,10 +2,12 @@
 
 #include "input/tool_state.h"
 #include "input/tool_table.h"
+#include "page/page_window.h"
 #include "paint/line_routines.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
 #include "paint/tool_feedback.h"
+#include "paint/window_points.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ struct Outline {
   bool closed = true;  // the polygon closes at Space, connected lines do not
 };
 Outline outline;
+
+void outlineFollow(int dx, int dy) {
+  outline.first = pointFollowingWindow(outline.first, dx, dy);
+  outline.last = pointFollowingWindow(outline.last, dx, dy);
+}
 
 // The edge from the last point; every symmetric copy moves both ends, so the last point
 // moves on only after all copies are drawn.
@@ -90,4 +97,5 @@ void polygonToolsInstall() {
   toolSetupInstall(kPolygon, setupFirst);
   toolSetupInstall(kConnectedLines, setupFirst);
   toolSetupInstall(kFurtherEdges, setupFurther);
+  pageWindowWatch(outlineFollow);
 }

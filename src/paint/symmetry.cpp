@@ -7,6 +7,7 @@
 #include "page/page_document.h"
 #include "paint/square_units.h"
 #include "paint/surface.h"
+#include "paint/view_window.h"
 #include "platform/alert_messages.h"
 #include "platform/fixed.h"
 
@@ -27,23 +28,30 @@ void turnOf(int i, int32_t* c, int32_t* s) {
   *s = i <= m.halfPoints ? m.symSin[j] : -m.symSin[j];
 }
 
-Point turned(int sx, int sy, int i) {
+// The centre in square units of the page raster: the centre stays on its picture pixel
+// when a picture in the page file moves its window, while the tools' points are the
+// window's.
+Point windowCentreSq() {
+  const Point w = pictureFromWindow(Point{0, 0});
+  return Point{int16_t(symmetry.centreSqX - toSquareX(w.x)), int16_t(symmetry.centreSqY - toSquareY(w.y))};
+}
+
+Point turned(int sx, int sy, int i, Point centreSq) {
   int32_t c = 0, s = 0;
   turnOf(i, &c, &s);
   const int32_t x = (sy * s + sx * c + 8192) >> 14;
   const int32_t y = (sy * c - sx * s + 8192) >> 14;
-  return Point{fromSquareX(x + symmetry.centreSqX), fromSquareY(y + symmetry.centreSqY)};
+  return Point{fromSquareX(x + centreSq.x), fromSquareY(y + centreSq.y)};
 }
 
-
 // Square-unit offset from the centre.
-Point offsetOf(const Point& p) {
-  return Point{int16_t(toSquareX(p.x) - symmetry.centreSqX),
-               int16_t(toSquareY(p.y) - symmetry.centreSqY)};
+Point offsetOf(const Point& p, Point centreSq) {
+  return Point{int16_t(toSquareX(p.x) - centreSq.x), int16_t(toSquareY(p.y) - centreSq.y)};
 }
 
 struct SavedPoints {
   int count = 0;
+  Point centreSq;
   Point original[kMaxReplicatedPoints];
   Point offset[kMaxReplicatedPoints];
 };
@@ -51,7 +59,9 @@ struct SavedPoints {
 // Each copy in turn, its mirror after it; false when Space stopped the copies.
 bool runCopies(const SavedPoints& saved, Point* const* points, ReplicatedOperation operation) {
   for (int i = 0; i < symmetry.symmetryPoints; ++i) {
-    for (int k = 0; k < saved.count; ++k) *points[k] = turned(saved.offset[k].x, saved.offset[k].y, i);
+    for (int k = 0; k < saved.count; ++k) {
+      *points[k] = turned(saved.offset[k].x, saved.offset[k].y, i, saved.centreSq);
+    }
     operation();
     if (userAbort()) return false;
     if (!symmetry.symmetryMirror) continue;
@@ -117,7 +127,13 @@ void toggleSymmetry() {
   toolboxDrawIcon(ICON_SYMMETRY);
 }
 
-void recentreSymmetry() { setSymmetryCentre(picture.requestedWidth / 2, picture.pageRect.h / 2); }
+void recentreSymmetry() {
+  if (picture.pageOnDisk) {
+    setSymmetryCentre(picture.pictureWidth / 2, picture.pictureHeight / 2);
+    return;
+  }
+  setSymmetryCentre(picture.requestedWidth / 2, picture.pageRect.h / 2);
+}
 
 bool toggleSymmetryChecked() {
   if (symmetry.symmetryTile && symmetryBackgroundFixed && symmetryBackgroundFixed()) {
@@ -135,9 +151,10 @@ void replicate(int count, Point* const* points, ReplicatedOperation operation) {
   }
   SavedPoints saved;
   saved.count = std::min(count, kMaxReplicatedPoints);
+  saved.centreSq = windowCentreSq();
   for (int k = 0; k < saved.count; ++k) {
     saved.original[k] = *points[k];
-    saved.offset[k] = offsetOf(*points[k]);
+    saved.offset[k] = offsetOf(*points[k], saved.centreSq);
   }
   runCopies(saved, points, operation);
   for (int k = 0; k < saved.count; ++k) *points[k] = saved.original[k];
@@ -172,4 +189,4 @@ void replicateList(int* count, Point* list, ReplicatedOperation operation) {
 
 bool replicaMirrored() { return mirroredCopy; }
 
-Point symmetryMirrored(Point p) { return Point{int16_t(2 * fromSquareX(symmetry.centreSqX) - p.x), p.y}; }
+Point symmetryMirrored(Point p) { return Point{int16_t(2 * fromSquareX(windowCentreSq().x) - p.x), p.y}; }

@@ -21,7 +21,7 @@ struct SymmetrySettings {
   bool tileActive = false;  // symmetryOn and symmetryTile
   int16_t tileWidth = 60;
   int16_t tileHeight = 40;
-  int16_t centreX = 0;  // page pixels
+  int16_t centreX = 0;  // picture pixels (a picture in the page file: not the window's)
   int16_t centreY = 0;
   int16_t centreSqX = 0;  // square units
   int16_t centreSqY = 0;
@@ -35,6 +35,7 @@ extern SymmetrySettings symmetry;
 
 // n clamped to 1..40; the angle tables filled.
 void setSymmetryPoints(int n, bool mirror);
+// The centre in picture coordinates.
 void initSymmetry(int n, bool mirror, int x, int y);
 void setSymmetryCentre(int x, int y);
 // Values below 1 become 1.
@@ -43,7 +44,7 @@ void setTileMode(bool tile);
 // Only the toolbox icon is refreshed when the state is already `on`.
 void setSymmetry(bool on);
 void toggleSymmetry();
-// The centre to the middle of the page (after a page size or square-aspect change).
+// The centre to the middle of the picture (after a page size or square-aspect change).
 void recentreSymmetry();
 // The "/" key and the toolbox icon: the tile kind cannot be switched on over a fixed
 // background; answers whether symmetry was toggled.
@@ -70,7 +71,8 @@ void replicateList(int* count, Point* list, ReplicatedOperation operation);
 // While an operation runs: whether its copy is a mirror image. A figure whose points alone
 // do not say which way round it goes (the rotated ellipse) asks, and mirrors itself.
 bool replicaMirrored();
-// p mirrored about the vertical through the centre, as the mirror copies are.
+// p (page raster coordinates) mirrored about the vertical through the centre, as the
+// mirror copies are.
 Point symmetryMirrored(Point p);
 
 // Whether the background fixed for painting over forbids the tile kind; filled by the

@@ -9,6 +9,7 @@
 #include "paint/stamp.h"
 #include "paint/symmetry.h"
 #include "paint/view_crosshair.h"
+#include "paint/view_window.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ void symmetricFeedback(bool) {
 
 void centreMarker() { viewCrosshair(toolState.current.x, toolState.current.y); }
 
-void placeCentre() { setSymmetryCentre(toolState.current.x, toolState.current.y); }
+void placeCentre() {
+  const Point p = pictureFromWindow(toolState.current);
+  setSymmetryCentre(p.x, p.y);
+}
 
 void setupCentreTool(int) {
   ToolSlots& s = toolState.slots;

@@ -24,24 +24,17 @@ dab="move $((view_x + 470)) $((view_y + 180))\nwait 1\nclick $((view_x + 470)) $
 
 # dabs SHOT: the middles of the separate blots of ink in the page view, "x y" a line.
 dabs() {
-  "$PYTHON" - "$1" "$view_x" "$view_y" "$view_w" "$view_h" <<'PY'
+  "$PYTHON" - "$1" "$view_x" "$view_y" "$view_w" "$view_h" "$QP_SOURCE/tests/scenario" <<'PY'
 import sys
 from PIL import Image
+sys.path.insert(0, sys.argv[6])
+from blots import blot_middles
 im = Image.open(sys.argv[1]).convert("RGB")
 vx, vy, vw, vh = map(int, sys.argv[2:6])
 px = im.load()
 ink = {(x, y) for y in range(vy, vy + vh) for x in range(vx, vx + vw) if px[x, y] != (0, 0, 0)}
-while ink:
-    todo = [ink.pop()]
-    blot = []
-    while todo:
-        x, y = todo.pop()
-        blot.append((x, y))
-        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-            if n in ink:
-                ink.remove(n)
-                todo.append(n)
-    print(sum(p[0] for p in blot) / len(blot) - vx, sum(p[1] for p in blot) / len(blot) - vy)
+for x, y in blot_middles(ink):
+    print(x - vx, y - vy)
 PY
 }
 

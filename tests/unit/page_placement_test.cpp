@@ -273,3 +273,60 @@ TEST_F(PageKeepContent, WithoutAnOldPageNothingIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture in the page file: the view showed a part of it away from the window's
+// top-left corner, or the window was elsewhere, and what the view showed is what is kept.
+class PageKeepContentOnDisk : public PageKeepContent {
+ protected:
+  void SetUp() override {
+    PageKeepContent::SetUp();
+    ASSERT_EQ(setSize(2000, 2000), PAGE_OK);
+    ASSERT_TRUE(picture.pageOnDisk);
+    pageHooks.viewScroll = [](int* x, int* y) {
+      *x = viewX - picture.pageWindow.x;
+      *y = viewY - picture.pageWindow.y;
+    };
+  }
+  void TearDown() override {
+    pageHooks.viewScroll = nullptr;
+    PageKeepContent::TearDown();
+  }
+  // Colour c at picture point (x, y).
+  void paint(int x, int y, int c) {
+    pageFileColumnInWindow(x);
+    setPixel(picture.page, x - picture.pageWindow.x, pageRowToWindow(y), c);
+    picture.windowDirty = 1;
+  }
+  static inline int viewX = 0, viewY = 0;
+};
+
+TEST_F(PageKeepContentOnDisk, TheViewsPartOfThePictureBecomesTheTopLeftOfTheNewPage) {
+  const struct {
+    const char* what;
+    int viewX, viewY;
+    int windowX, windowY;
+  } cases[] = {
+      {"inside the window", 336, 220, 320, 200},
+      {"the window elsewhere", 1200, 900, 0, 0},
+      {"at the picture's far corner", 2000 - 64, 2000 - 40, 1800, 1900},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(setSize(2000, 2000), PAGE_OK);
+    paint(c.viewX + 3, c.viewY + 4, 5);
+    paint(c.viewX + 63, c.viewY + 39, 6);
+    paint(c.viewX + 64, c.viewY, 7);  // right of the screen
+    pageFileWindowMove(c.windowX, c.windowY);
+    viewX = c.viewX;
+    viewY = c.viewY;
+    ASSERT_EQ(pageSetSize(100, 60, 4, true), PAGE_OK);
+    ASSERT_FALSE(picture.pageOnDisk);
+    EXPECT_EQ(getPixel(picture.page, 3, 4), 5);
+    EXPECT_EQ(getPixel(picture.page, 63, 39), 6);
+    EXPECT_EQ(getPixel(picture.page, 64, 0), 2) << "only the screenful is kept";
+  }
+}
+
+}  // namespace

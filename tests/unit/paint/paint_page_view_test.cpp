@@ -11,16 +11,9 @@
 namespace painttest {
 namespace {
 
-RigShape wideShape() {
-  RigShape s;
-  s.pageW = 360;
-  s.pageH = 160;
-  // At least the page's size, so that in 256 colours the page is not a page file window.
-  s.screenW = 368;
-  s.screenH = 168;
-  s.view = Rect{0, 8, 288, 92};
-  return s;
-}
+// The screen at least the page's size, so that in 256 colours the page is not a page file
+// window.
+RigShape wideShape() { return viewShape(360, 160); }
 
 std::pair<int, int> xy(Point p) { return {p.x, p.y}; }
 

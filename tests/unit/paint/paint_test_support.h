@@ -59,6 +59,22 @@ struct RigShape {
   const char* driveC = nullptr;  // C:'s host directory, where a page file can go
 };
 
+// A page of pageW x pageH on a 368 x 168 screen with a page view of 288 x 92; C: at the
+// host directory `drive` when given.
+inline RigShape viewShape(int pageW, int pageH, const char* drive = nullptr) {
+  RigShape s;
+  s.pageW = pageW;
+  s.pageH = pageH;
+  s.screenW = 368;
+  s.screenH = 168;
+  s.view = Rect{0, 8, 288, 92};
+  s.driveC = drive;
+  return s;
+}
+// A 2000 x 1000 picture, too large for the rig's memory: it lives in the page file on the
+// drive whose host directory is `drive`, and the page raster holds a window of it.
+inline RigShape diskShape(const char* drive) { return viewShape(2000, 1000, drive); }
+
 struct PaintRig {
   explicit PaintRig(const Layout& layout, const RigShape& shape = RigShape{}) {
     machine::MachineConfig cfg;

@@ -47,17 +47,6 @@ TEST(ViewWindow, OriginHoldsTheShownPart) {
   }
 }
 
-RigShape diskShape(const char* drive) {
-  RigShape s;
-  s.pageW = 2000;
-  s.pageH = 1000;
-  s.screenW = 368;
-  s.screenH = 168;
-  s.view = Rect{0, 8, 288, 92};
-  s.driveC = drive;
-  return s;
-}
-
 struct ViewWindowTest : ::testing::TestWithParam<Layout> {
   // The window holds what the normal view shows, and the surface is at its place in it.
   void expectViewInWindow() {
