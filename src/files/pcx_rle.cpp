@@ -33,23 +33,25 @@ void countAtEnd(PcxRun& run, uint8_t count) {
 // unused. Answers the bytes used.
 int decodeSpan(PcxRun& run, const uint8_t* in, int avail, uint8_t* dest, int& i, int n) {
   int used = 0;
-  while (i < n && used < avail) {
+  int at = i;
+  while (at < n && used < avail) {
     const uint8_t b = in[used];
     if (b < kCountMark) {
-      if (dest) dest[i] = b;
-      ++i;
+      if (dest) dest[at] = b;
+      ++at;
       ++used;
       continue;
     }
     if (used + 1 == avail) break;
     const int copies = std::max(1, b & 0x3F);
-    const int k = std::min(copies, n - i);
+    const int k = std::min(copies, n - at);
     run.value = in[used + 1];
-    if (dest) std::memset(dest + i, run.value, size_t(k));
+    if (dest) std::memset(dest + at, run.value, size_t(k));
     run.count = int16_t(copies - k);
-    i += k;
+    at += k;
     used += 2;
   }
+  i = at;
   return used;
 }
 }  // namespace
