@@ -35,21 +35,24 @@ int decodeSpan(PcxRun& run, const uint8_t* in, int avail, uint8_t* dest, int& i,
   int used = 0;
   int at = i;
   while (at < n && used < avail) {
+    // Literals and single copies, which noise is mostly made of, take no branch on the
+    // kind of op.
     const uint8_t b = in[used];
-    if (b < kCountMark) {
-      if (dest) dest[at] = b;
+    const int isCount = b >= kCountMark;
+    if (isCount && used + 1 == avail) break;
+    const uint8_t value = in[used + isCount];
+    const int copies = isCount ? std::max(1, b & 0x3F) : 1;
+    used += 1 + isCount;
+    if (copies == 1) {
+      if (dest) dest[at] = value;
       ++at;
-      ++used;
       continue;
     }
-    if (used + 1 == avail) break;
-    const int copies = std::max(1, b & 0x3F);
     const int k = std::min(copies, n - at);
-    run.value = in[used + 1];
-    if (dest) std::memset(dest + at, run.value, size_t(k));
+    run.value = value;
+    if (dest) std::memset(dest + at, value, size_t(k));
     run.count = int16_t(copies - k);
     at += k;
-    used += 2;
   }
   i = at;
   return used;
@@ -89,8 +92,11 @@ int pcxEncode(const uint8_t*& src, const uint8_t* end, uint8_t* out, int room) {
     int run = 1;
     while (run < most && src[run] == v) ++run;
     src += run;
-    if (run > 1 || v >= kCountMark) out[made++] = uint8_t(kCountMark | run);
-    out[made++] = v;
+    // The count goes in front only when needed; stored either way, without a branch.
+    const int counted = run > 1 || v >= kCountMark;
+    out[made] = uint8_t(kCountMark | run);
+    out[made + counted] = v;
+    made += 1 + counted;
   }
   return made;
 }
