@@ -90,6 +90,24 @@ int fbufReadByte(int file, uint8_t* dest) {
   return 1;
 }
 
+int fbufReadSpan(int file, const uint8_t** bytes) {
+  static uint8_t single = 0;
+  if (fileBuffer.segment == 0) {
+    *bytes = &single;
+    return int(checked(dosRead(file, &single, 1)));
+  }
+  if (fileBuffer.index == fileBuffer.fill) {
+    const int got = refill(file);
+    if (got <= 0) return got;
+  }
+  *bytes = bufferBytes() + fileBuffer.index;
+  return fileBuffer.fill - fileBuffer.index;
+}
+
+void fbufTake(uint16_t n) {
+  if (fileBuffer.segment) fileBuffer.index = uint16_t(fileBuffer.index + n);
+}
+
 void fbufPrefetch(int file, uint16_t n) {
   if (fileBuffer.segment == 0 || fileBuffer.index != fileBuffer.fill) return;
   const int32_t got =

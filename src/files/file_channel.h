@@ -22,6 +22,12 @@ void fbufBegin(uint8_t mode);
 void fbufEnd(int file);
 int fbufRead(int file, void* dest, uint16_t n);
 int fbufReadByte(int file, uint8_t* dest);
+// The unread bytes of the read buffer, refilled when none are left, for a caller that
+// takes them in place: their count (0 at the end of the file, -1 on a failed read) with
+// *bytes at the first; fbufTake then consumes the ones used. Without a buffer the span is
+// the one byte just read, already consumed.
+int fbufReadSpan(int file, const uint8_t** bytes);
+void fbufTake(uint16_t n);
 void fbufPrefetch(int file, uint16_t n);
 int fbufFlush(int file);
 int32_t fbufSeek(int file, int32_t offset, int whence);

@@ -98,8 +98,72 @@ struct FileCursor {
   }
 };
 
+// Rows read many at a time into a DOS block and copied out row by row and plane by plane,
+// for a window whose rows cover little of the file's: one read for many short pieces lying
+// close together. Made when first needed, freed with the transfer.
+constexpr uint32_t kGatherBytes = 32768;
+constexpr int kGatherGap = 2048;  // most unwanted bytes between two pieces worth reading
+
+struct Gather {
+  uint16_t block = 0;
+  int rows = 0;  // whole file rows the block holds; 0 once it proved impossible
+  bool tried = false;
+  Gather() = default;
+  ~Gather() { dosFree(block); }
+  Gather(const Gather&) = delete;
+  Gather& operator=(const Gather&) = delete;
+  bool ready() {
+    if (!tried) {
+      tried = true;
+      rows = int(kGatherBytes / pageFile.stride);
+      block = rows > 0 ? dosAlloc(uint32_t(rows) * pageFile.stride) : 0;
+    }
+    return block != 0;
+  }
+};
+
+// Where one transfer piece lies: rows [row, row + n) at memory row `local`, `bytes` of
+// every plane row from memoryX in the page and fileX in the file.
+struct Piece {
+  int row, local, n;
+  int memoryX, fileX, bytes;
+};
+
+uint16_t memoryOffset(const Piece& piece, int k) {
+  const Raster& page = picture.page;
+  return uint16_t(page.dataOffset + uint32_t(piece.local + k) * page.rowBytes + piece.memoryX);
+}
+
+void transferRows(FileCursor& file, const Piece& piece, bool write) {
+  Raster& page = picture.page;
+  for (int k = 0; k < piece.n; ++k) {
+    for (int p = 0; p < page.planeCount; ++p) {
+      selectPlane(page, p);
+      file.seek(uint32_t(piece.row + k) * pageFile.stride + uint32_t(p) * pageFile.planeRowBytes + uint32_t(piece.fileX));
+      file.move(FarPtr{page.planeSeg[p], memoryOffset(piece, k)}, uint32_t(piece.bytes), write);
+    }
+  }
+}
+
+void readGathered(FileCursor& file, const Piece& piece, const Gather& gather) {
+  Raster& page = picture.page;
+  for (int k = 0; k < piece.n; k += gather.rows) {
+    const int rows = std::min(gather.rows, piece.n - k);
+    file.seek(uint32_t(piece.row + k) * pageFile.stride);
+    file.move(FarPtr{gather.block, 0}, uint32_t(rows) * pageFile.stride, false);
+    for (int p = 0; p < page.planeCount; ++p) {
+      selectPlane(page, p);
+      for (int j = 0; j < rows; ++j) {
+        const uint32_t from = uint32_t(j) * pageFile.stride + uint32_t(p) * pageFile.planeRowBytes + uint32_t(piece.fileX);
+        farCopy(FarPtr{page.planeSeg[p], memoryOffset(piece, k + j)}, FarPtr{gather.block, uint16_t(from)},
+                uint32_t(piece.bytes));
+      }
+    }
+  }
+}
+
 // Rows [row, row + n) of r, all in the page block where `local` is row's place.
-void transferPiece(FileCursor& file, const Rect& r, int row, int local, int n, bool write) {
+void transferPiece(FileCursor& file, Gather& gather, const Rect& r, int row, int local, int n, bool write) {
   Raster& page = picture.page;
   const Rect& window = picture.pageWindow;
   if (r.w == picture.pictureWidth && page.planeCount == 1 && page.rowBytes == pageFile.planeRowBytes) {
@@ -112,14 +176,10 @@ void transferPiece(FileCursor& file, const Rect& r, int row, int local, int n, b
   const int memoryX = (r.x - window.x) >> shift;
   const int fileX = r.x >> shift;
   const int bytes = std::min({int(rowBytes(r.w)), page.rowBytes - memoryX, pageFile.planeRowBytes - fileX});
-  for (int k = 0; k < n; ++k) {
-    for (int p = 0; p < page.planeCount; ++p) {
-      selectPlane(page, p);
-      file.seek(uint32_t(row + k) * pageFile.stride + uint32_t(p) * pageFile.planeRowBytes + uint32_t(fileX));
-      const uint16_t off = uint16_t(page.dataOffset + uint32_t(local + k) * page.rowBytes + memoryX);
-      file.move(FarPtr{page.planeSeg[p], off}, uint32_t(bytes), write);
-    }
-  }
+  const Piece piece{row, local, n, memoryX, fileX, bytes};
+  const bool near = pageFile.planeRowBytes - bytes <= kGatherGap;
+  if (!write && near && n > 1 && gather.ready()) readGathered(file, piece, gather);
+  else transferRows(file, piece, write);
 }
 
 }  // namespace
@@ -177,11 +237,12 @@ void pageFileTransfer(const Rect& rect, bool write) {
   if (pageFile.handle < 0 || !rectIntersect(&r, rect, &picture.pageWindow)) windowFailure();
   Raster& page = picture.page;
   FileCursor file;
+  Gather gather;
   for (int row = r.y; row < r.y + r.h;) {
     const int pageRow = row - picture.pageWindow.y;
     const int local = mapRow(page, pageRow);
     const int n = std::min(r.y + r.h - row, rowsLeftInBlock(page, pageRow));
-    transferPiece(file, r, row, local, n, write);
+    transferPiece(file, gather, r, row, local, n, write);
     row += n;
   }
 }

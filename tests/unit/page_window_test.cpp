@@ -12,6 +12,7 @@
 
 namespace {
 
+using pagetest::k16;
 using pagetest::k256;
 using pagetest::Memory;
 
@@ -157,5 +158,56 @@ TEST_F(PageFileWindow, AFailedTransferIsFatal) {
   EXPECT_FALSE(pageFileThere());
   EXPECT_FALSE(picture.pageOnDisk);
 }
+
+struct ReadCase {
+  const char* name;
+  pagetest::Layout layout;
+  bool dosMemory;  // free DOS memory while the window loads
+};
+const ReadCase kReadCases[] = {
+    {"k256", k256, true}, {"k256_no_dos_memory", k256, false},
+    {"k16", k16, true},   {"k16_no_dos_memory", k16, false},
+};
+
+class PageFileReads : public pagetest::PageRig, public ::testing::WithParamInterface<ReadCase> {
+ protected:
+  static int mark(int x, int y) { return (x * 7 + y * 13) % pixelLayout.colourCount; }
+  // Every mark and the unmarked pixel right of it that the window holds.
+  static void expectMarksInWindow() {
+    const Rect& w = picture.pageWindow;
+    for (int y = w.y; y < w.y + w.h; ++y) {
+      if (y % 3) continue;
+      for (int x = 1; x < 1000; x += 97) {
+        if (x < w.x || x + 1 >= w.x + w.w) continue;
+        ASSERT_EQ(getPixel(picture.page, x - w.x, y - w.y), mark(x, y)) << x << "," << y;
+        ASSERT_EQ(getPixel(picture.page, x + 1 - w.x, y - w.y), 0) << x + 1 << "," << y;
+      }
+    }
+  }
+};
+
+// Windows narrower than the picture load every plane of every row, whether the rows come
+// many at a time through a DOS block or, with no DOS memory for one, row by row.
+TEST_P(PageFileReads, NarrowWindowsLoadEveryRowAndPlane) {
+  start(Memory{560, 0, std::nullopt}, GetParam().layout, 320, 200);
+  picture.backgroundColour = 0;
+  ASSERT_EQ(setSize(1000, 1700), PAGE_OK);
+  ASSERT_TRUE(picture.pageOnDisk);
+  for (int x = 1; x < 1000; x += 97)
+    for (int y = 0; y < 1700; y += 3) put(x, y, mark(x, y));
+  pageFileWindowMove(0, 0);
+  std::vector<uint16_t> hogs;
+  uint16_t got = 0;
+  while (!GetParam().dosMemory && (hogs.empty() || hogs.back())) hogs.push_back(dosAllocUpto(0xFFFF, &got));
+  pageFileWindowMove(640, 900);
+  expectMarksInWindow();
+  pageFileReshapeFullHeight();
+  ASSERT_EQ(picture.pageWindow.h, 1700);
+  expectMarksInWindow();
+  for (const uint16_t hog : hogs) dosFree(hog);
+  pageFileRestoreShape();
+}
+INSTANTIATE_TEST_SUITE_P(Page, PageFileReads, ::testing::ValuesIn(kReadCases),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -148,6 +148,62 @@ TEST(PcxRead, RunsAndLiterals) {
   }
 }
 
+// Lines whose data puts a count byte last in every 512 bytes, so that wherever the read
+// buffer (512 bytes to 16 KB) ends, a run's value comes with the next read; read buffered
+// and, with no DOS memory left for the buffer, straight from DOS.
+struct EdgeFile {
+  Bytes data;
+  std::vector<std::vector<int>> rows;
+};
+
+EdgeFile countsAtBufferEdges(int width, int height) {
+  EdgeFile f;
+  for (int y = 0; y < height; ++y) {
+    std::vector<int> row;
+    while (int(row.size()) < width) {
+      const int offset = int(f.data.size());
+      const int left = width - int(row.size());
+      if ((offset + 1) % 512) {
+        f.data.push_back(uint8_t(offset * 7 % 0xC0));
+        row.push_back(f.data.back());
+        continue;
+      }
+      const int copies = std::min(3, left);
+      const uint8_t value = uint8_t(0xC0 + offset % 64);
+      f.data.insert(f.data.end(), {uint8_t(0xC0 | copies), value});
+      row.insert(row.end(), size_t(copies), value);
+    }
+    f.rows.push_back(row);
+  }
+  return f;
+}
+
+TEST(PcxRead, RunsAcrossTheReadBuffersEdge) {
+  constexpr int kWidth = 1000, kHeight = 40;
+  const EdgeFile edge = countsAtBufferEdges(kWidth, kHeight);
+  for (const bool buffered : {true, false}) {
+    SCOPED_TRACE(buffered ? "buffered" : "unbuffered");
+    IffMachine m(k256);
+    PcxSpec s;
+    s.width = kWidth;
+    s.height = kHeight;
+    s.bytesPerLine = kWidth;
+    TestRaster t(kWidth, kHeight, 1);
+    m.put("P.PCX", headerBytes(s) + edge.data);
+    const int handle = m.open("P.PCX");
+    std::vector<uint16_t> hogs;
+    uint16_t got = 0;
+    while (!buffered && (hogs.empty() || hogs.back())) hogs.push_back(dosAllocUpto(0xFFFF, &got));
+    ImageFileInfo info;
+    info.raster = &t.r;
+    EXPECT_EQ(readPcxFile(handle, info, nullptr, accept), PCX_OK);
+    for (const uint16_t hog : hogs) dosFree(hog);
+    dosClose(handle);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) ASSERT_EQ(t.at(x, y), edge.rows[size_t(y)][size_t(x)]) << x << ", " << y;
+  }
+}
+
 // One run over all four planes of a line: 16 pixels of colour 15 are eight bytes 0xFF.
 TEST(PcxRead, RunAcrossPlanes) {
   for (const Layout layout : kAllLayouts) {
