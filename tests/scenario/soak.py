@@ -110,10 +110,15 @@ class Script:
 
     def quit(self):
         """Q, the save question answered with dISCARd (once for the page, once for the
-        spare); the shot after it shows a run that did not end."""
+        spare); the shot after it shows a run that did not end, the one before it a run
+        that got there."""
         self.dismiss()
-        self.add("key d", "wait 1", "key Q", "wait 1", "key d", "wait 1", "key d", "wait 1",
-                 "shot not_ended.png")
+        self.add("shot reached.png")
+        # Each question flushes the keys typed before it is up: two waits before each answer.
+        self.add("key d", "wait 1", "key Q")
+        for _ in range(3):
+            self.add("wait 1", "wait 1", "key d")
+        self.add("wait 1", "shot not_ended.png")
 
 
 def every_item():
@@ -231,10 +236,13 @@ def one_run(program, letter, phase, state, options, directory):
         return f"{name}: sanitizer report: {first_report(err)}"
     if done.returncode != 0:
         return f"{name}: status {done.returncode}: {err.strip()[:300]}"
+    if not os.path.exists(os.path.join(directory, "reached.png")):
+        return f"{name}: the run ended before the script did"
+    os.remove(os.path.join(directory, "reached.png"))
     if os.path.exists(os.path.join(directory, "not_ended.png")):
         return f"{name}: Q did not end the run"
     if options.verbose:
-        print(f"ok {name} ({took:.1f} s)")
+        print(f"ok {name} ({took:.1f} s)", flush=True)
     return None
 
 
