@@ -14,7 +14,9 @@ soak.py run PROGRAM LETTER PHASES STATES [--seed S] [--steps N] [--timeout T] [-
 
 Phases: menus (every item, the requester or alert it opens left with Esc), menus-enter
 (the same, answered with Enter first), keys (every key, then a drag in the page), random
-(seeded clicks, drags and keys anywhere on the screen). States: plain, brush (a custom
+(seeded clicks, drags and keys anywhere on the screen), wild (random, with icons held,
+text typed, modified keys, long work interrupted at a poll, strokes taken back and the
+magnifier). States: plain, brush (a custom
 brush picked up), stencil (a stencil made from the paper colour), fixed (the background
 fixed), all (the three together).
 """
@@ -62,7 +64,7 @@ KEYS = ("F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 Ctrl+A Tab Space ( ) [ ] { } + = - _ . ,
 # Keys that open a requester or alert, or start something that waits for more input.
 OTHER_KEYS = "Esc Enter Backspace Delete Home End PgUp PgDn".split()
 
-PHASES = ["menus", "menus-enter", "keys", "random"]
+PHASES = ["menus", "menus-enter", "keys", "random", "wild"]
 STATES = ["plain", "brush", "stencil", "fixed", "all"]
 SANITIZER_WORDS = ("Sanitizer", "runtime error:", "LeakSanitizer")
 
@@ -111,8 +113,9 @@ class Script:
     def quit(self):
         """Q, the save question answered with dISCARd (once for the page, once for the
         spare); the shot after it shows a run that did not end, the one before it a run
-        that got there."""
+        that got there. Alerts know only Enter, and one may come after another."""
         self.dismiss()
+        self.add("key Enter", "wait 1", "key Enter", "wait 1")
         self.add("shot reached.png")
         # Each question flushes the keys typed before it is up: two waits before each answer.
         self.add("key d", "wait 1", "key Q")
@@ -166,7 +169,61 @@ def phase_keys(s):
         s.add("key Esc", "wait 1")
 
 
-def phase_random(s, seed, steps):
+def held_on_icon(s, rng, in_page):
+    """An icon held down (its choices open) and released somewhere near it."""
+    x, y = s.layout.icon_centre(rng.randrange(22))
+    button = rng.choice(["left", "right"])
+    s.add(f"move {x} {y}", f"down {button}", "wait 1", "wait 1",
+          f"move {max(0, x - rng.randrange(120))} {y + rng.randrange(-30, 30)}", "wait 1",
+          f"up {button}", "wait 1")
+
+
+def typed_text(s, rng, in_page):
+    s.add("key t", "wait 1")
+    s.click(in_page())
+    s.add("type " + "".join(rng.choice("aZ9 !~.,") for _ in range(rng.randrange(1, 12))),
+          "key Backspace", "key Enter", "key Esc", "wait 1")
+
+
+def modified_key(s, rng, in_page):
+    s.add(f"key {rng.choice(['Shift+', 'Ctrl+', 'Alt+'])}{rng.choice('abcdefghijklmnopqrstuvwxyz')}",
+          "wait 1")
+
+
+def interrupted(s, rng, in_page):
+    """Long work (a fill, a shape, a save) interrupted at a poll by a key or a button."""
+    what = rng.choice([["key f"], ["key F", "wait 1", "key Enter", "wait 1", "key f"],
+                       ["key C"], ["key R"]])
+    s.add(*what, "wait 1")
+    poll = f"poll {rng.randrange(1, 60)} " + rng.choice(["key Esc", "key Space", "down right",
+                                                        "down", "key u"])
+    if what[-1] == "key f":
+        p = in_page()
+        s.add(f"move {p[0]} {p[1]}", "wait 1", "down", "up", poll, "wait 1", "up", "up right",
+              "wait 1")
+    else:
+        a, b = in_page(), in_page()
+        s.add(f"move {a[0]} {a[1]}", "wait 1", "down", f"move {b[0]} {b[1]}", "up", poll,
+              "wait 1", "up", "up right", "wait 1")
+
+
+def taken_back(s, rng, in_page):
+    """Space while the button is held takes back the stroke."""
+    a, b = in_page(), in_page()
+    s.add(f"move {a[0]} {a[1]}", "wait 1", "down", f"move {b[0]} {b[1]}", "wait 1", "key Space",
+          "wait 1", "up", "wait 1")
+
+
+def magnified(s, rng, in_page):
+    p = in_page()
+    s.add(f"move {p[0]} {p[1]}", "wait 1", f"key {rng.choice('m2468<>n1')}", "wait 1",
+          f"key {rng.choice(['Up', 'Down', 'Left', 'Right', 'n'])}", "wait 1")
+
+
+EXTRA_ACTIONS = [held_on_icon, typed_text, modified_key, interrupted, taken_back, magnified]
+
+
+def phase_random(s, seed, steps, wild=False):
     rng = random.Random(seed)
     items = list(every_item())
 
@@ -177,7 +234,10 @@ def phase_random(s, seed, steps):
         return s.page_point(rng.randrange(100), rng.randrange(100))
 
     for _ in range(steps):
-        kind = rng.randrange(12)
+        kind = rng.randrange(12 + (len(EXTRA_ACTIONS) if wild else 0))
+        if kind >= 12:
+            EXTRA_ACTIONS[kind - 12](s, rng, in_page)
+            continue
         if kind < 3:
             s.drag(in_page(), in_page(), rng.choice(["left", "right"]))
         elif kind < 5:
@@ -205,7 +265,7 @@ def build(letter, phase, state, seed=1, steps=200):
     elif phase == "keys":
         phase_keys(s)
     else:
-        phase_random(s, seed, steps)
+        phase_random(s, seed, steps, phase == "wild")
     s.quit()
     return "\n".join(s.lines) + "\n"
 
