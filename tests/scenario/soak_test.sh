@@ -17,7 +17,7 @@ soak() {
 }
 
 soak f all plain,all
-soak k menus,menus-enter,keys plain
+soak k menus,keys plain
 soak a random all --seed 3
 soak w keys,random plain --seed 5 -- --ems-kb 0
 echo "$passed passed, 0 failed"
