@@ -18,7 +18,7 @@ Phases: menus (every item, the requester or alert it opens left with Esc), menus
 text typed, modified keys, long work interrupted at a poll, strokes taken back and the
 magnifier). States: plain, brush (a custom
 brush picked up), stencil (a stencil made from the paper colour), fixed (the background
-fixed), all (the three together).
+fixed), combined (the three together). "all" names every phase or every state.
 """
 import os
 import random
@@ -65,7 +65,7 @@ KEYS = ("F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 Ctrl+A Tab Space ( ) [ ] { } + = - _ . ,
 OTHER_KEYS = "Esc Enter Backspace Delete Home End PgUp PgDn".split()
 
 PHASES = ["menus", "menus-enter", "keys", "random", "wild"]
-STATES = ["plain", "brush", "stencil", "fixed", "all"]
+STATES = ["plain", "brush", "stencil", "fixed", "combined"]
 SANITIZER_WORDS = ("Sanitizer", "runtime error:", "LeakSanitizer")
 
 
@@ -140,14 +140,14 @@ def prepare(s, state):
     s.add("key ]", "key c")
     s.drag(s.page_point(60, 50), s.page_point(75, 70))
     s.add("key d")
-    if state in ("brush", "all"):
+    if state in ("brush", "combined"):
         s.add("key b")
         s.drag(s.page_point(5, 5), s.page_point(45, 35))
-    if state in ("stencil", "all"):
+    if state in ("stencil", "combined"):
         s.add("key `", "wait 1")
         s.click(s.page_point(90, 90))
         s.add("key Enter", "wait 1")
-    if state in ("fixed", "all"):
+    if state in ("fixed", "combined"):
         s.menu(5, 8, 1)
         s.dismiss("Enter")
 

@@ -16,7 +16,7 @@ soak() {
   passed=$((passed + 1))
 }
 
-soak f all plain,all
+soak f all plain,combined
 soak k menus,keys plain
 soak a random all --seed 3
 soak w keys,random plain --seed 5 -- --ems-kb 0
