@@ -219,7 +219,9 @@ void release() {
     return;
   }
   stopped = false;
-  drawPermanently([] { replicateToolPoints(4, fillAtRelease); });
+  // The fill moves the release point to every turned place itself: drawPermanently would
+  // turn the tool points once more around each of them.
+  drawPermanentlyOnce([] { replicateToolPoints(4, fillAtRelease); });
 }
 
 void setup(int) { toolState.slots.release = release; }

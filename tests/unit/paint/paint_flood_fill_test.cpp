@@ -5,6 +5,8 @@
 #include "machine/bios.h"
 #include "paint/fill_type.h"
 #include "paint/flood_fill.h"
+#include "paint/paint_mode.h"
+#include "paint/symmetry.h"
 #include "unit/paint/paint_test_support.h"
 
 namespace painttest {
@@ -88,6 +90,40 @@ TEST_P(PaintFloodFill, SpaceStopsAndKeepsThePaintedRows) {
   EXPECT_EQ(rig.onScreen(0, 39), 0);
   // What the stopped fill painted is in the page already: a redraw of the view keeps it.
   EXPECT_EQ(rig.onPage(63, 20), 1);
+}
+
+// What a fill tells the screen it changed, counted.
+int screenChanges = 0;
+void countScreenChange(const Rect&) { ++screenChanges; }
+
+// With symmetry on, a fill runs once at each turned place, not once for every place at
+// each of them. A second run over a box already filled changes nothing in a solid fill
+// but paints a translucent one again, so both change the screen equally often.
+TEST_P(PaintFloodFill, SymmetryFillsEachTurnedPlaceOnce) {
+  const int places[][2] = {{42, 20}, {32, 10}, {22, 20}, {32, 30}};
+  const auto kept = surfaceHooks.screenChanged;
+  surfaceHooks.screenChanged = countScreenChange;
+  initSymmetry(4, false, 32, 20);
+  symmetry.symmetryOn = true;
+  int changes[2];
+  for (const bool translucent : {false, true}) {
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 64; ++x) set(x, y, 0);
+    for (const auto& p : places) box(p[0] - 3, p[1] - 3, 7, 7, wall());
+    paintModes.translucent = translucent;
+    effectsCacheUpdate();
+    screenChanges = 0;
+    click(42, 20);
+    changes[translucent] = screenChanges;
+    if (!translucent) {
+      for (const auto& p : places) EXPECT_EQ(rig.onScreen(p[0], p[1]), 1) << p[0] << "," << p[1];
+    }
+  }
+  paintModes.translucent = false;
+  effectsCacheUpdate();
+  surfaceHooks.screenChanged = kept;
+  symmetry = SymmetrySettings{};
+  EXPECT_EQ(changes[1], changes[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PaintFloodFill, ::testing::ValuesIn(kLayouts), layoutName);
