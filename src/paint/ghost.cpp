@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "paint/mode_routines.h"
 #include "paint/mode_stamp.h"
 #include "paint/paint_mode.h"
 #include "paint/scratch_raster.h"
@@ -55,7 +56,10 @@ void outline(const Rect& place) {
 }
 
 void drawOnScreen(Brush& brush) {
+  const bool quiet = modeAlertsQuiet;
+  modeAlertsQuiet = true;
   modeStamp(brush, surfaceRaster(), surface.offsetX, surface.offsetY, surface.visible);
+  modeAlertsQuiet = quiet;
 }
 
 // The ghost moved inside one scratch raster holding both places, put on the screen at once.

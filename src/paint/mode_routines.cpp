@@ -6,6 +6,7 @@
 #include "paint/fixed_background.h"
 #include "paint/masked_blit.h"
 #include "paint/paint_mode.h"
+#include "paint/surface.h"
 #include "platform/alert_messages.h"
 #include "raster/pixel_layout.h"
 #include "raster/raster_copy.h"
@@ -60,9 +61,13 @@ bool keepMaskUnder(const StampTarget& t, const Rect& current, Raster& kept) {
 
 }  // namespace
 
+bool modeAlertsQuiet = false;
+
+// Only a stroke says why: the ghost and the previews are drawn again as soon as an alert
+// closes, so an alert from them would come back for ever.
 void abandonTooLarge(int mode) {
   brushes.stroke.abandoned = true;
-  alertBrushTooLargeForMode(mode);
+  if (surface.permanent && !modeAlertsQuiet) alertBrushTooLargeForMode(mode);
 }
 
 void abandonNoMemory() {

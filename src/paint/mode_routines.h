@@ -37,6 +37,8 @@ void smoothStamp(const StampTarget& t);
 
 // A mode's alert, shown once: the rest of the stroke draws nothing.
 void abandonTooLarge(int mode);
+// Set while the ghost is drawn: a brush too large for the mode shows no ghost, and no alert.
+extern bool modeAlertsQuiet;
 void abandonNoMemory();
 
 void plotPixel(int x, int y);

@@ -20,4 +20,7 @@ soak f all plain,combined
 soak k menus,keys plain
 soak a random all --seed 3
 soak w keys,random plain --seed 5 -- --ems-kb 0
+# Smear chosen with a brush too large for it over the fixed background: the ghost's alert
+# came back each time it was closed, so nothing else could be done.
+soak k random combined --seed 16 --steps 80
 echo "$passed passed, 0 failed"

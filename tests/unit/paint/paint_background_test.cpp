@@ -13,6 +13,7 @@
 #include "paint/fixed_background.h"
 #include "paint/fill_type.h"
 #include "paint/flood_fill.h"
+#include "paint/ghost.h"
 #include "paint/gradient.h"
 #include "paint/span_fill.h"
 #include "paint/stamp.h"
@@ -100,6 +101,30 @@ TEST_P(PaintBackground, SmearDragsTheMaskAlong) {
   EXPECT_EQ(rig.onScreen(15, 20), 1);
   EXPECT_TRUE(painted(15, 20));
   EXPECT_FALSE(painted(15, 30));
+}
+
+// A brush too large for Smear over the background: the stroke says so once, the ghost never
+// (it is drawn again whenever an alert closes, so an alert of its own would never end).
+TEST_P(PaintBackground, ABrushTooLargeForSmearAlertsForTheStrokeOnly) {
+  fixBackground();
+  makeCustomBrush(200, 80, [](int x, int) { return 1 + x % 2; }, 0);  // over a quarter of the scratch segment
+  choose(MODE_SMEAR);
+  beginPermanent();  // as the perspective tool draws its ghost, a stroke begun
+  beginStroke();
+  showGhost(currentBrush());
+  hideGhost(currentBrush());
+  endPermanent();
+  showGhost(currentBrush());
+  hideGhost(currentBrush());
+  EXPECT_TRUE(alerts.empty()) << alerts[0];
+  beginPermanent();
+  beginStroke();
+  stampAt(30, 20);
+  stampAt(32, 20);
+  endPermanent();
+  choose(MODE_PAINT);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0], "Brush is too large for / smear mode.");
 }
 
 TEST_P(PaintBackground, AFillFromTheSnapshotCoversItsUnpaintedArea) {
